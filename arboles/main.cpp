@@ -1,0 +1,4 @@
+// Entry of arboles.
+#include "arranque.h"
+
+int main() { return arranque::Ejecuta(); }

@@ -1,0 +1,4 @@
+// Entry of campos.
+#include "arranque.h"
+
+int main() { return arranque::Ejecuta(); }

@@ -1,0 +1,4 @@
+// Entry of colas.
+#include "arranque.h"
+
+int main() { return arranque::Ejecuta(); }

@@ -1,0 +1,86 @@
+// Console primitives: the screen as cells, hot-key strings, the beep, key
+// codes, and keyboard and mouse polling. The string helpers share their
+// names with the C library's but not their meaning, so they live here and
+// are called qualified.
+#pragma once
+
+#include <cstdint>
+#include <new>
+#include <utility>
+
+#include "platform.h"
+
+namespace utils {
+
+inline constexpr int kKeep = 16;  // colour value that keeps a cell's attribute
+
+// Colours of the PC text palette.
+inline constexpr int BLACK = 0, BLUE = 1, GREEN = 2, CYAN = 3, RED = 4, MAGENTA = 5,
+                     BROWN = 6, LIGHTGRAY = 7, DARKGRAY = 8, LIGHTBLUE = 9, LIGHTGREEN = 10,
+                     LIGHTCYAN = 11, LIGHTRED = 12, LIGHTMAGENTA = 13, YELLOW = 14, WHITE = 15;
+
+// The visible screen's cell buffer.
+unsigned char* Pantalla();
+
+void print(int x, int y, char c, int fc, int bc, unsigned char* screen);
+void print(int x, int y, const char* str, int fc, int bc, unsigned char* screen);
+
+// Visible length: the characters that are not "&".
+int strlen(const char* str);
+// Copies with a limit: max = 0 copies everything, otherwise at most
+// max - 2 characters are kept.
+void strcpy(char* dest, const char* src, int max);
+// 0 when equal (on the first `largo` characters when largo > 0), else 1.
+int strcmp(const char* strA, const char* strB, int largo);
+
+void beep();
+void waitretrace();
+
+// Key codes (PC scan codes) the toolkit acts on.
+enum : unsigned char {
+  KEY_ESC = 0x01, KEY_ENTER = 0x1C, KEY_SPACE = 0x39,
+  KEY_UP = 0x48, KEY_DOWN = 0x50, KEY_LEFT = 0x4B, KEY_RIGHT = 0x4D,
+  KEY_F1 = 0x3B, KEY_F2 = 0x3C, KEY_F3 = 0x3D, KEY_F4 = 0x3E, KEY_F5 = 0x3F,
+  KEY_F7 = 0x41, KEY_F10 = 0x44, KEY_ALT_F1 = 0x68, KEY_ALT_F3 = 0x6A,
+  KEY_ALT_F10 = 0x71, KEY_X = 0x2D
+};
+
+unsigned char Get_Scan_Code();
+unsigned char To_Scan_Code(unsigned char Ascii, int A = 0);
+unsigned char Get_Ascii_Key();
+unsigned int Get_Control_Keys(unsigned int mask);
+
+// Console-style reading for the dialogs: a key without a character arrives
+// as 0, and the next read gives its scan code.
+bool Key_Waiting();
+unsigned char Get_Char();
+
+// Mouse state, refreshed by MouseActualiza.
+extern std::int16_t Instalado;
+extern std::int16_t Activo;
+extern std::int16_t LB;
+extern std::int16_t RB;
+extern std::int16_t MouseX;
+extern std::int16_t MouseY;
+
+void MouseInit();
+void MouseShow();
+void MouseHide();
+void MousePos(int mx, int my);
+void MouseActualiza();
+
+// Free-store allocation through the platform's gate: null when memory ran
+// out (or a test said it did). Callers check the result.
+template <class T, class... Args>
+T* Nuevo(Args&&... args) {
+  if (!plat::current().allowAllocation()) return nullptr;
+  return new (std::nothrow) T(std::forward<Args>(args)...);
+}
+
+template <class T>
+T* NuevoArray(std::size_t n) {
+  if (!plat::current().allowAllocation()) return nullptr;
+  return new (std::nothrow) T[n];
+}
+
+}  // namespace utils

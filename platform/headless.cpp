@@ -1,0 +1,114 @@
+#include "headless.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace plat {
+
+Headless::Headless() { clearScreen(); }
+
+void Headless::setTextColours(int fg, int bg) {
+  textFg = fg;
+  textBg = bg;
+}
+
+void Headless::clearScreen() {
+  const auto a = static_cast<unsigned char>((textBg * 16 + textFg) & 0xFF);
+  for (int i = 0; i < kCellBytes; i += 2) {
+    cells_[i] = ' ';
+    cells_[i + 1] = a;
+  }
+}
+
+void Headless::placeCursor(int x, int y) {
+  cursorX = x;
+  cursorY = y;
+}
+
+void Headless::hideCursor() { cursorX = cursorY = 0; }
+
+void Headless::beep(int hz, int ms) {
+  ++beeps;
+  lastBeepHz = hz;
+  lastBeepMs = ms;
+}
+
+bool Headless::keyWaiting() {
+  flush();
+  return input.keyWaiting();
+}
+
+Key Headless::takeKey() { return input.takeKey(); }
+
+unsigned Headless::shiftState() { return input.altHeld() ? kShiftAlt : 0; }
+
+bool Headless::mouseReset() {
+  mouseShown = false;
+  return mousePresent;
+}
+
+void Headless::mouseVisible(bool on) { mouseShown = on; }
+
+void Headless::mousePlace(int x, int y) {
+  mouseX = x;
+  mouseY = y;
+}
+
+Mouse Headless::mouseRead() {
+  flush();
+  return input.readMouse();
+}
+
+void Headless::timeOfDay(int& h, int& m, int& s) {
+  h = hour;
+  m = minute;
+  s = second;
+}
+
+void Headless::today(int& y, int& m, int& d) {
+  y = year;
+  m = month;
+  d = day;
+}
+
+void Headless::idle(int ms) {
+  // Time passes only on the settable clock.
+  if (ms < 0) ms = 1000;
+  idleMs += ms;
+  long secs = (static_cast<long>(hour) * 60 + minute) * 60 + second + ms / 1000;
+  secs %= 24L * 3600;
+  hour = static_cast<int>(secs / 3600);
+  minute = static_cast<int>(secs / 60 % 60);
+  second = static_cast<int>(secs % 60);
+}
+
+bool Headless::allowAllocation() {
+  ++allocations;
+  if (failAll_) return false;
+  if (failAt_ > 0 && --failAt_ == 0) return false;
+  return true;
+}
+
+void Headless::exitProgram(int code) {
+  // Tests observe the end through a death test: report what a user would
+  // have heard, then leave without running destructors.
+  std::fprintf(stderr, "exit %d after %d beeps\n", code, beeps);
+  std::fflush(stderr);
+  _exit(code);
+}
+
+unsigned char Headless::ch(int x, int y) const {
+  return cells_[static_cast<std::size_t>(2 * ((y - 1) * kCols + (x - 1)))];
+}
+
+unsigned char Headless::attr(int x, int y) const {
+  return cells_[static_cast<std::size_t>(2 * ((y - 1) * kCols + (x - 1)) + 1)];
+}
+
+std::string Headless::row(int y, int x0, int x1) const {
+  std::string s;
+  for (int x = x0; x <= x1; ++x) s.push_back(static_cast<char>(ch(x, y)));
+  return s;
+}
+
+}  // namespace plat

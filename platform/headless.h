@@ -1,0 +1,76 @@
+// A platform without a terminal, for tests: keys and mouse reports are
+// scripted, the screen cells can be read back, beeps are counted, the clock
+// and the date are set by hand, and allocations can be made to fail.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "input_queue.h"
+#include "platform.h"
+
+namespace plat {
+
+class Headless : public Platform {
+ public:
+  Headless();
+
+  unsigned char* cells() override { return cells_.data(); }
+  void setTextColours(int fg, int bg) override;
+  void clearScreen() override;
+  void placeCursor(int x, int y) override;
+  void hideCursor() override;
+  void flush() override { ++flushes; }
+  void waitRetrace() override { ++retraces; }
+  void beep(int hz, int ms) override;
+  bool keyWaiting() override;
+  Key takeKey() override;
+  unsigned shiftState() override;
+  bool mouseReset() override;
+  void mouseVisible(bool on) override;
+  void mousePlace(int x, int y) override;
+  Mouse mouseRead() override;
+  void timeOfDay(int& h, int& m, int& s) override;
+  void today(int& year, int& month, int& day) override;
+  void idle(int ms) override;
+  bool allowAllocation() override;
+  [[noreturn]] void exitProgram(int code) override;
+
+  // Script.
+  void key(unsigned char scan, unsigned char ascii = 0, bool alt = false) {
+    input.pushKey(Key{scan, ascii, alt});
+  }
+  void mouse(int x, int y, bool left, bool right = false) {
+    input.pushMouse(Mouse{left, right, x, y});
+  }
+  // Makes the n-th allocation from now fail (1 = the next one); 0 disarms.
+  void failAllocation(long n) { failAt_ = n; }
+  // Every allocation from the next one on fails until disarmed.
+  void failAllAllocations(bool on) { failAll_ = on; }
+
+  // Reading the screen back.
+  unsigned char ch(int x, int y) const;
+  unsigned char attr(int x, int y) const;
+  std::string row(int y, int x0 = 1, int x1 = kCols) const;  // characters
+
+  InputQueue input;
+  bool mousePresent = true;
+  bool mouseShown = false;
+  int mouseX = 1, mouseY = 1;  // where the pointer was placed
+  int beeps = 0;
+  int lastBeepHz = 0, lastBeepMs = 0;
+  long flushes = 0, retraces = 0;
+  long allocations = 0;  // allocations asked for so far
+  int cursorX = 0, cursorY = 0;  // 0: hidden
+  int textFg = 7, textBg = 0;
+  int hour = 0, minute = 0, second = 0;
+  int year = 2000, month = 1, day = 1;
+  long idleMs = 0;  // total time spent asleep
+
+ private:
+  std::array<unsigned char, kCellBytes> cells_{};
+  long failAt_ = 0;
+  bool failAll_ = false;
+};
+
+}  // namespace plat

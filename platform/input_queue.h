@@ -1,0 +1,38 @@
+// Queues of decoded keys and mouse reports, shared by both platforms so
+// that the terminal and the tests deliver input with the same rules.
+#pragma once
+
+#include <deque>
+
+#include "platform.h"
+
+namespace plat {
+
+class InputQueue {
+ public:
+  void pushKey(const Key& k) { keys_.push_back(k); }
+  void pushMouse(const Mouse& m) { mice_.push_back(m); }
+
+  bool keyWaiting() const { return !keys_.empty(); }
+  Key takeKey();
+
+  // Alt counts as held while an Alt key waits at the head of the queue
+  // and, with nothing waiting, right after such a key was taken.
+  bool altHeld() const;
+
+  // Applies queued reports to the current state: at most one change of a
+  // button per call, with the motion that follows it merged in.
+  Mouse readMouse();
+  const Mouse& mouse() const { return current_; }
+  bool mousePending() const { return !mice_.empty(); }
+
+  void clear();
+
+ private:
+  std::deque<Key> keys_;
+  std::deque<Mouse> mice_;
+  Mouse current_{};
+  bool lastAlt_ = false;
+};
+
+}  // namespace plat

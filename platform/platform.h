@@ -1,0 +1,92 @@
+// The operations the toolkit needs from the machine it runs on: an 80 x 25
+// cell screen, a keyboard with PC scan codes, a polled mouse, a speaker, a
+// clock and a gate on allocation. Two implementations exist: the Linux
+// terminal (terminal.h) and a scripted headless one for tests (headless.h).
+#pragma once
+
+#include <cstddef>
+
+namespace plat {
+
+inline constexpr int kCols = 80;
+inline constexpr int kRows = 25;
+inline constexpr int kCellBytes = kCols * kRows * 2;  // character, attribute
+
+// One key as the PC keyboard service reports it. `alt` says it was typed
+// with Alt held (a terminal sends such keys behind an Esc prefix).
+struct Key {
+  unsigned char scan = 0;
+  unsigned char ascii = 0;
+  bool alt = false;
+};
+
+inline bool operator==(const Key& a, const Key& b) {
+  return a.scan == b.scan && a.ascii == b.ascii && a.alt == b.alt;
+}
+
+// The pointer's cell (1-based) and the two buttons.
+struct Mouse {
+  bool left = false;
+  bool right = false;
+  int x = 1;
+  int y = 1;
+};
+
+inline bool operator==(const Mouse& a, const Mouse& b) {
+  return a.left == b.left && a.right == b.right && a.x == b.x && a.y == b.y;
+}
+
+// Shift-state bits, as the PC keyboard service reports them.
+inline constexpr unsigned kShiftAlt = 0x08;
+
+class Platform {
+ public:
+  virtual ~Platform();
+
+  // Screen. `cells()` is the visible screen as a cell buffer the logic
+  // reads and writes directly; `flush()` makes it reach the display. The
+  // keyboard and mouse reads below flush first.
+  virtual unsigned char* cells() = 0;
+  virtual void setTextColours(int fg, int bg) = 0;
+  virtual void clearScreen() = 0;
+  virtual void placeCursor(int x, int y) = 0;  // shows the text cursor there
+  virtual void hideCursor() = 0;
+  virtual void flush() = 0;
+  virtual void waitRetrace() = 0;
+
+  // Speaker: one tone of `hz` for `ms` milliseconds.
+  virtual void beep(int hz, int ms) = 0;
+
+  // Keyboard. `takeKey` is called only when `keyWaiting` said yes.
+  virtual bool keyWaiting() = 0;
+  virtual Key takeKey() = 0;
+  virtual unsigned shiftState() = 0;
+
+  // Mouse. `mouseReset` tells whether a mouse can be used at all.
+  virtual bool mouseReset() = 0;
+  virtual void mouseVisible(bool on) = 0;
+  virtual void mousePlace(int x, int y) = 0;
+  virtual Mouse mouseRead() = 0;
+
+  // Clock.
+  virtual void timeOfDay(int& h, int& m, int& s) = 0;
+  virtual void today(int& year, int& month, int& day) = 0;
+
+  // Sleeps until input may be waiting or `ms` milliseconds passed (a
+  // negative `ms` waits for input only). Never called with work pending.
+  virtual void idle(int ms) = 0;
+
+  // Asked before every allocation the toolkit makes; false makes that
+  // allocation fail as if memory had run out.
+  virtual bool allowAllocation() { return true; }
+
+  // Ends the program with `code` after giving the terminal back.
+  [[noreturn]] virtual void exitProgram(int code) = 0;
+};
+
+// The platform the toolkit talks to. Set once by the program's entry (or a
+// test) before anything else runs.
+Platform& current();
+void install(Platform* p);
+
+}  // namespace plat

@@ -1,0 +1,17 @@
+// The Linux terminal platform: terminfo through ncursesw, the alternate
+// screen, raw input decoded into PC scan codes, xterm mouse reports, code
+// page 437 glyphs, and the terminal given back on every way out.
+#pragma once
+
+#include <memory>
+
+#include "platform.h"
+
+namespace plat {
+
+// Takes over the controlling terminal on standard input and output. Returns
+// null, after printing one line to standard error, when they are not a
+// terminal or its description cannot be loaded.
+std::unique_ptr<Platform> openTerminal();
+
+}  // namespace plat

@@ -1,0 +1,18 @@
+#!/bin/sh
+# Installs what the build and the tests need, when it is missing. As root it
+# installs the Debian packages itself; otherwise it names them and stops.
+set -e
+need=""
+have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed"; }
+for pkg in cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libvterm-dev; do
+  have_pkg "$pkg" || need="$need $pkg"
+done
+[ -z "$need" ] && exit 0
+if [ "$(id -u)" = 0 ]; then
+  echo "installing:$need"
+  apt-get update -qq >/dev/null
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $need >/dev/null
+else
+  echo "missing Debian packages; install them as root with: apt-get install -y$need" >&2
+  exit 1
+fi

@@ -1,0 +1,102 @@
+// Keyboard and mouse polling.
+#include "programa.h"
+#include "utils.h"
+
+namespace utils {
+
+std::int16_t Instalado = 0;
+std::int16_t Activo = 0;
+std::int16_t LB = 0;
+std::int16_t RB = 0;
+std::int16_t MouseX = 0;
+std::int16_t MouseY = 0;
+
+namespace {
+
+// Scan codes of the letter keys, 'A' to 'Z'.
+constexpr unsigned char kLetras[26] = {
+    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
+    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+
+// Scan code still owed by Get_Char after it returned the 0 of an extended key.
+unsigned char pendiente = 0;
+
+}  // namespace
+
+unsigned char Get_Scan_Code() {
+  auto& p = plat::current();
+  return p.keyWaiting() ? p.takeKey().scan : 0;
+}
+
+unsigned char To_Scan_Code(unsigned char Ascii, int A) {
+  if (Ascii >= 'a' && Ascii <= 'z') Ascii = static_cast<unsigned char>(Ascii - 32);
+  if (Ascii >= 'A' && Ascii <= 'Z') return kLetras[Ascii - 'A'];
+  if (Ascii < '0' || Ascii > '9') return 0;
+  // '1'..'9' come before '0' on the keyboard's top row.
+  const int pos = Ascii == '0' ? 9 : Ascii - '1';
+  if (A != 0 && programa::kDigitosAlt) return static_cast<unsigned char>(0x78 + pos);
+  return static_cast<unsigned char>(0x02 + pos);
+}
+
+unsigned char Get_Ascii_Key() {
+  auto& p = plat::current();
+  return p.keyWaiting() ? p.takeKey().ascii : 0;
+}
+
+unsigned int Get_Control_Keys(unsigned int mask) { return plat::current().shiftState() & mask; }
+
+bool Key_Waiting() { return pendiente != 0 || plat::current().keyWaiting(); }
+
+unsigned char Get_Char() {
+  if (pendiente != 0) {
+    const unsigned char scan = pendiente;
+    pendiente = 0;
+    return scan;
+  }
+  auto& p = plat::current();
+  if (!p.keyWaiting()) return 0;
+  const plat::Key k = p.takeKey();
+  if (k.ascii == 0) pendiente = k.scan;
+  return k.ascii;
+}
+
+void MouseInit() {
+  auto& p = plat::current();
+  if (p.mouseReset()) {
+    Instalado = 1;
+    p.mousePlace(1, 1);
+  } else {
+    Instalado = 0;
+  }
+  MouseX = MouseY = LB = RB = 0;
+}
+
+void MouseShow() {
+  if (Instalado == 1 && Activo == 0) {
+    Activo = 1;
+    plat::current().mouseVisible(true);
+  }
+}
+
+void MouseHide() {
+  if (Instalado == 1 && Activo == 1) {
+    Activo = 0;
+    plat::current().mouseVisible(false);
+  }
+}
+
+void MousePos(int mx, int my) {
+  if (Instalado != 1) return;
+  plat::current().mousePlace(mx == 0 ? 1 : mx, my == 0 ? 1 : my);
+}
+
+void MouseActualiza() {
+  if (Instalado != 1) return;
+  const plat::Mouse m = plat::current().mouseRead();
+  LB = m.left ? 1 : 0;
+  RB = m.right ? 1 : 0;
+  MouseX = static_cast<std::int16_t>(m.x < 1 ? 1 : m.x > plat::kCols ? plat::kCols : m.x);
+  MouseY = static_cast<std::int16_t>(m.y < 1 ? 1 : m.y > plat::kRows ? plat::kRows : m.y);
+}
+
+}  // namespace utils

@@ -1,0 +1,51 @@
+// Cell writes, hot-key strings, the beep and the retrace wait.
+#include "utils.h"
+
+namespace utils {
+
+unsigned char* Pantalla() { return plat::current().cells(); }
+
+void print(int x, int y, char c, int fc, int bc, unsigned char* screen) {
+  if (screen == nullptr || x < 1 || x > plat::kCols || y < 1 || y > plat::kRows) return;
+  unsigned char* cell = screen + 2 * ((y - 1) * plat::kCols + (x - 1));
+  cell[0] = static_cast<unsigned char>(c);
+  if (bc == kKeep || fc == kKeep) return;
+  cell[1] = static_cast<unsigned char>((bc * 16 + fc) & 0xFF);
+}
+
+void print(int x, int y, const char* str, int fc, int bc, unsigned char* screen) {
+  for (; *str != '\0'; ++str, ++x) print(x, y, *str, fc, bc, screen);
+}
+
+int strlen(const char* str) {
+  int n = 0;
+  for (; *str != '\0'; ++str)
+    if (*str != '&') ++n;
+  return n;
+}
+
+void strcpy(char* dest, const char* src, int max) {
+  int q = 0;
+  for (; *src != '\0'; ++src) {
+    if (max > 0 && max - 1 <= ++q) break;
+    *dest++ = *src;
+  }
+  *dest = '\0';
+}
+
+int strcmp(const char* strA, const char* strB, int largo) {
+  int count = 0;
+  while (*strA != '\0') {
+    if (*strA != *strB) return 1;
+    ++strA;
+    ++strB;
+    if (largo > 0 && ++count >= largo) return 0;
+  }
+  return *strB != '\0' ? 1 : 0;
+}
+
+void beep() { plat::current().beep(1000, 100); }
+
+void waitretrace() { plat::current().waitRetrace(); }
+
+}  // namespace utils

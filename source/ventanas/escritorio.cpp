@@ -1,0 +1,54 @@
+// Construction and destruction of the desktop.
+#include <cstdlib>
+
+#include "ventanas.h"
+
+using namespace utils;
+
+CDesk::CDesk() {
+  // The program's own members were built first, as the base. The field
+  // chain's head joins here when the field record exists.
+  Mem = 0;
+  Campos = 0;
+  MemOld = 1;
+  CamposOld = 1;
+  MenuActive = MenuParent = nullptr;
+  LOCK = 0;
+  ActiveMenuItem = ParentMenuItem = 0;
+  OnMenu = 0;
+  OnDlg = 0;
+  // The head item of the menu list joins here with the menus.
+
+  WndBase = Nuevo<CWnd>();
+  if (WndBase == nullptr || WndBase->IsOK() == 0) {
+    delete WndBase;
+    WndBase = WndActiva = nullptr;
+    MenuActivo = nullptr;
+    beep();
+    Terminate(1);
+  }
+
+  MouseInit();
+  unsigned char* s = Pantalla();
+  for (int y = 2; y <= 24; ++y)
+    for (int x = 1; x <= 80; ++x) print(x, y, '\xB1', LIGHTGRAY, BLUE, s);
+  MouseShow();
+  WndActiva = WndBase;
+  nTopWindow = 0;
+}
+
+CDesk::~CDesk() {
+  // Menu items, then the field chain, then the menu head go first once
+  // those parts exist.
+  while (WndActiva != WndBase) Destroy();
+  delete WndBase;
+  WndBase = WndActiva = nullptr;
+  MouseHide();
+  // The program's own members go last, with the base.
+}
+
+void CDesk::Terminate(char Code) {
+  if (Code != 0) beep();
+  plat::current().exitProgram(Code);
+  std::abort();  // not reached: the platform ends the program
+}

@@ -1,0 +1,177 @@
+// Painting a window: frame, shadow, margins, buttons, number, title and
+// contents; putting it on the screen and taking it off again.
+#include <cstdio>
+
+#include "ventanas.h"
+
+using namespace utils;
+
+namespace {
+
+// Frame characters: top/bottom line, sides, four corners, button brackets.
+struct Marco {
+  char h, v, tl, tr, bl, br, left, right;
+};
+
+constexpr Marco kSencillo{'\xC4', '\xB3', '\xDA', '\xBF', '\xC0', '\xD9', '[', ']'};
+constexpr Marco kDoble{'\xCD', '\xBA', '\xC9', '\xBB', '\xC8', '\xBC', '[', ']'};
+constexpr Marco kBloque{'\xCD', '\xBA', '\xFE', '\xFE', '\xFE', '\xFE', '\xB5', '\xC6'};
+constexpr Marco kBlanco{' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '};
+
+constexpr char kCerrar = '\xFE';
+constexpr char kMaximizar = '\x18';
+constexpr char kRestaurar = '\x12';
+constexpr char kMinimizar = '\x19';
+
+}  // namespace
+
+void CWnd::PaintWindow(unsigned char* screen) {
+  int AcX = 4;
+  int AcXX = 2;
+  const int L = iX + PlusX;
+  const int R = iX + iAncho - 1 - PlusShadowX - PlusX;
+  const int T = iY;
+  const int B = iY + iAlto - 1 - PlusShadowY;
+
+  Marco m = kBlanco;
+  int FC;
+  if (bActiva == 0 || bMoving == 1) {
+    m = kSencillo;
+    FC = bActiva == 1 ? LIGHTGREEN : FGColorSecond;
+  } else {
+    if ((_dwStyle & WS_FRAME) != 0) m = kSencillo;
+    if ((_dwStyle & WS_DOUBLEFRAME) != 0) m = kDoble;
+    FC = FGColor;
+  }
+  if ((_dwStyle & WS_BLOCKFRAME) != 0) m = kBloque;
+  const bool grip = (_dwStyle & WS_SIZEGRIP) != 0 && bActiva == 1;
+  if (grip) m.br = '/';
+
+  if constexpr (programa::kEsperaRetrazo) waitretrace();
+
+  const int BG = BGColor;
+  for (int x = L + 1; x <= R - 1; ++x) {
+    print(x, T, m.h, FC, BG, screen);
+    print(x, B, m.h, FC, BG, screen);
+  }
+  for (int y = T + 1; y <= B - 1; ++y) {
+    print(L, y, m.v, FC, BG, screen);
+    print(R, y, m.v, FC, BG, screen);
+  }
+  print(L, T, m.tl, FC, BG, screen);
+  print(R, T, m.tr, FC, BG, screen);
+  print(L, B, m.bl, FC, BG, screen);
+  print(R, B, m.br, FC, BG, screen);
+
+  if (PlusShadowX != 0) {
+    // The saved cells show through in dark grey, offset by two columns and
+    // one row; the cells where the shadow starts keep their own colours.
+    auto saved = [this](int c, int r) { return WndBack + 2 * (iAncho * r + c); };
+    const int last = iAlto - 1;
+    for (int c = 0; c < iAncho; ++c) {
+      const unsigned char* s = saved(c, last);
+      const int a = c < 2 ? s[1] : DARKGRAY;
+      print(iX + c, iY + last, static_cast<char>(s[0]), a & 15, a >> 4, screen);
+    }
+    for (int r = 0; r < iAlto; ++r) {
+      for (int c = iAncho - 2; c < iAncho; ++c) {
+        const unsigned char* s = saved(c, r);
+        const int a = r == 0 ? s[1] : DARKGRAY;
+        print(iX + c, iY + r, static_cast<char>(s[0]), a & 15, a >> 4, screen);
+      }
+    }
+  }
+
+  if (PlusX != 0) {
+    for (int y = iY; y <= B; ++y) {
+      print(iX, y, ' ', FGColor, BG, screen);
+      print(iX + iAncho - PlusShadowX - PlusX, y, ' ', FGColor, BG, screen);
+    }
+  }
+
+  if (grip) print(R - 1, B, '/', FC, BG, screen);
+
+  if (bActiva == 1 && bMoving == 0) {
+    const int right = iX + iAncho - PlusShadowX - PlusX;  // buttons count from here
+    if ((_dwStyle & WS_NOCLOSE) == 0) {
+      const int x = iX + AcXX + PlusX;
+      print(x, T, m.left, FC, BG, screen);
+      print(x + 1, T, kCerrar, LIGHTGREEN, BG, screen);
+      print(x + 2, T, m.right, FC, BG, screen);
+      AcX += 4;
+      AcXX += 4;
+    }
+    if ((_dwStyle & WS_ZOOMBOX) != 0) {
+      print(right - 5, T, m.left, FC, BG, screen);
+      print(right - 4, T, _nState == 2 || _nState == 4 ? kRestaurar : kMaximizar, LIGHTGREEN, BG,
+            screen);
+      print(right - 3, T, m.right, FC, BG, screen);
+      AcX += 4;
+    }
+    if ((_dwStyle & WS_MINBOX) != 0 && _nState != 2) {
+      const int shift = (_dwStyle & WS_ZOOMBOX) != 0 ? 3 : 0;
+      print(right - 5 - shift, T, m.left, FC, BG, screen);
+      print(right - 4 - shift, T, kMinimizar, LIGHTGREEN, BG, screen);
+      print(right - 3 - shift, T, m.right, FC, BG, screen);
+      AcX += 4;
+    }
+  }
+
+  if (bMoving == 0) {
+    if ((_dwStyle & WS_NUMBER) != 0) {
+      char num[8];
+      std::snprintf(num, sizeof num, "%u", static_cast<unsigned>(_nID));
+      print(iX + AcXX + PlusX, T, num, FC, BG, screen);
+      AcX += 3;
+      AcXX += _nID < 10 ? 2 : 3;
+    }
+    if ((_dwStyle & WS_CAPTION) != 0) {
+      int room = iAncho - AcX - PlusX - PlusShadowX - 1 + programa::kTituloExtra;
+      const int len = utils::strlen(Name);
+      if (len < room) room = len;
+      const int x0 = iX + AcXX + PlusX;
+      for (int i = 0; i < room && Name[i] != '\0'; ++i) print(x0 + 1 + i, T, Name[i], FC, BG, screen);
+      if (room > 0) {
+        print(x0, T, ' ', FC, BG, screen);
+        print(x0 + room + 1, T, ' ', FC, BG, screen);
+      }
+    }
+  }
+
+  Display(screen);
+}
+
+void CWnd::Display(unsigned char* screen) {
+  const int rows = iAlto - 2 - PlusShadowY;
+  const int cols = iAncho - 2 - PlusShadowX - PlusX;
+  for (int y = 1; y <= rows; ++y) {
+    for (int x = PlusX + 1; x <= cols; ++x) {
+      const unsigned char* c = Contenido + 2 * ((y - 1) * plat::kCols + (x - 1));
+      print(iX + x, iY + y, static_cast<char>(c[0]), c[1] & 15, c[1] >> 4, screen);
+    }
+  }
+}
+
+void CWnd::Turn(unsigned char bState, unsigned char* screen) {
+  if (bActiva == bState) return;
+  bActiva = bState;
+  if (screen != nullptr) PaintWindow(screen);
+}
+
+void CWnd::BM(unsigned char bState) {
+  if (bMoving == bState) return;
+  bMoving = bState;
+  MouseHide();
+  PaintWindow(Pantalla());
+  MouseShow();
+}
+
+unsigned char CWnd::EnableWindow(unsigned char bEnable, unsigned char* screen) {
+  const unsigned char was = Enabled;
+  if (screen != nullptr) {
+    if (was == 0 && bEnable == 1) ShowWindow(SW_SHOW, screen);
+    if (was == 1 && bEnable == 0) ShowWindow(SW_HIDE, screen);
+  }
+  Enabled = bEnable;
+  return was;
+}

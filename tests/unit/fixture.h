@@ -1,0 +1,45 @@
+// A headless platform installed for the length of one test, with the mouse
+// state reset, and helpers to read cells back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string_view>
+
+#include "headless.h"
+#include "programa.h"
+#include "utils.h"
+
+class Headless : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    plat::install(&hl);
+    utils::Instalado = utils::Activo = utils::LB = utils::RB = 0;
+    utils::MouseX = utils::MouseY = 0;
+  }
+  void TearDown() override { plat::install(nullptr); }
+
+  unsigned char* scr() { return hl.cells(); }
+  static constexpr unsigned char attr(int fg, int bg) {
+    return static_cast<unsigned char>(bg * 16 + fg);
+  }
+
+  plat::Headless hl;
+};
+
+// A cell buffer of its own (a window's content or a scratch buffer).
+struct Buffer {
+  unsigned char bytes[plat::kCellBytes];
+  Buffer(unsigned char ch = ' ', unsigned char a = 0x07) {
+    for (int i = 0; i < plat::kCellBytes; i += 2) {
+      bytes[i] = ch;
+      bytes[i + 1] = a;
+    }
+  }
+  unsigned char ch(int x, int y) const { return bytes[2 * ((y - 1) * 80 + x - 1)]; }
+  unsigned char attr(int x, int y) const { return bytes[2 * ((y - 1) * 80 + x - 1) + 1]; }
+  bool operator==(const Buffer& o) const { return std::memcmp(bytes, o.bytes, sizeof bytes) == 0; }
+};
+
+inline bool IsProgram(std::string_view name) { return name == programa::kNombre; }
