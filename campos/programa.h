@@ -2,6 +2,8 @@
 // takes from the program it is built into is here.
 #pragma once
 
+class CDesk;
+
 namespace programa {
 
 inline constexpr char kNombre[] = "campos";
@@ -17,5 +19,9 @@ inline constexpr bool kDigitosAlt = false;
 
 // The program's own members of the desktop.
 struct MiembrosDesk {};
+
+// Called before a window already open is raised by a request to create it
+// again, so the program can redraw what follows the focus.
+inline void AntesDeCambiarFoco(CDesk&, unsigned int) {}
 
 }  // namespace programa

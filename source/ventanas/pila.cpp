@@ -1,35 +1,216 @@
-// The window stack (in progress).
+// The window stack: creating, destroying and raising windows, moving and
+// resizing them with the screen under them kept right, minimize, maximize
+// and restore, and the hit test.
+#include <cstring>
+
 #include "ventanas.h"
 
 using namespace utils;
 
-unsigned char CWnd::ShowWindow(unsigned int nCmdShow, unsigned char* screen) {
-  if (_nID == 0) return 0;
-  if (nCmdShow == SW_SHOW || nCmdShow == SW_HIDE) {
-    for (int r = 0; r < iAlto; ++r) {
-      for (int c = 0; c < iAncho; ++c) {
-        unsigned char* cell = screen + 2 * ((iY + r - 1) * plat::kCols + (iX + c - 1));
-        unsigned char* saved = WndBack + 2 * (iAncho * r + c);
-        if (nCmdShow == SW_SHOW) {
-          saved[0] = cell[0];
-          saved[1] = cell[1];
-        } else {
-          cell[0] = saved[0];
-          cell[1] = saved[1];
-        }
-      }
-    }
-    if (nCmdShow == SW_SHOW) PaintWindow(screen);
-    return 1;
-  }
-  return 1;
+namespace {
+
+unsigned char* CellAt(unsigned char* buf, int x, int y) {
+  return buf + 2 * ((y - 1) * plat::kCols + (x - 1));
 }
 
-unsigned char CWnd::MoveWindow(int, int, int, int, unsigned char, unsigned char*) { return 0; }
-unsigned int CWnd::IsHere(int, int) { return HT_NOWHERE; }
+void CopyCell(unsigned char* to, const unsigned char* from) {
+  to[0] = from[0];
+  to[1] = from[1];
+}
 
-unsigned char CDesk::Create(const char*, unsigned long, unsigned int, int, int, int, int) {
-  return 0;
+bool Inside(int x, int y, int rx, int ry, int rw, int rh) {
+  return x >= rx && x < rx + rw && y >= ry && y < ry + rh;
+}
+
+}  // namespace
+
+unsigned char CWnd::ShowWindow(unsigned int nCmdShow, unsigned char* screen) {
+  if (_nID == 0) return 0;
+  switch (nCmdShow) {
+    case SW_SHOW:
+    case SW_HIDE:
+      if (screen == nullptr) return 1;
+      for (int r = 0; r < iAlto; ++r) {
+        for (int c = 0; c < iAncho; ++c) {
+          unsigned char* cell = CellAt(screen, iX + c, iY + r);
+          unsigned char* saved = WndBack + 2 * (iAncho * r + c);
+          if (nCmdShow == SW_SHOW)
+            CopyCell(saved, cell);
+          else
+            CopyCell(cell, saved);
+        }
+      }
+      if (nCmdShow == SW_SHOW) PaintWindow(screen);
+      return 1;
+    case SW_MINIMIZE:
+    case SW_MAXIMIZE:
+    case SW_RESTORE: {
+      int x = 1, y = 2, w = 80, h = 24;
+      if (nCmdShow == SW_RESTORE) {
+        _nState = 1;
+        x = BefX, y = BefY, w = BefAncho, h = BefAlto;
+      } else {
+        BefX = iX, BefY = iY, BefAncho = iAncho, BefAlto = iAlto;
+        if (nCmdShow == SW_MINIMIZE) w = 16 + PlusShadowX, h = 2 + PlusShadowY;
+      }
+      if (MoveWindow(x, y, w, h, 1, screen) == 0) return 0;
+      if (nCmdShow != SW_RESTORE) _nState = static_cast<std::uint16_t>(nCmdShow);
+      MouseHide();
+      if (screen != nullptr) PaintWindow(screen);
+      MouseShow();
+      return 1;
+    }
+    default:
+      return 1;
+  }
+}
+
+unsigned char CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, unsigned char bRepaint,
+                               unsigned char* screen) {
+  if (nWidth == 0) nWidth = iAncho;
+  if (nHeight == 0) nHeight = iAlto;
+  if (x < 1) x = 1;
+  if (y < 2) y = 2;
+  if (x > 80) x = 80;
+  if (y > 24) y = 24;
+  if (nWidth < 16) nWidth = 16;
+  if (nHeight < 2) nHeight = 2;
+  if (nWidth > 80) nWidth = 80;
+  if (nHeight > 24) nHeight = 24;
+  if (x + nWidth > 80) nWidth = 81 - x;
+  if (y + nHeight > 24) nHeight = 25 - y;
+  if (x == iX && y == iY && nWidth == iAncho && nHeight == iAlto) return 1;
+
+  // The state changes only once the move can be made: a refused move leaves
+  // the window exactly as it was.
+  auto* back = NuevoArray<unsigned char>(static_cast<std::size_t>(nWidth * nHeight * 2));
+  if (back == nullptr) return 0;
+  _nState = 1;
+  iX = static_cast<std::int16_t>(x);
+  iY = static_cast<std::int16_t>(y);
+  iAncho = static_cast<std::int16_t>(nWidth);
+  iAlto = static_cast<std::int16_t>(nHeight);
+
+  if (bRepaint != 0 && screen != nullptr) {
+    MouseHide();
+    // Uncovered cells get back what was under them; newly covered cells
+    // are saved from the screen, the rest carry over from the old buffer.
+    for (int r = 0; r < ioAlto; ++r)
+      for (int c = 0; c < ioAncho; ++c)
+        if (!Inside(ioX + c, ioY + r, iX, iY, iAncho, iAlto))
+          CopyCell(CellAt(screen, ioX + c, ioY + r), WndBack + 2 * (ioAncho * r + c));
+    for (int r = 0; r < iAlto; ++r) {
+      for (int c = 0; c < iAncho; ++c) {
+        const int sx = iX + c, sy = iY + r;
+        unsigned char* to = back + 2 * (iAncho * r + c);
+        if (Inside(sx, sy, ioX, ioY, ioAncho, ioAlto))
+          CopyCell(to, WndBack + 2 * (ioAncho * (sy - ioY) + (sx - ioX)));
+        else
+          CopyCell(to, CellAt(screen, sx, sy));
+      }
+    }
+  }
+  delete[] WndBack;
+  WndBack = back;
+  ioX = iX, ioY = iY, ioAncho = iAncho, ioAlto = iAlto;
+  if (bRepaint == 0 || screen == nullptr) return 1;
+  if (bRepaint != 10) PaintWindow(screen);
+  MouseShow();
+  return 10;
+}
+
+unsigned int CWnd::IsHere(int x, int y) {
+  const int R = iX + iAncho - PlusShadowX;
+  const int Bt = iY + iAlto - 1 - PlusShadowY;
+  if (x < iX || x >= R || y < iY || y > Bt) return HT_NOWHERE;
+  const auto has = [this](unsigned long bit) { return (_dwStyle & bit) != 0; };
+
+  if (bActiva == 0) {
+    const bool frame = y == iY || y == Bt || x == iX || x == R - 1;
+    if (!frame) return HT_RAISE;
+    return has(WS_FIXED) ? HT_RAISE : HT_RAISEMOVE;
+  }
+  if (has(WS_FIXED)) return HT_CLIENT;
+  if (y == iY) {
+    if (x == iX && has(WS_SIZEGRIP)) return HT_SIZE_TL;
+    if (x == R - 1 && has(WS_SIZEGRIP)) return HT_SIZE_TR;
+    if (x >= iX + 2 && x <= iX + 4 && !has(WS_NOCLOSE)) return HT_CLOSE;
+    if (x >= R - 8 && x <= R - 6 && has(WS_MINBOX) && has(WS_ZOOMBOX) && _nState != 2)
+      return HT_MINIMIZE;
+    if (x >= R - 5 && x <= R - 3) {
+      if (_nState == 2 || (_nState == 4 && has(WS_MINBOX))) return HT_RESTORE;
+      if (has(WS_ZOOMBOX)) return HT_ZOOM;
+      if (has(WS_MINBOX)) return HT_MINIMIZE;
+    }
+    return HT_CAPTION;
+  }
+  if (y == Bt && has(WS_SIZEGRIP)) {
+    if (x == iX) return HT_SIZE_BL;
+    if (x >= R - 2) {
+      MousePos(R - 1, Bt);
+      return HT_SIZE_BR;
+    }
+  }
+  return has(WS_BLOCKFRAME) ? HT_CAPTION : HT_CLIENT;
+}
+
+unsigned char CDesk::Create(const char* WindowName, unsigned long dwStyle, unsigned int nID, int x,
+                            int y, int w, int h) {
+  for (CWnd* p = WndBase; p != nullptr; p = p->NextWnd) {
+    if (p->_nID == nID) {
+      programa::AntesDeCambiarFoco(*this, nID);
+      BringWindowToTop(nID);
+      return 0;
+    }
+  }
+
+  CWnd* wnd = Nuevo<CWnd>();
+  if (wnd == nullptr || wnd->IsOK() == 0) {
+    delete wnd;
+    beep();
+    return 0;
+  }
+
+  if (x == 0 || y == 0 || w == 0 || h == 0) {
+    if (WndActiva != WndBase) {
+      const CWnd& a = *WndActiva;
+      x = a.iX + 2;
+      y = a.iY + 1;
+      w = a.iAncho - 2 - a.PlusShadowX;
+      h = a.iAlto - 1 - a.PlusShadowY;
+    } else {
+      x = 1, y = 2, w = 50, h = 15;
+    }
+  } else {
+    if (w > 80) w = 80;
+    if (h > 24) h = 24;
+    if (x + w > 81) x = 81 - w;
+    if (y + h > 24) y = 25 - h;
+  }
+  if ((dwStyle & WS_SHADOW) != 0) {
+    w += 2;
+    h += 1;
+  }
+  if (wnd->MoveWindow(x, y, w, h, 0, Pantalla()) == 0) {
+    beep();
+    delete wnd;
+    return 0;
+  }
+  wnd->SetWindowText(WindowName);
+  wnd->SetWindowStyle(dwStyle);
+  wnd->SetWindowID(nID);
+
+  wnd->PrevWnd = WndActiva;
+  WndActiva->NextWnd = wnd;
+  unsigned char* S = (dwStyle & WS_POPUP) != 0 ? nullptr : Pantalla();
+  WndActiva->Turn(0, S);
+  WndActiva = wnd;
+  wnd->NextWnd = nullptr;
+  nTopWindow = static_cast<std::uint16_t>(nID);
+  if ((dwStyle & WS_POPUP) != 0) wnd->FirstMenu = 1;
+  wnd->EnableWindow(1, S);
+  wnd->Turn(1, S);
+  return 1;
 }
 
 unsigned char CDesk::Destroy() {
@@ -48,5 +229,52 @@ unsigned char CDesk::Destroy() {
   return WndActiva != WndBase ? 1 : 0;
 }
 
-unsigned char CDesk::BringWindowToTop(unsigned int) { return 0; }
-unsigned char CDesk::Cascade() { return 1; }
+unsigned char CDesk::BringWindowToTop(unsigned int nID) {
+  // Composed in a scratch buffer and shown at once; without memory for it
+  // the same steps are drawn on the screen one after the other.
+  unsigned char* scratch = NuevoArray<unsigned char>(plat::kCellBytes);
+  struct Release {
+    unsigned char* p;
+    ~Release() { delete[] p; }
+  } release{scratch};
+
+  if (nTopWindow == nID) return 1;
+  // The root never leaves the bottom, so it is not a window to raise.
+  CWnd* target = WndActiva->PrevWnd;
+  while (target != nullptr && target != WndBase && target->_nID != nID) target = target->PrevWnd;
+  if (target == nullptr || target == WndBase) {
+    beep();
+    return 0;
+  }
+
+  unsigned char* screen = Pantalla();
+  unsigned char* buf = scratch != nullptr ? scratch : screen;
+  MouseHide();
+  if (scratch != nullptr) std::memcpy(scratch, screen, plat::kCellBytes);
+
+  WndActiva->Turn(0, buf);
+  for (CWnd* w = WndActiva;; w = w->PrevWnd) {
+    w->EnableWindow(0, buf);
+    if (w == target) break;
+  }
+  CWnd* above = target->NextWnd;
+  target->PrevWnd->NextWnd = above;
+  above->PrevWnd = target->PrevWnd;
+  target->PrevWnd = WndActiva;
+  WndActiva->NextWnd = target;
+  target->NextWnd = nullptr;
+  for (CWnd* w = above; w != nullptr; w = w->NextWnd) w->EnableWindow(1, buf);
+
+  WndActiva = target;
+  target->Turn(1, buf);
+  nTopWindow = static_cast<std::uint16_t>(nID);
+  if (scratch != nullptr) std::memcpy(screen, scratch, plat::kCellBytes);
+  MouseShow();
+  return 1;
+}
+
+unsigned char CDesk::Cascade() {
+  if (WndActiva == WndBase) return 1;
+  WndActiva->MoveWindow(1, 2, 50, 15, 1, Pantalla());
+  return 1;
+}
