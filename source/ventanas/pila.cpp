@@ -46,15 +46,21 @@ unsigned char CWnd::ShowWindow(unsigned int nCmdShow, unsigned char* screen) {
     case SW_MAXIMIZE:
     case SW_RESTORE: {
       int x = 1, y = 2, w = 80, h = 24;
+      const std::int16_t was[4] = {iX, iY, iAncho, iAlto};
+      if (nCmdShow == SW_RESTORE) {
+        x = BefX, y = BefY, w = BefAncho, h = BefAlto;
+      } else if (nCmdShow == SW_MINIMIZE) {
+        w = 16 + PlusShadowX, h = 2 + PlusShadowY;
+      }
+      // State and the rectangle to restore change only once the move is
+      // made: a move refused for want of memory leaves the window as it was.
+      if (MoveWindow(x, y, w, h, 1, screen) == 0) return 0;
       if (nCmdShow == SW_RESTORE) {
         _nState = 1;
-        x = BefX, y = BefY, w = BefAncho, h = BefAlto;
       } else {
-        BefX = iX, BefY = iY, BefAncho = iAncho, BefAlto = iAlto;
-        if (nCmdShow == SW_MINIMIZE) w = 16 + PlusShadowX, h = 2 + PlusShadowY;
+        BefX = was[0], BefY = was[1], BefAncho = was[2], BefAlto = was[3];
+        _nState = static_cast<std::uint16_t>(nCmdShow);
       }
-      if (MoveWindow(x, y, w, h, 1, screen) == 0) return 0;
-      if (nCmdShow != SW_RESTORE) _nState = static_cast<std::uint16_t>(nCmdShow);
       MouseHide();
       if (screen != nullptr) PaintWindow(screen);
       MouseShow();

@@ -50,18 +50,25 @@ void CWnd::PaintWindow(unsigned char* screen) {
   if constexpr (programa::kEsperaRetrazo) waitretrace();
 
   const int BG = BGColor;
+  // A window squeezed against the right edge can be narrower than its
+  // frame, shadow, buttons and title; nothing is drawn outside its own
+  // rectangle, where the cells beneath were never saved.
+  const auto put = [&](int x, int y, char c, int fg, int bg = -1) {
+    if (x >= iX && x < iX + iAncho && y >= iY && y < iY + iAlto)
+      print(x, y, c, fg, bg < 0 ? BG : bg, screen);
+  };
   for (int x = L + 1; x <= R - 1; ++x) {
-    print(x, T, m.h, FC, BG, screen);
-    print(x, B, m.h, FC, BG, screen);
+    put(x, T, m.h, FC);
+    put(x, B, m.h, FC);
   }
   for (int y = T + 1; y <= B - 1; ++y) {
-    print(L, y, m.v, FC, BG, screen);
-    print(R, y, m.v, FC, BG, screen);
+    put(L, y, m.v, FC);
+    put(R, y, m.v, FC);
   }
-  print(L, T, m.tl, FC, BG, screen);
-  print(R, T, m.tr, FC, BG, screen);
-  print(L, B, m.bl, FC, BG, screen);
-  print(R, B, m.br, FC, BG, screen);
+  put(L, T, m.tl, FC);
+  put(R, T, m.tr, FC);
+  put(L, B, m.bl, FC);
+  put(R, B, m.br, FC);
 
   if (PlusShadowX != 0) {
     // The saved cells show through in dark grey, offset by two columns and
@@ -71,48 +78,47 @@ void CWnd::PaintWindow(unsigned char* screen) {
     for (int c = 0; c < iAncho; ++c) {
       const unsigned char* s = saved(c, last);
       const int a = c < 2 ? s[1] : DARKGRAY;
-      print(iX + c, iY + last, static_cast<char>(s[0]), a & 15, a >> 4, screen);
+      put(iX + c, iY + last, static_cast<char>(s[0]), a & 15, a >> 4);
     }
     for (int r = 0; r < iAlto; ++r) {
-      for (int c = iAncho - 2; c < iAncho; ++c) {
+      for (int c = iAncho > 2 ? iAncho - 2 : 0; c < iAncho; ++c) {
         const unsigned char* s = saved(c, r);
         const int a = r == 0 ? s[1] : DARKGRAY;
-        print(iX + c, iY + r, static_cast<char>(s[0]), a & 15, a >> 4, screen);
+        put(iX + c, iY + r, static_cast<char>(s[0]), a & 15, a >> 4);
       }
     }
   }
 
   if (PlusX != 0) {
     for (int y = iY; y <= B; ++y) {
-      print(iX, y, ' ', FGColor, BG, screen);
-      print(iX + iAncho - PlusShadowX - PlusX, y, ' ', FGColor, BG, screen);
+      put(iX, y, ' ', FGColor);
+      put(iX + iAncho - PlusShadowX - PlusX, y, ' ', FGColor);
     }
   }
 
-  if (grip) print(R - 1, B, '/', FC, BG, screen);
+  if (grip) put(R - 1, B, '/', FC);
 
   if (bActiva == 1 && bMoving == 0) {
     const int right = iX + iAncho - PlusShadowX - PlusX;  // buttons count from here
     if ((_dwStyle & WS_NOCLOSE) == 0) {
       const int x = iX + AcXX + PlusX;
-      print(x, T, m.left, FC, BG, screen);
-      print(x + 1, T, kCerrar, LIGHTGREEN, BG, screen);
-      print(x + 2, T, m.right, FC, BG, screen);
+      put(x, T, m.left, FC);
+      put(x + 1, T, kCerrar, LIGHTGREEN);
+      put(x + 2, T, m.right, FC);
       AcX += 4;
       AcXX += 4;
     }
     if ((_dwStyle & WS_ZOOMBOX) != 0) {
-      print(right - 5, T, m.left, FC, BG, screen);
-      print(right - 4, T, _nState == 2 || _nState == 4 ? kRestaurar : kMaximizar, LIGHTGREEN, BG,
-            screen);
-      print(right - 3, T, m.right, FC, BG, screen);
+      put(right - 5, T, m.left, FC);
+      put(right - 4, T, _nState == 2 || _nState == 4 ? kRestaurar : kMaximizar, LIGHTGREEN);
+      put(right - 3, T, m.right, FC);
       AcX += 4;
     }
     if ((_dwStyle & WS_MINBOX) != 0 && _nState != 2) {
       const int shift = (_dwStyle & WS_ZOOMBOX) != 0 ? 3 : 0;
-      print(right - 5 - shift, T, m.left, FC, BG, screen);
-      print(right - 4 - shift, T, kMinimizar, LIGHTGREEN, BG, screen);
-      print(right - 3 - shift, T, m.right, FC, BG, screen);
+      put(right - 5 - shift, T, m.left, FC);
+      put(right - 4 - shift, T, kMinimizar, LIGHTGREEN);
+      put(right - 3 - shift, T, m.right, FC);
       AcX += 4;
     }
   }
@@ -121,7 +127,7 @@ void CWnd::PaintWindow(unsigned char* screen) {
     if ((_dwStyle & WS_NUMBER) != 0) {
       char num[8];
       std::snprintf(num, sizeof num, "%u", static_cast<unsigned>(_nID));
-      print(iX + AcXX + PlusX, T, num, FC, BG, screen);
+      for (int i = 0; num[i] != '\0'; ++i) put(iX + AcXX + PlusX + i, T, num[i], FC);
       AcX += 3;
       AcXX += _nID < 10 ? 2 : 3;
     }
@@ -130,10 +136,10 @@ void CWnd::PaintWindow(unsigned char* screen) {
       const int len = utils::strlen(Name);
       if (len < room) room = len;
       const int x0 = iX + AcXX + PlusX;
-      for (int i = 0; i < room && Name[i] != '\0'; ++i) print(x0 + 1 + i, T, Name[i], FC, BG, screen);
+      for (int i = 0; i < room && Name[i] != '\0'; ++i) put(x0 + 1 + i, T, Name[i], FC);
       if (room > 0) {
-        print(x0, T, ' ', FC, BG, screen);
-        print(x0 + room + 1, T, ' ', FC, BG, screen);
+        put(x0, T, ' ', FC);
+        put(x0 + room + 1, T, ' ', FC);
       }
     }
   }
