@@ -1,13 +1,562 @@
-// Placeholder until the terminal platform lands.
+// The terminal platform's tty side: raw mode, the alternate screen, the
+// self-pipe that brings resize and job-control signals to the next poll,
+// and giving the terminal back on every way out.
 #include "terminal.h"
 
+#include <fcntl.h>
+#include <langinfo.h>
+#include <linux/keyboard.h>
+#include <linux/tiocl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <clocale>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include "cp437.h"
+#include "input_queue.h"
+#include "keydecode.h"
+#include "terminfo.h"
+#include "writer.h"
 
 namespace plat {
 
+namespace {
+
+// ---------------------------------------------------------------------------
+// What a signal handler needs to give the terminal back. Filled before the
+// terminal is taken; read by handlers with async-signal-safe calls only.
+
+struct Rescue {
+  int in = -1, out = -1;
+  termios saved{};
+  char mouseOff[32]{};
+  std::size_t mouseOffLen = 0;
+  char restore[512]{};
+  std::size_t restoreLen = 0;
+  int wake = -1;  // write end of the self-pipe
+};
+
+Rescue rescue;
+volatile std::sig_atomic_t owned = 0;  // the terminal is in our modes
+
+constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kDeferredSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
+struct sigaction previous[NSIG];
+
+void writeAll(int fd, const char* p, std::size_t n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      return;  // the terminal is gone: nothing more to do
+    }
+    p += w;
+    n -= static_cast<std::size_t>(w);
+  }
+}
+
+// Gives the terminal back as it was found. Async-signal-safe. Mouse
+// tracking goes off first; reports already on their way get a moment to
+// arrive and are thrown away with the rest of the unread input, so none
+// of it reaches the shell.
+void giveBack() {
+  if (!owned) return;
+  owned = 0;
+  if (rescue.mouseOffLen > 0) {
+    writeAll(rescue.out, rescue.mouseOff, rescue.mouseOffLen);
+    timespec pause{0, 20'000'000};
+    nanosleep(&pause, nullptr);
+  }
+  tcflush(rescue.in, TCIFLUSH);
+  writeAll(rescue.out, rescue.restore, rescue.restoreLen);
+  tcsetattr(rescue.in, TCSAFLUSH, &rescue.saved);
+}
+
+// Gives the terminal back from ordinary code, with the signals that could
+// do the same held off meanwhile.
+void giveBackNow() {
+  sigset_t all, old;
+  sigfillset(&all);
+  sigprocmask(SIG_BLOCK, &all, &old);
+  giveBack();
+  sigprocmask(SIG_SETMASK, &old, nullptr);
+}
+
+void onEndSignal(int sig) {
+  giveBack();
+  _exit(128 + sig);
+}
+
+void onCrashSignal(int sig, siginfo_t* info, void*) {
+  giveBack();
+  // Hand the signal to whoever had it before (the default action, or a
+  // sanitizer's report). A fault happens again on return; a signal that
+  // was sent is sent again.
+  struct sigaction before = previous[sig];
+  if (before.sa_handler == SIG_IGN) before.sa_handler = SIG_DFL;
+  sigaction(sig, &before, nullptr);
+  if (info == nullptr || info->si_code <= 0) raise(sig);
+}
+
+void onDeferredSignal(int sig) {
+  const int saved = errno;
+  const auto b = static_cast<unsigned char>(sig);
+  [[maybe_unused]] const ssize_t w = ::write(rescue.wake, &b, 1);
+  errno = saved;
+}
+
+void installHandler(int sig, void (*handler)(int), int flags) {
+  struct sigaction sa{};
+  sa.sa_handler = handler;
+  sa.sa_flags = flags;
+  sigemptyset(&sa.sa_mask);
+  sigaction(sig, &sa, &previous[sig]);
+}
+
+void installHandlers() {
+  for (int sig : kEndSignals) installHandler(sig, onEndSignal, 0);
+  for (int sig : kDeferredSignals) installHandler(sig, onDeferredSignal, SA_RESTART);
+  for (int sig : kCrashSignals) {
+    struct sigaction sa{};
+    sa.sa_sigaction = onCrashSignal;
+    sa.sa_flags = SA_SIGINFO;
+    sigemptyset(&sa.sa_mask);
+    sigaction(sig, &sa, &previous[sig]);
+  }
+}
+
+void removeHandlers() {
+  for (int sig : kEndSignals) sigaction(sig, &previous[sig], nullptr);
+  for (int sig : kDeferredSignals) sigaction(sig, &previous[sig], nullptr);
+  for (int sig : kCrashSignals) sigaction(sig, &previous[sig], nullptr);
+}
+
+void giveBackAtExit() { giveBackNow(); }
+
+long long nowMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1'000'000;
+}
+
+void copyInto(char* dst, std::size_t cap, std::size_t& len, const std::string& s) {
+  len = s.size() < cap ? s.size() : cap;
+  std::memcpy(dst, s.data(), len);
+}
+
+bool termLooksMouseCapable(const char* term) {
+  static constexpr const char* kPrefixes[] = {"xterm", "tmux", "screen", "rxvt", "alacritty",
+                                              "kitty", "foot", "vte", "konsole", "gnome",
+                                              "putty", "wezterm", "st-", "contour"};
+  if (term == nullptr) return false;
+  for (const char* p : kPrefixes)
+    if (std::strncmp(term, p, std::strlen(p)) == 0) return true;
+  return false;
+}
+
+void complain(const std::string& what) {
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, what.c_str());
+}
+
+// ---------------------------------------------------------------------------
+
+class Terminal final : public Platform {
+ public:
+  Terminal(const TermInfo& ti, bool utf8, const termios& saved);
+  ~Terminal() override;
+
+  unsigned char* cells() override { return cells_.data(); }
+  void setTextColours(int fg, int bg) override {
+    textAttr_ = static_cast<unsigned char>((bg * 16 + fg) & 0xFF);
+  }
+  void clearScreen() override;
+  void placeCursor(int x, int y) override { cursor_ = CursorRequest{true, x, y}; }
+  void hideCursor() override { cursor_.visible = false; }
+  void flush() override;
+  void waitRetrace() override {}
+  void beep(int hz, int ms) override;
+  bool keyWaiting() override;
+  Key takeKey() override { return input_.takeKey(); }
+  unsigned shiftState() override;
+  bool mouseReset() override { return mouse_; }
+  void mouseVisible(bool) override {}
+  void mousePlace(int, int) override {}
+  Mouse mouseRead() override;
+  void timeOfDay(int& h, int& m, int& s) override;
+  void today(int& year, int& month, int& day) override;
+  void idle(int ms) override;
+  [[noreturn]] void exitProgram(int code) override;
+
+ private:
+  void take();
+  void readSize();
+  void pump(int timeoutMs);
+  void readInput();
+  void handleSignals();
+  void suspend();
+  [[noreturn]] void hangUp();
+
+  std::array<unsigned char, kCellBytes> cells_{};
+  unsigned char textAttr_ = 0x07;
+  CursorRequest cursor_;
+  Writer writer_;
+  KeyDecoder decoder_;
+  InputQueue input_;
+  std::vector<InputEvent> events_;
+  std::string out_;
+  std::string bell_;
+  std::string setup_;
+  termios raw_{};
+  bool mouse_ = false;
+  bool linuxConsole_ = false;
+  bool consoleShift_ = false;  // the console tells the real shift state
+  int defaultCols_, defaultRows_;
+  int wakeRead_ = -1;
+};
+
+Caps capsFrom(const TermInfo& ti, bool utf8) {
+  Caps c;
+  c.colors = ti.colors;
+  c.pendingWrap = ti.pendingWrap;
+  c.sgr0 = ti.sgr0;
+  c.bold = ti.bold;
+  c.setaf = ti.setaf;
+  c.setab = ti.setab;
+  c.clear = ti.clearAll.empty() ? std::string("\x1b[H\x1b[2J") : ti.clearAll;
+  c.civis = ti.civis;
+  c.cnorm = ti.cnorm;
+  if (!utf8 && !ti.acsc.empty()) {
+    c.smacs = ti.smacs;
+    c.rmacs = ti.rmacs;
+  }
+  // Plain SGR colours can be combined into one sequence per change.
+  const Caps plain = Caps::xterm(16);
+  const int have = ti.colors >= 16 ? 16 : ti.colors >= 8 ? 8 : 0;
+  c.plainSgr = true;
+  for (int i = 0; i < have; ++i) {
+    const auto u = static_cast<std::size_t>(i);
+    if (ti.setaf[u] != plain.setaf[u] || ti.setab[u] != plain.setab[u]) c.plainSgr = false;
+  }
+  c.cup = [cup = ti.cup](int row, int col) { return cursorAddress(cup, row, col); };
+  return c;
+}
+
+cp437::GlyphTable glyphsFor(const TermInfo& ti, bool utf8) {
+  if (utf8) return cp437::utf8Glyphs();
+  auto encode = [](char32_t u, char* out) -> std::size_t {
+    std::mbstate_t st{};
+    char buf[MB_LEN_MAX];
+    const std::size_t n = std::wcrtomb(buf, static_cast<wchar_t>(u), &st);
+    if (n == static_cast<std::size_t>(-1) || n > 4) return 0;
+    std::memcpy(out, buf, n);
+    return n;
+  };
+  return cp437::narrowGlyphs(encode, ti.smacs.empty() ? std::string_view() : ti.acsc);
+}
+
+Terminal::Terminal(const TermInfo& ti, bool utf8, const termios& saved)
+    : writer_(capsFrom(ti, utf8), glyphsFor(ti, utf8)),
+      decoder_(utf8),
+      defaultCols_(ti.width > 0 ? ti.width : kCols),
+      defaultRows_(ti.height > 0 ? ti.height : kRows) {
+  for (const auto& [bytes, key] : ti.keys) decoder_.addKeyString(bytes, key);
+  if (!utf8) {
+    // The characters this locale's single bytes stand for.
+    std::array<char32_t, 128> high{};
+    for (int b = 0x80; b < 0x100; ++b) {
+      std::mbstate_t st{};
+      wchar_t wc = 0;
+      const char ch = static_cast<char>(b);
+      if (std::mbrtowc(&wc, &ch, 1, &st) == 1) high[static_cast<std::size_t>(b - 0x80)] =
+          static_cast<char32_t>(wc);
+    }
+    decoder_.setHighBytes(high);
+  }
+  clearScreen();
+
+  const char* term = std::getenv("TERM");
+  linuxConsole_ = term != nullptr && std::strncmp(term, "linux", 5) == 0;
+  if (linuxConsole_) {
+    char arg = TIOCL_GETSHIFTSTATE;
+    consoleShift_ = ioctl(STDIN_FILENO, TIOCLINUX, &arg) == 0;
+  }
+  mouse_ = !ti.kmous.empty() || termLooksMouseCapable(term);
+
+  // Raw input, but Ctrl+C and Ctrl+Z still raise their signals.
+  raw_ = saved;
+  raw_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+  raw_.c_lflag |= ISIG;
+  raw_.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+  raw_.c_cc[VMIN] = 0;
+  raw_.c_cc[VTIME] = 0;
+
+  setup_ = ti.smcup + ti.civis;
+  std::string restore;
+  if (!utf8) restore += ti.rmacs;
+  restore += ti.sgr0;
+  if (ti.rmcup.empty()) restore += ti.clearAll;
+  restore += ti.rmcup + ti.cnorm;
+  if (linuxConsole_) restore += "\x1b[10]\x1b[11]";  // the bell's own pitch and length
+  if (mouse_) {
+    setup_ += "\x1b[?1002h\x1b[?1006h";
+    copyInto(rescue.mouseOff, sizeof rescue.mouseOff, rescue.mouseOffLen,
+             "\x1b[?1006l\x1b[?1002l");
+  } else {
+    rescue.mouseOffLen = 0;
+  }
+  copyInto(rescue.restore, sizeof rescue.restore, rescue.restoreLen, restore);
+  rescue.in = STDIN_FILENO;
+  rescue.out = STDOUT_FILENO;
+  rescue.saved = saved;
+
+  int fds[2] = {-1, -1};
+  if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) {
+    wakeRead_ = fds[0];
+    rescue.wake = fds[1];
+  }
+  static bool atExitSet = false;
+  if (!atExitSet) atExitSet = std::atexit(giveBackAtExit) == 0;
+  installHandlers();
+  take();
+}
+
+Terminal::~Terminal() {
+  flush();
+  giveBackNow();
+  removeHandlers();
+  if (wakeRead_ >= 0) close(wakeRead_);
+  if (rescue.wake >= 0) close(rescue.wake);
+  wakeRead_ = rescue.wake = -1;
+}
+
+// Puts the terminal in our modes and has the whole screen drawn again.
+void Terminal::take() {
+  owned = 1;
+  tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_);
+  writeAll(STDOUT_FILENO, setup_.data(), setup_.size());
+  writer_.invalidate();
+  readSize();
+}
+
+void Terminal::readSize() {
+  winsize ws{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0)
+    writer_.resize(ws.ws_col, ws.ws_row);
+  else
+    writer_.resize(defaultCols_, defaultRows_);
+}
+
+void Terminal::clearScreen() {
+  for (std::size_t i = 0; i < cells_.size(); i += 2) {
+    cells_[i] = ' ';
+    cells_[i + 1] = textAttr_;
+  }
+}
+
+void Terminal::flush() {
+  if (!owned) return;
+  out_.clear();
+  writer_.render(cells_.data(), cursor_, out_);
+  out_ += bell_;
+  bell_.clear();
+  if (!out_.empty()) writeAll(STDOUT_FILENO, out_.data(), out_.size());
+}
+
+void Terminal::beep(int hz, int ms) {
+  if (linuxConsole_)
+    bell_ += "\x1b[10;" + std::to_string(hz) + "]\x1b[11;" + std::to_string(ms) + "]";
+  bell_ += '\a';
+  flush();
+}
+
+bool Terminal::keyWaiting() {
+  flush();
+  if (!input_.keyWaiting()) pump(0);
+  return input_.keyWaiting();
+}
+
+Mouse Terminal::mouseRead() {
+  flush();
+  if (!input_.mousePending()) pump(0);
+  return input_.readMouse();
+}
+
+unsigned Terminal::shiftState() {
+  unsigned s = input_.altHeld() ? kShiftAlt : 0;
+  if (consoleShift_) {
+    char arg = TIOCL_GETSHIFTSTATE;
+    if (ioctl(STDIN_FILENO, TIOCLINUX, &arg) == 0 && (arg & (1 << KG_ALT)) != 0) s |= kShiftAlt;
+  }
+  return s;
+}
+
+void Terminal::idle(int ms) {
+  if (input_.keyWaiting() || input_.mousePending()) return;
+  flush();
+  int timeout = ms < 0 ? -1 : ms;
+  const long long due = decoder_.deadline();
+  if (due >= 0) {
+    const long long left = due - nowMs();
+    const int wait = left < 0 ? 0 : static_cast<int>(left);
+    timeout = timeout < 0 ? wait : std::min(timeout, wait);
+  }
+  pump(timeout);
+}
+
+// Waits up to `timeoutMs` (0: not at all, -1: without limit) for input or
+// a signal, then takes in whatever arrived.
+void Terminal::pump(int timeoutMs) {
+  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+  const int n = poll(fds, wakeRead_ >= 0 ? 2 : 1, timeoutMs);
+  if (n > 0) {
+    if (fds[0].revents & POLLIN) readInput();
+    if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) hangUp();
+  }
+  handleSignals();
+  if (decoder_.deadline() >= 0) {
+    events_.clear();
+    decoder_.expire(nowMs(), events_);
+    for (const auto& e : events_) {
+      if (const Key* k = std::get_if<Key>(&e)) input_.pushKey(*k);
+      else input_.pushMouse(std::get<Mouse>(e));
+    }
+  }
+}
+
+void Terminal::readInput() {
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EIO) hangUp();
+    if (n <= 0) return;
+    events_.clear();
+    decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n)), nowMs(), events_);
+    for (const auto& e : events_) {
+      if (const Key* k = std::get_if<Key>(&e)) input_.pushKey(*k);
+      else input_.pushMouse(std::get<Mouse>(e));
+    }
+    if (static_cast<std::size_t>(n) < sizeof buf) return;
+  }
+}
+
+void Terminal::handleSignals() {
+  if (wakeRead_ < 0) return;
+  bool stop = false, resume = false, resized = false;
+  unsigned char buf[64];
+  ssize_t n;
+  while ((n = ::read(wakeRead_, buf, sizeof buf)) > 0) {
+    for (ssize_t i = 0; i < n; ++i) {
+      stop = stop || buf[i] == SIGTSTP;
+      resume = resume || buf[i] == SIGCONT;
+      resized = resized || buf[i] == SIGWINCH;
+    }
+  }
+  if (stop) {
+    suspend();
+  } else if (resume && owned) {
+    // Stopped and continued by someone else: the screen may be anything.
+    take();
+  }
+  if (resized) readSize();
+  if (stop || resume || resized) flush();
+}
+
+// Ctrl+Z: gives the terminal back, stops, and takes it again on `fg`.
+void Terminal::suspend() {
+  giveBackNow();
+  struct sigaction dfl{};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  struct sigaction ours{};
+  sigaction(SIGTSTP, &dfl, &ours);
+  raise(SIGTSTP);
+  // Continued. The shell may have changed the modes meanwhile: those are
+  // the ones to give back next time.
+  sigaction(SIGTSTP, &ours, nullptr);
+  termios now{};
+  if (tcgetattr(STDIN_FILENO, &now) == 0) {
+    sigset_t all, old;
+    sigfillset(&all);
+    sigprocmask(SIG_BLOCK, &all, &old);
+    rescue.saved = now;
+    sigprocmask(SIG_SETMASK, &old, nullptr);
+  }
+  take();
+  unsigned char buf[64];
+  while (::read(wakeRead_, buf, sizeof buf) > 0) {
+    // The SIGCONT that woke us (and any resize meanwhile) is dealt with.
+  }
+}
+
+void Terminal::hangUp() {
+  giveBackNow();
+  _exit(128 + SIGHUP);
+}
+
+void Terminal::timeOfDay(int& h, int& m, int& s) {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  h = tm.tm_hour;
+  m = tm.tm_min;
+  s = tm.tm_sec;
+}
+
+void Terminal::today(int& year, int& month, int& day) {
+  const std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  year = tm.tm_year + 1900;
+  month = tm.tm_mon + 1;
+  day = tm.tm_mday;
+}
+
+void Terminal::exitProgram(int code) {
+  giveBackNow();
+  std::exit(code);
+}
+
+bool openNow = false;
+
+}  // namespace
+
 std::unique_ptr<Platform> openTerminal() {
-  std::fputs("terminal not available yet\n", stderr);
-  return nullptr;
+  if (owned || openNow) {
+    complain("el terminal ya está en uso");
+    return nullptr;
+  }
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    complain("la entrada y la salida estándar han de ser un terminal");
+    return nullptr;
+  }
+  std::setlocale(LC_ALL, "");
+  const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  TermInfo ti;
+  std::string error;
+  if (!loadTermInfo(STDOUT_FILENO, ti, error)) {
+    complain(error);
+    return nullptr;
+  }
+  termios saved{};
+  if (tcgetattr(STDIN_FILENO, &saved) != 0) {
+    complain("no se pueden leer los modos del terminal");
+    return nullptr;
+  }
+  return std::make_unique<Terminal>(ti, utf8, saved);
 }
 
 }  // namespace plat

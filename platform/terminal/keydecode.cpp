@@ -1,0 +1,422 @@
+#include "keydecode.h"
+
+#include <algorithm>
+
+#include "cp437.h"
+
+namespace plat {
+
+namespace {
+
+constexpr unsigned char kEsc = 0x1B;
+
+// An escape sequence still unfinished after this many bytes is garbage.
+constexpr std::size_t kMaxSequence = 32;
+
+constexpr unsigned char kLetterScan[26] = {
+    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
+    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+
+// Scan codes of the navigation keys.
+enum : unsigned char {
+  kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4B, kCentre = 0x4C, kRight = 0x4D,
+  kEnd = 0x4F, kDown = 0x50, kPgDn = 0x51, kIns = 0x52, kDel = 0x53,
+};
+
+// The key of a printable ASCII character on a US keyboard; shifted
+// characters share their key's code.
+unsigned char printableScan(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return kLetterScan[c - 'a'];
+  if (c >= 'A' && c <= 'Z') return kLetterScan[c - 'A'];
+  if (c >= '1' && c <= '9') return static_cast<unsigned char>(0x02 + (c - '1'));
+  switch (c) {
+    case '!': return 0x02;
+    case '@': return 0x03;
+    case '#': return 0x04;
+    case '$': return 0x05;
+    case '%': return 0x06;
+    case '^': return 0x07;
+    case '&': return 0x08;
+    case '*': return 0x09;
+    case '(': return 0x0A;
+    case '0': case ')': return 0x0B;
+    case '-': case '_': return 0x0C;
+    case '=': case '+': return 0x0D;
+    case '[': case '{': return 0x1A;
+    case ']': case '}': return 0x1B;
+    case ';': case ':': return 0x27;
+    case '\'': case '"': return 0x28;
+    case '`': case '~': return 0x29;
+    case '\\': case '|': return 0x2B;
+    case ',': case '<': return 0x33;
+    case '.': case '>': return 0x34;
+    case '/': case '?': return 0x35;
+    case ' ': return 0x39;
+    default: return 0;
+  }
+}
+
+// F1..F12 with the modifiers held; Alt wins over Ctrl, Ctrl over Shift.
+Key functionKey(int n, bool shift, bool ctrl, bool alt) {
+  if (n >= 1 && n <= 10) {
+    const int base = alt ? 0x68 : ctrl ? 0x5E : shift ? 0x54 : 0x3B;
+    return Key{static_cast<unsigned char>(base + n - 1), 0, alt};
+  }
+  const int base = alt ? 0x8B : ctrl ? 0x89 : shift ? 0x87 : 0x85;
+  return Key{static_cast<unsigned char>(base + n - 11), 0, alt};
+}
+
+struct Modifiers {
+  bool shift = false, alt = false, ctrl = false;
+};
+
+// xterm's modifier parameter: 1 + (Shift 1, Alt 2, Ctrl 4, Meta 8).
+Modifiers modifiers(int param) {
+  const int m = param > 1 ? param - 1 : 0;
+  return Modifiers{(m & 1) != 0, (m & 10) != 0, (m & 4) != 0};
+}
+
+// The numbers of a parameter string "1;5"; -1 for an empty field. Only the
+// first part of a field with ':' sub-parameters counts.
+std::vector<int> numbers(std::string_view params) {
+  std::vector<int> v;
+  int n = -1;
+  bool sub = false;
+  for (char c : params) {
+    if (c == ';') {
+      v.push_back(n);
+      n = -1;
+      sub = false;
+    } else if (c == ':') {
+      sub = true;
+    } else if (c >= '0' && c <= '9' && !sub) {
+      n = std::min((n < 0 ? 0 : n) * 10 + (c - '0'), 1 << 20);
+    }
+  }
+  v.push_back(n);
+  return v;
+}
+
+}  // namespace
+
+Key keyForByte(unsigned char c) {
+  switch (c) {
+    case 0x00: return Key{0x03, 0};  // Ctrl+2 / Ctrl+Space
+    case 0x08: case 0x7F: return Key{0x0E, 8};
+    case 0x09: return Key{0x0F, 9};
+    case 0x0D: return Key{0x1C, 13};
+    case 0x1B: return Key{0x01, 27};
+    case 0x1C: return Key{0x2B, 0x1C};
+    case 0x1D: return Key{0x1B, 0x1D};
+    case 0x1E: return Key{0x07, 0x1E};
+    case 0x1F: return Key{0x0C, 0x1F};
+    default: break;
+  }
+  if (c >= 1 && c <= 26) return Key{kLetterScan[c - 1], c};
+  if (c >= 0x20 && c < 0x7F) return Key{printableScan(c), c};
+  return Key{0, c};
+}
+
+Key withAlt(Key base, unsigned char c) {
+  if (c >= '0' && c <= '9')
+    return Key{static_cast<unsigned char>(0x78 + (c == '0' ? 9 : c - '1')), 0, true};
+  const unsigned char s = base.scan;
+  if (s >= 0x3B && s <= 0x44) return Key{static_cast<unsigned char>(0x68 + s - 0x3B), 0, true};
+  if (s == 0x85 || s == 0x86) return Key{static_cast<unsigned char>(s + 6), 0, true};
+  if (s == 0) return Key{0, base.ascii, true};
+  return Key{s, 0, true};
+}
+
+KeyDecoder::KeyDecoder(bool utf8) : utf8_(utf8) {
+  for (std::size_t i = 0; i < high_.size(); ++i) high_[i] = static_cast<char32_t>(0x80 + i);
+}
+
+void KeyDecoder::addKeyString(std::string_view bytes, Key key) {
+  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == kEsc)
+    strings_[std::string(bytes)] = key;
+}
+
+void KeyDecoder::setHighBytes(const std::array<char32_t, 128>& chars) { high_ = chars; }
+
+long long KeyDecoder::deadline() const {
+  return kept_.empty() ? -1 : keptAt_ + kEscDelayMs;
+}
+
+void KeyDecoder::feed(std::string_view bytes, long long nowMs, std::vector<InputEvent>& out) {
+  if (!kept_.empty() && nowMs >= deadline()) expire(nowMs, out);
+  kept_.append(bytes);
+  std::size_t pos = 0;
+  while (pos < kept_.size()) {
+    const std::size_t n = decodeOne(std::string_view(kept_).substr(pos), out);
+    if (n == 0) break;
+    pos += n;
+  }
+  kept_.erase(0, pos);
+  if (kept_.empty())
+    keptAt_ = -1;
+  else if (!bytes.empty())
+    keptAt_ = nowMs;
+}
+
+void KeyDecoder::expire(long long nowMs, std::vector<InputEvent>& out) {
+  if (kept_.empty() || nowMs < deadline()) return;
+  const std::string_view s = kept_;
+  if (s.size() == 1 && static_cast<unsigned char>(s[0]) == kEsc) {
+    out.emplace_back(keyForByte(kEsc));
+  } else if (s.size() == 2 && static_cast<unsigned char>(s[0]) == kEsc) {
+    const auto c = static_cast<unsigned char>(s[1]);
+    if (c == kEsc || c == '[' || c == 'O') out.emplace_back(withAlt(keyForByte(c), c));
+  }
+  // Anything else is an unfinished sequence or character: dropped whole.
+  kept_.clear();
+  keptAt_ = -1;
+}
+
+std::size_t KeyDecoder::decodeOne(std::string_view s, std::vector<InputEvent>& out) {
+  if (static_cast<unsigned char>(s[0]) != kEsc) return decodeText(s, false, out);
+  if (s.size() < 2) return 0;
+  const auto c = static_cast<unsigned char>(s[1]);
+  if (c == '[' || c == 'O') return decodeEscape(s, false, out);
+  if (c == kEsc) {
+    // Esc before a sequence is Alt with that key; two Escs alone wait to
+    // be told from Esc followed by an Alt key.
+    if (s.size() < 3) return 0;
+    if (s[2] == '[' || s[2] == 'O') {
+      const std::size_t n = decodeEscape(s.substr(1), true, out);
+      return n == 0 ? 0 : n + 1;
+    }
+    out.emplace_back(keyForByte(kEsc));
+    return 1;
+  }
+  const std::size_t n = decodeText(s.substr(1), true, out);
+  return n == 0 ? 0 : n + 1;
+}
+
+std::size_t KeyDecoder::decodeText(std::string_view s, bool alt, std::vector<InputEvent>& out) {
+  const auto c = static_cast<unsigned char>(s[0]);
+  if (c < 0x80) {
+    const Key k = keyForByte(c);
+    out.emplace_back(alt ? withAlt(k, c) : k);
+    return 1;
+  }
+  char32_t u = 0;
+  std::size_t len = 1;
+  if (!utf8_) {
+    u = high_[c - 0x80];
+  } else {
+    if (c >= 0xC2 && c <= 0xDF) {
+      len = 2;
+      u = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      len = 3;
+      u = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      len = 4;
+      u = c & 0x07;
+    } else {
+      return 1;  // not the start of a character
+    }
+    for (std::size_t i = 1; i < len; ++i) {
+      if (i >= s.size()) return 0;
+      const auto b = static_cast<unsigned char>(s[i]);
+      if ((b & 0xC0) != 0x80) return i;  // broken character: drop its start
+      u = (u << 6) | (b & 0x3F);
+    }
+  }
+  const int code = cp437::fromUnicode(u);
+  if (code >= 0) out.emplace_back(Key{0, static_cast<unsigned char>(code), alt});
+  return len;
+}
+
+std::size_t KeyDecoder::decodeEscape(std::string_view s, bool alt, std::vector<InputEvent>& out) {
+  auto fromTable = [&](std::string_view seq) {
+    const auto it = strings_.find(seq);
+    if (it == strings_.end()) return false;
+    out.emplace_back(alt ? withAlt(it->second, 0) : it->second);
+    return true;
+  };
+  const std::size_t size = s.size();
+  if (size < 3) return 0;
+  if (s[1] == 'O') {
+    std::size_t i = 2;
+    while (i < size && ((s[i] >= '0' && s[i] <= '9') || s[i] == ';')) ++i;
+    if (i >= size) return size > kMaxSequence ? size : 0;
+    const auto f = static_cast<unsigned char>(s[i]);
+    if (f < 0x40 || f > 0x7E) {
+      // Not a key string after all: Alt+O.
+      out.emplace_back(withAlt(keyForByte('O'), 'O'));
+      return 2;
+    }
+    if (!fromTable(s.substr(0, i + 1))) ss3(s.substr(2, i - 2), static_cast<char>(f), alt, out);
+    return i + 1;
+  }
+  // Control sequence introducer ESC [.
+  if (s[2] == '[') {
+    // Linux console F1..F5: ESC [ [ A .. E.
+    if (size < 4) return 0;
+    if (!fromTable(s.substr(0, 4)) && s[3] >= 'A' && s[3] <= 'E')
+      out.emplace_back(functionKey(s[3] - 'A' + 1, false, false, alt));
+    return 4;
+  }
+  if (s[2] == 'M') {
+    // Legacy mouse report: three bytes follow.
+    if (size < 6) return 0;
+    legacyMouse(s.substr(0, 6), out);
+    return 6;
+  }
+  std::size_t i = 2;
+  while (i < size && s[i] >= 0x30 && s[i] <= 0x3F) ++i;
+  while (i < size && s[i] >= 0x20 && s[i] <= 0x2F) ++i;
+  if (i >= size) return size > kMaxSequence ? size : 0;
+  const auto f = static_cast<unsigned char>(s[i]);
+  if (f < 0x40 || f > 0x7E) return i;  // broken off by a stray byte: drop what came before it
+  if (!fromTable(s.substr(0, i + 1))) csi(s.substr(2, i - 2), static_cast<char>(f), alt, out);
+  return i + 1;
+}
+
+void KeyDecoder::csi(std::string_view params, char final, bool alt, std::vector<InputEvent>& out) {
+  char marker = 0;
+  if (!params.empty() && params[0] >= 0x3C && params[0] <= 0x3F) {
+    marker = params[0];
+    params.remove_prefix(1);
+  }
+  const std::vector<int> p = numbers(params);
+  if (marker == '<') {
+    if ((final == 'M' || final == 'm') && p.size() >= 3 && p[0] >= 0)
+      mouse(p[0], p[1], p[2], final == 'm', out);
+    return;
+  }
+  if (marker != 0) return;  // replies and private sequences: not keys
+  // Any intermediate byte makes it something else than a key.
+  for (char c : params)
+    if (c >= 0x20 && c <= 0x2F) return;
+  Modifiers m = modifiers(p.size() >= 2 ? p[1] : 1);
+  m.alt = m.alt || alt;
+  auto push = [&](Key k) { out.emplace_back(k); };
+  auto nav = [&](unsigned char scan) { push(Key{scan, 0, m.alt}); };
+  switch (final) {
+    case 'A': return nav(kUp);
+    case 'B': return nav(kDown);
+    case 'C': return nav(kRight);
+    case 'D': return nav(kLeft);
+    case 'E': return nav(kCentre);
+    case 'H': return nav(kHome);
+    case 'F': return nav(kEnd);
+    case 'P': case 'Q': case 'R': case 'S':
+      if (p[0] <= 1) push(functionKey(final - 'P' + 1, m.shift, m.ctrl, m.alt));
+      return;
+    case 'Z': return push(Key{0x0F, 0, m.alt});  // Shift+Tab
+    case 'u': {
+      // A character key with modifiers: code;modifiers u.
+      if (p[0] < 0) return;
+      const int code = p[0];
+      if (code < 0x80) {
+        const auto c = static_cast<unsigned char>(code);
+        Key k = keyForByte(c);
+        if (m.ctrl && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+          k = keyForByte(static_cast<unsigned char>(c & 0x1F));
+        push(m.alt ? withAlt(k, c) : k);
+      } else if (const int cp = cp437::fromUnicode(static_cast<char32_t>(code)); cp >= 0) {
+        push(Key{0, static_cast<unsigned char>(cp), m.alt});
+      }
+      return;
+    }
+    case '~': case '^': {
+      if (final == '^') m.ctrl = true;
+      const int n = p[0];
+      if (n == 27 && p.size() >= 3) {
+        // xterm's other keys with modifiers: 27;modifiers;code ~.
+        const std::string params2 = std::to_string(p[2]) + ";" + std::to_string(p[1]);
+        csi(params2, 'u', alt, out);
+        return;
+      }
+      switch (n) {
+        case 1: case 7: return nav(kHome);
+        case 2: return nav(kIns);
+        case 3: return nav(kDel);
+        case 4: case 8: return nav(kEnd);
+        case 5: return nav(kPgUp);
+        case 6: return nav(kPgDn);
+        case 11: case 12: case 13: case 14: case 15:
+          return push(functionKey(n - 10, m.shift, m.ctrl, m.alt));
+        case 17: case 18: case 19: case 20: case 21:
+          return push(functionKey(n - 11, m.shift, m.ctrl, m.alt));
+        case 23: case 24:
+          return push(functionKey(n - 12, m.shift, m.ctrl, m.alt));
+        // VT220 F13..F20, which the Linux console sends for Shift+F1..F8.
+        case 25: case 26:
+          return push(functionKey(n - 24, true, m.ctrl, m.alt));
+        case 28: case 29:
+          return push(functionKey(n - 25, true, m.ctrl, m.alt));
+        case 31: case 32: case 33: case 34:
+          return push(functionKey(n - 26, true, m.ctrl, m.alt));
+        default: return;
+      }
+    }
+    default: return;
+  }
+}
+
+void KeyDecoder::ss3(std::string_view params, char final, bool alt, std::vector<InputEvent>& out) {
+  const std::vector<int> p = numbers(params);
+  Modifiers m = modifiers(p.back());
+  m.alt = m.alt || alt;
+  auto nav = [&](unsigned char scan) { out.emplace_back(Key{scan, 0, m.alt}); };
+  auto text = [&](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    out.emplace_back(m.alt ? withAlt(keyForByte(b), b) : keyForByte(b));
+  };
+  switch (final) {
+    case 'P': case 'Q': case 'R': case 'S':
+      out.emplace_back(functionKey(final - 'P' + 1, m.shift, m.ctrl, m.alt));
+      return;
+    case 'A': return nav(kUp);
+    case 'B': return nav(kDown);
+    case 'C': return nav(kRight);
+    case 'D': return nav(kLeft);
+    case 'E': return nav(kCentre);
+    case 'H': return nav(kHome);
+    case 'F': return nav(kEnd);
+    // The keypad in application mode.
+    case 'M': return text('\r');
+    case 'X': return text('=');
+    default:
+      if (final >= 'j' && final <= 'y') text("*+,-./0123456789"[final - 'j']);
+      return;
+  }
+}
+
+void KeyDecoder::mouse(int code, int x, int y, bool release, std::vector<InputEvent>& out) {
+  if (code & (64 | 128)) return;  // wheel and extra buttons
+  const int button = code & 3;
+  const bool motion = (code & 32) != 0;
+  if (release) {
+    if (button == 0) left_ = false;
+    else if (button == 2) right_ = false;
+    else if (button == 3) left_ = right_ = false;
+    else return;
+  } else if (motion) {
+    // Motion tells which button is held; its press may have been missed.
+    if (button == 0) left_ = true;
+    else if (button == 2) right_ = true;
+    else if (button == 3) left_ = right_ = false;
+  } else {
+    if (button == 0) left_ = true;
+    else if (button == 2) right_ = true;
+    else return;
+  }
+  out.emplace_back(Mouse{left_, right_, std::max(x, 1), std::max(y, 1)});
+}
+
+void KeyDecoder::legacyMouse(std::string_view s, std::vector<InputEvent>& out) {
+  const int code = static_cast<unsigned char>(s[3]) - 32;
+  int x = static_cast<unsigned char>(s[4]) - 32;
+  int y = static_cast<unsigned char>(s[5]) - 32;
+  // Positions past 223 cannot be told apart: they come as 0.
+  if (x < 1) x = 223;
+  if (y < 1) y = 223;
+  const bool release = (code & 3) == 3 && (code & 32) == 0;
+  mouse(code, x, y, release, out);
+}
+
+}  // namespace plat

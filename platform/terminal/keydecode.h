@@ -1,0 +1,74 @@
+// Turns the bytes a terminal sends into PC keys and mouse reports: xterm,
+// VT220, Linux console, tmux and screen key strings, the strings terminfo
+// names, Alt as an Esc prefix, xterm modifier parameters, SGR and legacy
+// mouse reports, and UTF-8 text. Pure: time comes in as an argument, so a
+// lone Esc and split sequences can be tested without a terminal.
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform.h"
+
+namespace plat {
+
+using InputEvent = std::variant<Key, Mouse>;
+
+class KeyDecoder {
+ public:
+  // How long an Esc (or an unfinished sequence) waits for the bytes that
+  // would complete it before it is settled on its own.
+  static constexpr long long kEscDelayMs = 50;
+
+  explicit KeyDecoder(bool utf8 = true);
+
+  // A key string this terminal sends (from terminfo); it wins over the
+  // built-in reading of the same bytes.
+  void addKeyString(std::string_view bytes, Key key);
+
+  // For a terminal in a single-byte character set: the character of each
+  // byte 0x80..0xFF (0 when none). Without it, such bytes read as Latin-1.
+  void setHighBytes(const std::array<char32_t, 128>& chars);
+
+  // Decodes `bytes` read at `nowMs`; complete keys and mouse reports are
+  // appended to `out`. Bytes that may still begin a sequence are kept.
+  void feed(std::string_view bytes, long long nowMs, std::vector<InputEvent>& out);
+
+  // Settles what is kept once its time is up: a lone Esc becomes the Esc
+  // key, Esc and one byte an Alt key, anything else unfinished is dropped.
+  void expire(long long nowMs, std::vector<InputEvent>& out);
+
+  // When `expire` has something to settle, or -1 when nothing is kept.
+  long long deadline() const;
+
+ private:
+  // Decodes one event at the start of `s`. Returns the bytes it used, or 0
+  // when `s` is the unfinished start of something longer.
+  std::size_t decodeOne(std::string_view s, std::vector<InputEvent>& out);
+  std::size_t decodeText(std::string_view s, bool alt, std::vector<InputEvent>& out);
+  std::size_t decodeEscape(std::string_view s, bool alt, std::vector<InputEvent>& out);
+  void csi(std::string_view params, char final, bool alt, std::vector<InputEvent>& out);
+  void ss3(std::string_view params, char final, bool alt, std::vector<InputEvent>& out);
+  void mouse(int code, int x, int y, bool release, std::vector<InputEvent>& out);
+  void legacyMouse(std::string_view s, std::vector<InputEvent>& out);
+
+  std::string kept_;
+  long long keptAt_ = -1;
+  bool utf8_;
+  std::array<char32_t, 128> high_{};
+  std::map<std::string, Key, std::less<>> strings_;
+  bool left_ = false, right_ = false;  // buttons held, as the reports said
+};
+
+// The key a single byte types (no Alt), PC style.
+Key keyForByte(unsigned char c);
+
+// The key typed with Alt held together with the key that gives `base`
+// (`c` the byte that typed it, 0 when it was not a single byte).
+Key withAlt(Key base, unsigned char c);
+
+}  // namespace plat

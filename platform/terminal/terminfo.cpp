@@ -1,0 +1,103 @@
+#include "terminfo.h"
+
+#include <curses.h>
+#include <term.h>
+
+namespace plat {
+
+namespace {
+
+std::string str(const char* name) {
+  const char* s = tigetstr(name);
+  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
+  return s;
+}
+
+int num(const char* name) {
+  const int n = tigetnum(name);
+  return n < 0 ? 0 : n;
+}
+
+std::string expand(const std::string& tmpl, int a) {
+  if (tmpl.empty()) return {};
+  const char* s = tiparm(tmpl.c_str(), a);
+  return s == nullptr ? std::string() : std::string(s);
+}
+
+}  // namespace
+
+bool loadTermInfo(int fd, TermInfo& info, std::string& error) {
+  int err = 0;
+  if (setupterm(nullptr, fd, &err) != OK) {
+    error = err == 0 ? "no hay descripción terminfo para este terminal"
+                     : "no se encuentra la base de datos terminfo";
+    return false;
+  }
+  info.cup = str("cup");
+  if (info.cup.empty()) {
+    error = "el terminal no sabe mover el cursor";
+    return false;
+  }
+  info.smcup = str("smcup");
+  info.rmcup = str("rmcup");
+  info.civis = str("civis");
+  info.cnorm = str("cnorm");
+  info.sgr0 = str("sgr0");
+  info.bold = str("bold");
+  info.clearAll = str("clear");
+  info.smacs = str("smacs");
+  info.rmacs = str("rmacs");
+  info.acsc = str("acsc");
+  info.kmous = str("kmous");
+  info.colors = num("colors");
+  info.width = num("cols");
+  info.height = num("lines");
+  info.pendingWrap = tigetflag("xenl") > 0;
+  const std::string setaf = str("setaf");
+  const std::string setab = str("setab");
+  const int have = info.colors >= 16 ? 16 : info.colors >= 8 ? 8 : 0;
+  for (int i = 0; i < have; ++i) {
+    info.setaf[static_cast<std::size_t>(i)] = expand(setaf, i);
+    info.setab[static_cast<std::size_t>(i)] = expand(setab, i);
+  }
+
+  // Key strings: function keys (13..24 are the shifted ones), the editing
+  // and cursor keys, back-tab and the keypad's Enter and centre.
+  auto key = [&info](const char* name, Key k) {
+    std::string s = str(name);
+    if (!s.empty()) info.keys.emplace_back(std::move(s), k);
+  };
+  static constexpr const char* kFunction[24] = {
+      "kf1",  "kf2",  "kf3",  "kf4",  "kf5",  "kf6",  "kf7",  "kf8",
+      "kf9",  "kf10", "kf11", "kf12", "kf13", "kf14", "kf15", "kf16",
+      "kf17", "kf18", "kf19", "kf20", "kf21", "kf22", "kf23", "kf24"};
+  for (int i = 0; i < 10; ++i) {
+    key(kFunction[i], Key{static_cast<unsigned char>(0x3B + i), 0});
+    key(kFunction[12 + i], Key{static_cast<unsigned char>(0x54 + i), 0});
+  }
+  key("kf11", Key{0x85, 0});
+  key("kf12", Key{0x86, 0});
+  key("kf23", Key{0x87, 0});
+  key("kf24", Key{0x88, 0});
+  key("khome", Key{0x47, 0});
+  key("kcuu1", Key{0x48, 0});
+  key("kpp", Key{0x49, 0});
+  key("kcub1", Key{0x4B, 0});
+  key("kb2", Key{0x4C, 0});
+  key("kcuf1", Key{0x4D, 0});
+  key("kend", Key{0x4F, 0});
+  key("kcud1", Key{0x50, 0});
+  key("knp", Key{0x51, 0});
+  key("kich1", Key{0x52, 0});
+  key("kdch1", Key{0x53, 0});
+  key("kcbt", Key{0x0F, 0});
+  key("kent", Key{0x1C, 13});
+  return true;
+}
+
+std::string cursorAddress(const std::string& cup, int row, int col) {
+  const char* s = tiparm(cup.c_str(), row, col);
+  return s == nullptr ? std::string() : std::string(s);
+}
+
+}  // namespace plat
