@@ -1,0 +1,223 @@
+// Runs a program in a pseudo-terminal and reads its screen back through
+// libvterm, the way a user's terminal would show it, while sending it the
+// bytes a terminal sends for keys, the mouse, resizes and signals.
+//
+// Coordinates are 1-based (x = column, y = row), like the programs' own and
+// like xterm's mouse reports. Colours are PC text colours 0–15 (1 = blue,
+// 7 = light grey); the terminal's default foreground reads as 7 and its
+// default background as 0.
+//
+//   e2e::Term t({.program = "colas"});
+//   ASSERT_TRUE(t.waitForText(1, 2, "▒▒▒"));
+//   t.alt('x');
+//   EXPECT_TRUE(t.exitsWith(0));
+//   EXPECT_TRUE(t.terminalRestored());
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/types.h>
+#include <termios.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace e2e {
+
+using Millis = std::chrono::milliseconds;
+using namespace std::chrono_literals;
+
+// How long a wait that should succeed may take. It is only ever used up
+// when something is wrong, so it is generous (a loaded machine, sanitizers).
+inline constexpr Millis kWait = 10s;
+
+struct Options {
+  // A program of this build (its name, looked up in the build's bin
+  // directory) or a path to any executable.
+  std::string program{};
+  std::vector<std::string> args{};  // argv[1...]
+  int cols = 80;
+  int rows = 25;
+  std::string term = "xterm-256color";
+  std::string locale = "C.UTF-8";  // LANG and LC_ALL
+  // More environment (overrides the defaults above when the name is the same).
+  std::vector<std::pair<std::string, std::string>> env{};
+  // Text the shell had on the screen before the program started, shown on
+  // the normal screen (not part of raw()). Lets a test see that the user's
+  // screen comes back at exit.
+  std::string shellText{};
+  // Whether the emulated terminal answers queries (device attributes,
+  // cursor position) the way a real one does.
+  bool answerQueries = true;
+};
+
+// One cell of the emulated screen.
+struct Cell {
+  std::u32string chars;  // the code points shown; empty for a blank cell
+  int fg = 7;            // PC colour 0–15, or -1 for a colour outside the 16
+  int bg = 0;
+  bool bold = false;
+  bool reverse = false;
+
+  char32_t ch() const { return chars.empty() ? U' ' : chars[0]; }
+  bool blank() const { return ch() == U' '; }
+  std::string utf8() const;  // " " for a blank cell
+};
+std::ostream& operator<<(std::ostream& os, const Cell& c);
+
+enum class Key {
+  Esc, Enter, Tab, Backspace,
+  Up, Down, Right, Left, Home, End, Insert, Delete, PageUp, PageDown,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+};
+
+// Modifier bits for keys and mouse reports.
+enum Mod : unsigned { kNoMod = 0, kShift = 1, kAlt = 2, kCtrl = 4 };
+
+enum class Button { Left = 0, Middle = 1, Right = 2 };
+enum class MouseAction { Press, Drag, Release };
+
+// An xterm SGR mouse report (mode 1006) for a 1-based cell.
+std::string mouseReport(MouseAction action, int x, int y, Button b = Button::Left,
+                        unsigned mods = kNoMod);
+
+// How the program ended.
+struct ExitStatus {
+  int code = -1;         // exit code, when it exited
+  int signal = 0;        // the signal that ended it, when one did
+  bool timedOut = false; // it did not end in time and was killed
+
+  // The status a shell would report: the exit code, or 128 + signal.
+  int shellStatus() const { return signal != 0 ? 128 + signal : code; }
+  std::string describe() const;
+};
+
+// A DEC private mode (CSI ? n h / l) as seen in the program's output.
+struct ModeChange {
+  std::size_t offset;  // in raw(), just after the sequence
+  int mode;
+  bool on;
+};
+
+class Term {
+ public:
+  explicit Term(Options options);
+  ~Term();  // kills the program if it still runs, and reaps it
+  Term(const Term&) = delete;
+  Term& operator=(const Term&) = delete;
+
+  // ---- Input. Each call is one write to the terminal, like a terminal
+  // sends one key or one mouse report at a time.
+  void send(std::string_view bytes);
+  void key(Key k, unsigned mods = kNoMod);
+  void alt(char c);   // Esc followed by the character
+  void ctrl(char c);  // the control character (ctrl('c') is 0x03)
+  void type(std::string_view utf8) { send(utf8); }
+  void press(int x, int y, Button b = Button::Left, unsigned mods = kNoMod);
+  void drag(int x, int y, Button b = Button::Left, unsigned mods = kNoMod);
+  void release(int x, int y, Button b = Button::Left, unsigned mods = kNoMod);
+  void click(int x, int y, Button b = Button::Left) {
+    press(x, y, b);
+    release(x, y, b);
+  }
+  // The bytes key() sends: xterm's, or the Linux console's for TERM=linux,
+  // following the cursor-key mode the program set.
+  std::string keyBytes(Key k, unsigned mods = kNoMod) const;
+
+  // Changes the window size; the kernel sends SIGWINCH when it changed.
+  void resize(int cols, int rows);
+  // Blanks the emulated screen (not the modes or the pen), as a terminal
+  // that lost its content would, so a test sees only what is drawn next.
+  void wipeScreen();
+  void signal(int sig);  // to the program
+  void resume() { signal(SIGCONT); }  // what the shell's `fg` sends
+
+  // ---- Time. Every wait keeps reading the program's output.
+  // Lets `d` pass.
+  void sleep(Millis d);
+  // Waits until `pred` holds. The failure message names `what` and shows
+  // the screen.
+  ::testing::AssertionResult waitFor(std::string_view what, const std::function<bool()>& pred,
+                                     Millis timeout = kWait);
+  // Waits until `check` returns an empty string; otherwise its last answer
+  // (what is still wrong) goes into the failure message.
+  ::testing::AssertionResult waitUntil(const std::function<std::string()>& check,
+                                       Millis timeout = kWait);
+  ::testing::AssertionResult waitForText(int x, int y, std::string_view utf8,
+                                         Millis timeout = kWait);
+  // Waits until the program has written nothing for `quiet`.
+  ::testing::AssertionResult waitIdle(Millis quiet = 150ms, Millis timeout = kWait);
+
+  // ---- The emulated screen.
+  int cols() const;
+  int rows() const;
+  Cell cell(int x, int y) const;
+  std::string rowText(int y) const;              // the whole row, UTF-8
+  std::string text(int x, int y, int len) const; // `len` cells from (x, y)
+  std::string screenText() const;                // rows with trailing blanks cut
+  int bells() const;
+  long damage() const;  // cells changed so far, as libvterm reports damage
+
+  // ---- Terminal modes, as the emulator and the output stream show them.
+  bool altScreen() const;
+  bool cursorVisible() const;
+  bool mouseTracking() const;  // any of 1000, 1002, 1003 on
+  bool decMode(int mode) const;
+  bool keypadApplication() const;
+  const std::vector<ModeChange>& modeChanges() const;
+  // Offset in raw() just after the alternate screen was last left, or npos.
+  std::size_t leftAltScreenAt() const;
+  const std::string& raw() const;  // every byte the program wrote
+
+  // ---- The process.
+  pid_t pid() const;  // the program's process id
+  bool running() const;
+  bool stopped() const;
+  std::optional<ExitStatus> exitStatus() const;
+  ::testing::AssertionResult waitStopped(Millis timeout = kWait);
+  ::testing::AssertionResult waitContinued(Millis timeout = kWait);
+  // Waits for the end; a program still running after `timeout` is killed
+  // and reported as timed out.
+  ExitStatus waitExit(Millis timeout = kWait);
+  ::testing::AssertionResult exitsWith(int shellStatus, Millis timeout = kWait);
+  std::chrono::steady_clock::time_point startedAt() const;
+
+  // ---- The terminal as the user gets it back (after exit, or while
+  // suspended): alternate screen left, cursor shown, every mode the program
+  // may set back at its default, the pen back at the default colours, and
+  // the tty modes equal to those before the program started.
+  ::testing::AssertionResult terminalRestored() const;
+  termios termiosBefore() const;
+  termios termiosNow() const;
+  // Takes what is left queued for the next reader of the terminal (the
+  // shell) once the program is gone or suspended.
+  std::string pendingInput();
+
+  // The screen, the modes, the process state and the tail of the output, for
+  // failure messages.
+  std::string dump() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Readable form of bytes: control characters escaped.
+std::string escaped(std::string_view bytes);
+
+// UTF-8 of one code point.
+std::string utf8(char32_t c);
+
+inline bool contains(std::string_view haystack, std::string_view needle) {
+  return haystack.find(needle) != std::string_view::npos;
+}
+
+}  // namespace e2e
