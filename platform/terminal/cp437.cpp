@@ -37,7 +37,7 @@ constexpr char kHighAscii[] =
     "EaAooouuyOUcLYPf"
     "aiounNao?--//!<>"
     ".:#|++++++|+++++"
-    "++++-+++++++++=+"
+    "++++-++++++++=++"
     "+++++++++++#_||-"
     "aBGpEsutOOOd8oen"
     "=+><||/~o..vn2# ";

@@ -49,8 +49,12 @@ class Writer {
   // The terminal's size; the next render clears it and draws everything
   // (or the notice, when it is smaller than 80 x 25).
   void resize(int cols, int rows);
-  // What the terminal shows is unknown: clear and redraw everything.
-  void invalidate() { full_ = true; }
+  // What the terminal shows is unknown (it was given back and taken
+  // again): clear and redraw everything, and set the cursor afresh.
+  void invalidate() {
+    full_ = true;
+    cursorShown_ = -1;
+  }
   bool tooSmall() const { return cols_ < kCols || rows_ < kRows; }
 
   // Appends to `out` the bytes that make the terminal show `cells` with the

@@ -1,0 +1,136 @@
+#include "cp437.h"
+
+#include <gtest/gtest.h>
+#include <iconv.h>
+
+#include <string>
+#include <vector>
+
+#include "printers.h"
+
+namespace plat {
+namespace {
+
+std::string utf8Of(unsigned char c) {
+  const cp437::Glyph g = cp437::utf8Glyphs()[c];
+  return std::string(g.bytes.data(), g.len);
+}
+
+std::string narrowOf(const cp437::GlyphTable& t, unsigned char c) {
+  return std::string(t[c].bytes.data(), t[c].len);
+}
+
+TEST(Cp437, UpperHalfMatchesTheSystemConverter) {
+  iconv_t cd = iconv_open("UTF-8", "CP437");
+  if (cd == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "no CP437 converter here";
+  for (int c = 0x80; c < 0x100; ++c) {
+    char in[1] = {static_cast<char>(c)};
+    char out[8] = {};
+    char* ip = in;
+    char* op = out;
+    std::size_t il = 1, ol = sizeof out;
+    ASSERT_NE(iconv(cd, &ip, &il, &op, &ol), static_cast<std::size_t>(-1));
+    EXPECT_EQ(visible(utf8Of(static_cast<unsigned char>(c))), visible(std::string(out, op)))
+        << "code " << c;
+  }
+  iconv_close(cd);
+}
+
+TEST(Cp437, ControlCodesAreIbmGlyphs) {
+  const std::vector<std::pair<unsigned char, std::string>> cases = {
+      {0x00, " "},
+      {0x01, "\u263A"},
+      {0x03, "\u2665"},
+      {0x07, "\u2022"},
+      {0x0F, "\u263C"},
+      {0x10, "\u25BA"},
+      {0x12, "\u2195"},
+      {0x18, "\u2191"},
+      {0x19, "\u2193"},
+      {0x1A, "\u2192"},
+      {0x1B, "\u2190"},
+      {0x1F, "\u25BC"},
+      {'A', "A"},
+      {'~', "~"},
+      {0x7F, "\u2302"},
+  };
+  for (const auto& [code, want] : cases) EXPECT_EQ(utf8Of(code), want) << int{code};
+}
+
+TEST(Cp437, TypedCharactersFindTheirCode) {
+  EXPECT_EQ(cp437::fromUnicode(U'ñ'), 0xA4);
+  EXPECT_EQ(cp437::fromUnicode(U'á'), 0xA0);
+  EXPECT_EQ(cp437::fromUnicode(U'Ç'), 0x80);
+  EXPECT_EQ(cp437::fromUnicode(0x00A0), 0xFF);
+  EXPECT_EQ(cp437::fromUnicode(U'€'), -1);
+  EXPECT_EQ(cp437::fromUnicode(U'A'), -1);
+  EXPECT_EQ(cp437::fromUnicode(0x263A), -1) << "control glyphs are never typed";
+}
+
+TEST(Cp437, AsciiFallbacksArePrintable) {
+  const cp437::GlyphTable t = cp437::narrowGlyphs(nullptr, "");
+  for (int c = 0; c < 256; ++c) {
+    const cp437::Glyph& g = t[static_cast<std::size_t>(c)];
+    ASSERT_EQ(g.len, 1) << c;
+    EXPECT_FALSE(g.lineSet) << c;
+    EXPECT_GE(g.bytes[0], 0x20) << c;
+    EXPECT_LT(g.bytes[0], 0x7F) << c;
+  }
+  const std::vector<std::pair<unsigned char, char>> cases = {
+      {0xC9, '+'}, {0xCD, '='}, {0xBA, '|'}, {0xC4, '-'}, {0xB3, '|'}, {0xC5, '+'},
+      {0xB1, ':'}, {0xA4, 'n'}, {0x80, 'C'}, {0xFE, '#'}, {0x18, '^'}, {0x19, 'v'},
+      {0x00, ' '}, {0xFF, ' '}, {'A', 'A'}, {0xF0, '='},
+  };
+  for (const auto& [code, want] : cases) EXPECT_EQ(t[code].bytes[0], want) << int{code};
+  // Box pieces: straight lines stay lines, everything else is a corner.
+  for (int c = 0xB3; c <= 0xDA; ++c) {
+    const auto code = static_cast<unsigned char>(c);
+    const char line = cp437::lineDrawing(code);
+    const char want = line == 'x' ? '|' : line == 'q' ? (c == 0xCD ? '=' : '-') : '+';
+    EXPECT_EQ(t[code].bytes[0], want) << c;
+  }
+}
+
+TEST(Cp437, LineDrawingWhereTheTerminalHasIt) {
+  const std::string xterm = "``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
+  const cp437::GlyphTable t = cp437::narrowGlyphs(nullptr, xterm);
+  const std::vector<std::pair<unsigned char, char>> lines = {
+      {0xDA, 'l'}, {0xC9, 'l'}, {0xBF, 'k'}, {0xBB, 'k'}, {0xC0, 'm'}, {0xC8, 'm'},
+      {0xD9, 'j'}, {0xBC, 'j'}, {0xC4, 'q'}, {0xCD, 'q'}, {0xB3, 'x'}, {0xBA, 'x'},
+      {0xC3, 't'}, {0xCC, 't'}, {0xB4, 'u'}, {0xB9, 'u'}, {0xC1, 'v'}, {0xCA, 'v'},
+      {0xC2, 'w'}, {0xCB, 'w'}, {0xC5, 'n'}, {0xCE, 'n'}, {0xB1, 'a'}, {0xF8, 'f'},
+  };
+  for (const auto& [code, want] : lines) {
+    EXPECT_TRUE(t[code].lineSet) << int{code};
+    EXPECT_EQ(t[code].bytes[0], want) << int{code};
+  }
+  // xterm has no solid block or arrows in its set.
+  EXPECT_FALSE(t[0xDB].lineSet);
+  EXPECT_EQ(t[0xDB].bytes[0], '#');
+  EXPECT_FALSE(t[0x18].lineSet);
+
+  // A set that maps letters to other bytes, as the Linux console's can.
+  const cp437::GlyphTable mapped = cp437::narrowGlyphs(nullptr, "0\xdbq\xc4");
+  EXPECT_TRUE(mapped[0xDB].lineSet);
+  EXPECT_EQ(narrowOf(mapped, 0xDB), "\xdb");
+  EXPECT_EQ(narrowOf(mapped, 0xCD), "\xc4");
+  EXPECT_FALSE(mapped[0xBA].lineSet) << "not in this set";
+}
+
+TEST(Cp437, LocaleCharactersComeBeforeFallbacks) {
+  auto latin1 = [](char32_t u, char* out) -> std::size_t {
+    if (u > 0xFF) return 0;
+    out[0] = static_cast<char>(u);
+    return 1;
+  };
+  const cp437::GlyphTable t =
+      cp437::narrowGlyphs(latin1, "``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~");
+  EXPECT_EQ(narrowOf(t, 0xA4), "\xf1");
+  EXPECT_EQ(narrowOf(t, 0x80), "\xc7");
+  EXPECT_FALSE(t[0xA4].lineSet);
+  EXPECT_TRUE(t[0xC9].lineSet);
+  EXPECT_EQ(narrowOf(t, 0x01), "@") << "control glyphs below 0x80 never go to the locale";
+}
+
+}  // namespace
+}  // namespace plat

@@ -1,0 +1,301 @@
+#include "keydecode.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "printers.h"
+
+namespace plat {
+namespace {
+
+using Events = std::vector<InputEvent>;
+
+InputEvent K(unsigned char scan, unsigned char ascii = 0) { return Key{scan, ascii, false}; }
+InputEvent A(unsigned char scan, unsigned char ascii = 0) { return Key{scan, ascii, true}; }
+InputEvent M(bool left, bool right, int x, int y) { return Mouse{left, right, x, y}; }
+
+// Everything the decoder makes of `bytes` read at once, leftovers settled.
+Events decodeAll(const std::string& bytes) {
+  KeyDecoder d;
+  Events out;
+  d.feed(bytes, 0, out);
+  d.expire(1000, out);
+  return out;
+}
+
+// The same bytes read one at a time, 1 ms apart.
+Events decodeByteByByte(const std::string& bytes) {
+  KeyDecoder d;
+  Events out;
+  long long t = 0;
+  for (char c : bytes) d.feed(std::string(1, c), t++, out);
+  d.expire(t + 1000, out);
+  return out;
+}
+
+std::string legacyMouse(int code, int x, int y) {
+  return std::string("\x1b[M") + static_cast<char>(32 + code) + static_cast<char>(32 + x) +
+         static_cast<char>(32 + y);
+}
+
+struct Case {
+  std::string bytes;
+  Events want;
+};
+
+// Keys and reports as terminals send them, read in one piece.
+const std::vector<Case> kCases = {
+    // Text on a US keyboard: shifted characters share their key's code.
+    {"a", {K(0x1E, 'a')}},
+    {"A", {K(0x1E, 'A')}},
+    {"x", {K(0x2D, 'x')}},
+    {"Z", {K(0x2C, 'Z')}},
+    {"1", {K(0x02, '1')}},
+    {"9", {K(0x0A, '9')}},
+    {"0", {K(0x0B, '0')}},
+    {"!", {K(0x02, '!')}},
+    {")", {K(0x0B, ')')}},
+    {" ", {K(0x39, ' ')}},
+    {"-", {K(0x0C, '-')}},
+    {"+", {K(0x0D, '+')}},
+    {"/", {K(0x35, '/')}},
+    {"?", {K(0x35, '?')}},
+    {"~", {K(0x29, '~')}},
+    {"\"", {K(0x28, '"')}},
+    {"[", {K(0x1A, '[')}},
+    {"<", {K(0x33, '<')}},
+    // Control keys.
+    {"\r", {K(0x1C, 13)}},
+    {"\t", {K(0x0F, 9)}},
+    {"\x7f", {K(0x0E, 8)}},
+    {"\x08", {K(0x0E, 8)}},
+    {"\x01", {K(0x1E, 1)}},
+    {"\x18", {K(0x2D, 24)}},
+    {"\x1a", {K(0x2C, 26)}},
+    {"\n", {K(0x24, 10)}},
+    // Function keys: xterm, VT220, Linux console, old xterm modifiers.
+    {"\x1bOP", {K(0x3B)}},
+    {"\x1bOS", {K(0x3E)}},
+    {"\x1b[11~", {K(0x3B)}},
+    {"\x1b[[A", {K(0x3B)}},
+    {"\x1b[[E", {K(0x3F)}},
+    {"\x1b[15~", {K(0x3F)}},
+    {"\x1b[17~", {K(0x40)}},
+    {"\x1b[21~", {K(0x44)}},
+    {"\x1b[23~", {K(0x85)}},
+    {"\x1b[24~", {K(0x86)}},
+    {"\x1b[1;2P", {K(0x54)}},
+    {"\x1bO2P", {K(0x54)}},
+    {"\x1b[15;2~", {K(0x58)}},
+    {"\x1b[25~", {K(0x54)}},
+    {"\x1b[34~", {K(0x5B)}},
+    {"\x1b[1;5P", {K(0x5E)}},
+    {"\x1b[21;5~", {K(0x67)}},
+    {"\x1b[24;2~", {K(0x88)}},
+    {"\x1b[1;3P", {A(0x68)}},
+    {"\x1b[1;3R", {A(0x6A)}},
+    {"\x1b[15;3~", {A(0x6C)}},
+    {"\x1b[21;3~", {A(0x71)}},
+    {"\x1b[24;3~", {A(0x8C)}},
+    {"\x1b\x1bOR", {A(0x6A)}},
+    {"\x1b\x1b[13~", {A(0x6A)}},
+    {"\x1b\x1b[[C", {A(0x6A)}},
+    // Cursor and editing keys, normal and application mode.
+    {"\x1b[A", {K(0x48)}},
+    {"\x1bOA", {K(0x48)}},
+    {"\x1b[B", {K(0x50)}},
+    {"\x1b[C", {K(0x4D)}},
+    {"\x1bOD", {K(0x4B)}},
+    {"\x1b[H", {K(0x47)}},
+    {"\x1bOH", {K(0x47)}},
+    {"\x1b[1~", {K(0x47)}},
+    {"\x1b[7~", {K(0x47)}},
+    {"\x1b[F", {K(0x4F)}},
+    {"\x1b[4~", {K(0x4F)}},
+    {"\x1b[8~", {K(0x4F)}},
+    {"\x1b[5~", {K(0x49)}},
+    {"\x1b[6~", {K(0x51)}},
+    {"\x1b[2~", {K(0x52)}},
+    {"\x1b[3~", {K(0x53)}},
+    {"\x1b[Z", {K(0x0F)}},
+    {"\x1b[1;5A", {K(0x48)}},
+    {"\x1b[1;3A", {A(0x48)}},
+    {"\x1b\x1b[A", {A(0x48)}},
+    {"\x1b\x1bOB", {A(0x50)}},
+    {"\x1b[3;3~", {A(0x53)}},
+    // The keypad in application mode types its characters.
+    {"\x1bOM", {K(0x1C, 13)}},
+    {"\x1bOp", {K(0x0B, '0')}},
+    {"\x1bOk", {K(0x0D, '+')}},
+    // Alt as an Esc prefix.
+    {"\x1bx", {A(0x2D)}},
+    {"\x1bX", {A(0x2D)}},
+    {"\x1b\x18", {A(0x2D)}},
+    {"\x1b" "1", {A(0x78)}},
+    {"\x1b" "0", {A(0x81)}},
+    {"\x1b-", {A(0x0C)}},
+    {"\x1b\r", {A(0x1C)}},
+    {"\x1b\x7f", {A(0x0E)}},
+    {"\x1b \xc3\xb1", {A(0x39), K(0, 0xA4)}},
+    {"\x1b\xc3\xb1", {A(0, 0xA4)}},
+    // Keys with modifiers as xterm and kitty report them.
+    {"\x1b[97;3u", {A(0x1E)}},
+    {"\x1b[49;3u", {A(0x78)}},
+    {"\x1b[27;5;97~", {K(0x1E, 1)}},
+    {"\x1b[13;3u", {A(0x1C)}},
+    // UTF-8 text becomes code page 437 with no scan code.
+    {"\xc3\xb1", {K(0, 0xA4)}},
+    {"\xc3\x91", {K(0, 0xA5)}},
+    {"\xc3\xa1", {K(0, 0xA0)}},
+    {"\xc3\xbc", {K(0, 0x81)}},
+    {"\xc2\xbf", {K(0, 0xA8)}},
+    {"\xe2\x82\xac", {}},
+    {"\xe6\x97\xa5", {}},
+    {"\xf0\x9f\x98\x80", {}},
+    {"\xc3" "a", {K(0x1E, 'a')}},
+    {"\x80z", {K(0x2C, 'z')}},
+    // Several keys in one read.
+    {"ab\x1b[Ac", {K(0x1E, 'a'), K(0x30, 'b'), K(0x48), K(0x2E, 'c')}},
+    {"\x1bOP\x1bOQ", {K(0x3B), K(0x3C)}},
+    {"\x1b\x1bx", {K(0x01, 27), A(0x2D)}},
+    // Sequences that are not keys are dropped whole.
+    {"\x1b[999~", {}},
+    {"\x1b[?1;2c", {}},
+    {"\x1b[200~", {}},
+    {"\x1b[I", {}},
+    {"\x1b[1;2$y", {}},
+    {"\x1b[12\x01", {K(0x1E, 1)}},
+    {"\x1b[<0;5M", {}},
+    // SGR mouse reports.
+    {"\x1b[<0;10;5M", {M(true, false, 10, 5)}},
+    {"\x1b[<0;10;5M\x1b[<0;10;5m", {M(true, false, 10, 5), M(false, false, 10, 5)}},
+    {"\x1b[<0;10;5M\x1b[<32;11;6M\x1b[<32;12;6M\x1b[<0;12;6m",
+     {M(true, false, 10, 5), M(true, false, 11, 6), M(true, false, 12, 6),
+      M(false, false, 12, 6)}},
+    {"\x1b[<2;3;4M\x1b[<2;3;4m", {M(false, true, 3, 4), M(false, false, 3, 4)}},
+    {"\x1b[<0;1;1M\x1b[<2;1;1M\x1b[<0;1;1m", {M(true, false, 1, 1), M(true, true, 1, 1),
+                                            M(false, true, 1, 1)}},
+    {"\x1b[<16;7;8M", {M(true, false, 7, 8)}},
+    {"\x1b[<32;7;8M", {M(true, false, 7, 8)}},
+    {"\x1b[<35;7;8M", {M(false, false, 7, 8)}},
+    {"\x1b[<64;3;4M\x1b[<65;3;4M", {}},
+    {"\x1b[<1;3;4M\x1b[<1;3;4m", {}},
+    {"\x1b[<0;200;100M", {M(true, false, 200, 100)}},
+    // Legacy mouse reports.
+    {legacyMouse(0, 10, 5), {M(true, false, 10, 5)}},
+    {legacyMouse(0, 10, 5) + legacyMouse(32, 11, 5) + legacyMouse(3, 11, 5),
+     {M(true, false, 10, 5), M(true, false, 11, 5), M(false, false, 11, 5)}},
+    {legacyMouse(2, 80, 25) + legacyMouse(3, 80, 25),
+     {M(false, true, 80, 25), M(false, false, 80, 25)}},
+    {legacyMouse(64, 1, 1), {}},
+    // A mouse report between keys is never typed.
+    {"a\x1b[<0;2;3Mb", {K(0x1E, 'a'), M(true, false, 2, 3), K(0x30, 'b')}},
+};
+
+TEST(KeyDecoder, ReadInOnePiece) {
+  for (const Case& c : kCases) EXPECT_EQ(decodeAll(c.bytes), c.want) << visible(c.bytes);
+}
+
+TEST(KeyDecoder, ReadOneByteAtATime) {
+  for (const Case& c : kCases) EXPECT_EQ(decodeByteByByte(c.bytes), c.want) << visible(c.bytes);
+}
+
+// Pieces of input with the time each one is read at, and what comes out
+// once everything has settled.
+struct TimedCase {
+  const char* name;
+  std::vector<std::pair<long long, std::string>> reads;
+  Events want;
+};
+
+const std::vector<TimedCase> kTimed = {
+    {"Esc then key within the delay is Alt", {{0, "\x1b"}, {30, "x"}}, {A(0x2D)}},
+    {"Esc then key after the delay are two keys", {{0, "\x1b"}, {60, "x"}},
+     {K(0x01, 27), K(0x2D, 'x')}},
+    {"sequence split after Esc", {{0, "\x1b"}, {5, "[15;3~"}}, {A(0x6C)}},
+    {"sequence split in its parameters", {{0, "\x1b[1;"}, {5, "3P"}}, {A(0x68)}},
+    {"mouse report split", {{0, "\x1b[<0;1"}, {5, "0;5M"}}, {M(true, false, 10, 5)}},
+    {"legacy mouse report split", {{0, "\x1b[M"}, {5, std::string(" *%")}},
+     {M(true, false, 10, 5)}},
+    {"character split", {{0, "\xc3"}, {5, "\xb1"}}, {K(0, 0xA4)}},
+    {"each new piece gives the rest more time",
+     {{0, "\x1b[2"}, {40, "4;"}, {80, "3~"}}, {A(0x8C)}},
+    {"unfinished sequence left too long is dropped", {{0, "\x1b[1;"}, {60, "x"}},
+     {K(0x2D, 'x')}},
+    {"unfinished mouse report left too long is dropped", {{0, "\x1b[<0;10"}, {60, "q"}},
+     {K(0x10, 'q')}},
+    {"Esc and [ alone are Alt+[", {{0, "\x1b["}, {60, "A"}}, {A(0x1A), K(0x1E, 'A')}},
+    {"two Escs alone are Alt+Esc", {{0, "\x1b\x1b"}}, {A(0x01)}},
+    {"half a character left too long is dropped", {{0, "\xe2\x96"}, {60, "a"}},
+     {K(0x1E, 'a')}},
+};
+
+TEST(KeyDecoder, Timing) {
+  for (const TimedCase& c : kTimed) {
+    KeyDecoder d;
+    Events out;
+    for (const auto& [t, bytes] : c.reads) d.feed(bytes, t, out);
+    d.expire(1'000'000, out);
+    EXPECT_EQ(out, c.want) << c.name;
+  }
+}
+
+TEST(KeyDecoder, LoneEscWaitsForItsDeadlineOnly) {
+  KeyDecoder d;
+  Events out;
+  EXPECT_EQ(d.deadline(), -1);
+  d.feed("\x1b", 100, out);
+  EXPECT_TRUE(out.empty());
+  EXPECT_EQ(d.deadline(), 100 + KeyDecoder::kEscDelayMs);
+  d.expire(100 + KeyDecoder::kEscDelayMs - 1, out);
+  EXPECT_TRUE(out.empty());
+  d.expire(100 + KeyDecoder::kEscDelayMs, out);
+  EXPECT_EQ(out, Events{K(0x01, 27)});
+  EXPECT_EQ(d.deadline(), -1);
+}
+
+TEST(KeyDecoder, CompleteInputLeavesNothingWaiting) {
+  KeyDecoder d;
+  Events out;
+  d.feed("a\x1b[A\x1b[<0;1;1M", 0, out);
+  EXPECT_EQ(out.size(), 3u);
+  EXPECT_EQ(d.deadline(), -1);
+}
+
+TEST(KeyDecoder, EndlessSequenceIsDroppedWithoutWaiting) {
+  KeyDecoder d;
+  Events out;
+  d.feed("\x1b[" + std::string(100, '1'), 0, out);
+  d.feed("a", 1, out);
+  EXPECT_EQ(out, Events{K(0x1E, 'a')});
+}
+
+TEST(KeyDecoder, TerminfoStringsWinAndTakeAlt) {
+  KeyDecoder d;
+  d.addKeyString("\x1b[192z", Key{0x85, 0});  // a Sun-style F11
+  d.addKeyString("\x1b[A", Key{0x50, 0});    // a terminal with its arrows swapped
+  Events out;
+  d.feed("\x1b[192z\x1b\x1b[192z\x1b[A\x1b[B", 0, out);
+  EXPECT_EQ(out, (Events{K(0x85), A(0x8B), K(0x50), K(0x50)}));
+}
+
+TEST(KeyDecoder, SingleByteLocaleReadsItsCharacters) {
+  KeyDecoder latin1(false);
+  Events out;
+  latin1.feed("\xf1\xd1" "a", 0, out);
+  EXPECT_EQ(out, (Events{K(0, 0xA4), K(0, 0xA5), K(0x1E, 'a')}));
+
+  KeyDecoder other(false);
+  std::array<char32_t, 128> high{};
+  high[0xA4 - 0x80] = 0x20AC;  // ISO 8859-15: euro sign, not in code page 437
+  high[0xF1 - 0x80] = 0x00F1;
+  other.setHighBytes(high);
+  out.clear();
+  other.feed("\xa4\xf1", 0, out);
+  EXPECT_EQ(out, Events{K(0, 0xA4)});
+}
+
+}  // namespace
+}  // namespace plat

@@ -1,0 +1,48 @@
+// Readable failure messages for decoded input.
+#pragma once
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+#include "keydecode.h"
+
+namespace plat {
+
+inline void PrintTo(const Key& k, std::ostream* os) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "Key{scan 0x%02X, ascii 0x%02X%s}", k.scan, k.ascii,
+                k.alt ? ", alt" : "");
+  *os << buf;
+}
+
+inline void PrintTo(const Mouse& m, std::ostream* os) {
+  *os << "Mouse{" << (m.left ? "L" : "-") << (m.right ? "R" : "-") << " " << m.x << "," << m.y
+      << "}";
+}
+
+inline void PrintTo(const InputEvent& e, std::ostream* os) {
+  if (const Key* k = std::get_if<Key>(&e))
+    PrintTo(*k, os);
+  else
+    PrintTo(std::get<Mouse>(e), os);
+}
+
+// Bytes with control characters spelled out, for messages.
+inline std::string visible(const std::string& s) {
+  std::string v;
+  for (unsigned char c : s) {
+    if (c == 0x1B) {
+      v += "\\e";
+    } else if (c < 0x20 || c >= 0x7F) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\x%02X", c);
+      v += buf;
+    } else {
+      v += static_cast<char>(c);
+    }
+  }
+  return v;
+}
+
+}  // namespace plat
