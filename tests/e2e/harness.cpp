@@ -870,9 +870,37 @@ void Term::resize(int cols, int rows) {
 }
 
 void Term::wipeScreen() {
-  // Save the cursor and pen, erase with the default pen, restore both.
-  static constexpr std::string_view kWipe = "\x1b" "7\x1b[0m\x1b[2J\x1b" "8";
-  vterm_input_write(impl_->vt, kWipe.data(), kWipe.size());
+  // Erase with the default pen, then set the program's pen again. (Saving
+  // and restoring the cursor would clobber the slot the alternate screen
+  // uses for the cursor it restores on leaving.)
+  VTermState* st = impl_->state;
+  auto get = [&](VTermAttr a) {
+    VTermValue v{};
+    vterm_state_get_penattr(st, a, &v);
+    return v;
+  };
+  auto colour = [](const VTermColor& c, bool isFg) {
+    if (isFg ? VTERM_COLOR_IS_DEFAULT_FG(&c) : VTERM_COLOR_IS_DEFAULT_BG(&c)) {
+      return std::string(isFg ? ";39" : ";49");
+    }
+    const std::string base = isFg ? ";38" : ";48";
+    if (VTERM_COLOR_IS_INDEXED(&c)) return base + ";5;" + std::to_string(c.indexed.idx);
+    return base + ";2;" + std::to_string(c.rgb.red) + ";" + std::to_string(c.rgb.green) + ";" +
+           std::to_string(c.rgb.blue);
+  };
+  std::string pen = "\x1b[0";
+  if (get(VTERM_ATTR_BOLD).boolean) pen += ";1";
+  if (get(VTERM_ATTR_ITALIC).boolean) pen += ";3";
+  if (const int u = get(VTERM_ATTR_UNDERLINE).number; u != 0) pen += u == 2 ? ";21" : ";4";
+  if (get(VTERM_ATTR_BLINK).boolean) pen += ";5";
+  if (get(VTERM_ATTR_REVERSE).boolean) pen += ";7";
+  if (get(VTERM_ATTR_STRIKE).boolean) pen += ";9";
+  if (const int f = get(VTERM_ATTR_FONT).number; f != 0) pen += ";" + std::to_string(10 + f);
+  pen += colour(get(VTERM_ATTR_FOREGROUND).color, true);
+  pen += colour(get(VTERM_ATTR_BACKGROUND).color, false);
+  pen += "m";
+  const std::string wipe = "\x1b[0m\x1b[2J" + pen;
+  vterm_input_write(impl_->vt, wipe.data(), wipe.size());
 }
 
 void Term::signal(int sig) {

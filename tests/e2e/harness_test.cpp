@@ -208,14 +208,26 @@ TEST(Harness, ResizeSendsSigwinchAndResizesTheScreen) {
   EXPECT_THROW(t.cell(101, 1), std::out_of_range);
 }
 
-TEST(Harness, WipeBlanksTheScreenButKeepsThePen) {
-  Term t(sh("printf '\\033[44mA'; read x; printf B"));
-  ASSERT_TRUE(t.waitForText(1, 1, "A"));
+TEST(Harness, WipeBlanksTheScreenAndKeepsPenCursorAndSavedCursor) {
+  // The saved cursor (and pen) must survive: leaving the alternate screen
+  // restores them.
+  Term t(sh("printf '\\033[?1049h\\033[3;5H\\033[1;7;31;44mA'; read x;"
+            "printf B; read x; printf '\\033[0m\\033[?1049lC'"));
+  ASSERT_TRUE(t.waitForText(5, 3, "A"));
   t.wipeScreen();
-  EXPECT_TRUE(t.cell(1, 1).blank());
+  EXPECT_TRUE(t.cell(5, 3).blank());
+  EXPECT_EQ(t.cell(5, 3).bg, 0);
+  t.send("\r");  // echoed as a new line
+  ASSERT_TRUE(t.waitForText(1, 4, "B"));
+  const Cell b = t.cell(1, 4);
+  EXPECT_EQ(b.fg, 4);
+  EXPECT_EQ(b.bg, 1);
+  EXPECT_TRUE(b.bold);
+  EXPECT_TRUE(b.reverse);
   t.send("\r");
-  ASSERT_TRUE(t.waitForText(1, 2, "B"));
-  EXPECT_EQ(t.cell(1, 2).bg, 1);
+  ASSERT_TRUE(t.exitsWith(0));
+  EXPECT_EQ(t.cell(1, 1).ch(), U'C');
+  EXPECT_TRUE(t.terminalRestored());
 }
 
 TEST(Harness, AnswersTerminalQueries) {

@@ -1,0 +1,147 @@
+// Every way out gives the terminal back as it was found, with the status a
+// shell expects, and leaves nothing behind for the shell to read.
+#include "programs.h"
+
+namespace e2e {
+namespace {
+
+// A program started from a shell prompt, showing its desktop.
+Options fromShell(const std::string& program) {
+  return {.program = program, .shellText = "$ " + program + "\r\n"};
+}
+
+void startDesktop(Term& t) {
+  ASSERT_TRUE(t.waitUntil(allOf([&] { return desktopProblem(t); },
+                                [&] { return runningModesProblem(t); })));
+}
+
+// After the program is gone: the user's shell screen is back, with nothing
+// of the program on it and nothing left for the shell to read.
+void expectShellScreenBack(Term& t, const std::string& program) {
+  EXPECT_TRUE(t.terminalRestored());
+  EXPECT_EQ(t.rowText(1).substr(0, program.size() + 2), "$ " + program);
+  EXPECT_FALSE(contains(t.screenText(), "▒")) << t.dump();
+  EXPECT_EQ(escaped(t.pendingInput()), "");
+}
+
+struct Ending {
+  const char* name;
+  std::function<void(Term&)> act;
+  int status;
+};
+
+const Ending kEndings[] = {
+    {"AltX", [](Term& t) { t.alt('x'); }, 0},
+    {"CtrlC", [](Term& t) { t.ctrl('c'); }, 130},
+    {"SIGINT", [](Term& t) { t.signal(SIGINT); }, 130},
+    {"SIGTERM", [](Term& t) { t.signal(SIGTERM); }, 143},
+    {"SIGHUP", [](Term& t) { t.signal(SIGHUP); }, 129},
+};
+
+class Ends : public ::testing::TestWithParam<std::tuple<std::string, int>> {};
+
+TEST_P(Ends, WithItsStatusAndTheTerminalRestored) {
+  const auto& [program, i] = GetParam();
+  const Ending& e = kEndings[i];
+  Term t(fromShell(program));
+  startDesktop(t);
+  e.act(t);
+  ASSERT_TRUE(t.exitsWith(e.status));
+  expectShellScreenBack(t, program);
+  EXPECT_EQ(t.bells(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Ends,
+                         ::testing::Combine(::testing::ValuesIn(programs()),
+                                            ::testing::Range(0, int(std::size(kEndings)))),
+                         [](const auto& info) {
+                           return std::get<0>(info.param) + "_" +
+                                  kEndings[std::get<1>(info.param)].name;
+                         });
+
+class Input : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Input, LoneEscThenAltXExits) {
+  Term t(fromShell(GetParam()));
+  startDesktop(t);
+  t.key(Key::Esc);
+  t.sleep(150ms);  // well past the time a lone Esc takes to count
+  EXPECT_EQ(desktopProblem(t), "");
+  t.alt('x');
+  ASSERT_TRUE(t.exitsWith(0));
+  expectShellScreenBack(t, GetParam());
+  EXPECT_EQ(t.bells(), 0);
+}
+
+// A mouse report cut in two writes, as it arrives over a slow link, is
+// still one report: nothing of it is taken as keys.
+TEST_P(Input, MouseReportsSplitAcrossReadsAreNotGarbled) {
+  const std::string press = mouseReport(MouseAction::Press, 40, 12);
+  const std::string release = mouseReport(MouseAction::Release, 40, 12);
+  for (std::size_t cut : {1u, 2u, 3u, 5u, 7u, 10u}) {
+    SCOPED_TRACE("cut after " + escaped(press.substr(0, cut)));
+    Term t(fromShell(GetParam()));
+    startDesktop(t);
+    for (const std::string& report : {press, release}) {
+      t.send(report.substr(0, cut));
+      t.sleep(10ms);
+      t.send(report.substr(cut));
+    }
+    t.sleep(100ms);
+    EXPECT_EQ(desktopProblem(t), "");
+    t.alt('x');
+    ASSERT_TRUE(t.exitsWith(0));
+    EXPECT_EQ(t.bells(), 0);
+    EXPECT_TRUE(t.terminalRestored());
+  }
+}
+
+std::string burst(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) {
+    s += mouseReport(MouseAction::Press, 1 + i % 80, 2 + i % 23);
+    s += mouseReport(MouseAction::Drag, 2 + i % 79, 2 + i % 23);
+    s += mouseReport(MouseAction::Release, 2 + i % 79, 2 + i % 23);
+  }
+  return s;
+}
+
+// Nothing of a mouse report reaches the shell: neither echoed on its screen
+// nor left queued for it to read.
+void expectNoReportSpilled(Term& t) {
+  const std::size_t left = t.leftAltScreenAt();
+  ASSERT_NE(left, std::string::npos);
+  EXPECT_FALSE(contains(t.raw().substr(left), "[<")) << escaped(t.raw().substr(left));
+  EXPECT_EQ(escaped(t.pendingInput()), "");
+}
+
+// Reports the terminal sent before it knew the program was leaving are
+// already queued when the program takes Alt+X.
+TEST_P(Input, ReportsQueuedBehindAltXDoNotSpill) {
+  Term t(fromShell(GetParam()));
+  startDesktop(t);
+  t.send("\x1bx" + burst(20));
+  ASSERT_TRUE(t.exitsWith(0));
+  EXPECT_TRUE(t.terminalRestored());
+  expectNoReportSpilled(t);
+}
+
+// A mouse kept moving while the program leaves: the terminal reports
+// motion, as fast as it can, until it sees tracking turned off.
+TEST_P(Input, ReportsArrivingWhileLeavingDoNotSpill) {
+  Term t(fromShell(GetParam()));
+  startDesktop(t);
+  t.alt('x');
+  for (int i = 0; i < 5000 && t.running() && t.mouseTracking(); ++i) {
+    t.drag(1 + i % 80, 2 + i % 23);
+  }
+  ASSERT_TRUE(t.exitsWith(0));
+  EXPECT_TRUE(t.terminalRestored());
+  expectNoReportSpilled(t);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Input, ::testing::ValuesIn(programs()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,102 @@
+// The screen in terminals of other sizes, and when the size changes.
+#include "programs.h"
+
+namespace e2e {
+namespace {
+
+struct Size {
+  int cols, rows;
+};
+
+std::string sizeName(const std::string& program, Size s) {
+  return program + "_" + std::to_string(s.cols) + "x" + std::to_string(s.rows);
+}
+
+class Larger : public ::testing::TestWithParam<std::tuple<std::string, Size>> {};
+
+TEST_P(Larger, DrawsTopLeftAndLeavesTheRestBlank) {
+  const auto& [program, size] = GetParam();
+  Term t({.program = program, .cols = size.cols, .rows = size.rows});
+  ASSERT_TRUE(t.waitUntil(allOf([&] { return desktopProblem(t); },
+                                [&] { return runningModesProblem(t); })));
+  ASSERT_TRUE(t.waitIdle());
+  EXPECT_EQ(outsideBlankProblem(t), "");
+  EXPECT_EQ(desktopProblem(t), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Larger,
+                         ::testing::Combine(::testing::ValuesIn(programs()),
+                                            ::testing::Values(Size{81, 26}, Size{100, 30},
+                                                              Size{200, 60})),
+                         [](const auto& info) {
+                           return sizeName(std::get<0>(info.param), std::get<1>(info.param));
+                         });
+
+class Smaller : public ::testing::TestWithParam<std::tuple<std::string, Size>> {};
+
+// Too small in either direction: a notice, and the program keeps running;
+// once the terminal is large enough, the whole desktop.
+TEST_P(Smaller, ShowsANoticeUntilLargeEnough) {
+  const auto& [program, size] = GetParam();
+  Term t({.program = program, .cols = size.cols, .rows = size.rows});
+  ASSERT_TRUE(t.waitUntil([&] { return noticeProblem(t); }));
+  ASSERT_TRUE(t.waitIdle());
+  EXPECT_EQ(noticeProblem(t), "");
+  EXPECT_TRUE(t.running());
+  t.resize(80, 25);
+  ASSERT_TRUE(t.waitUntil([&] { return desktopProblem(t); }));
+  t.alt('x');
+  EXPECT_TRUE(t.exitsWith(0));
+  EXPECT_TRUE(t.terminalRestored());
+  EXPECT_EQ(t.bells(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Smaller,
+                         ::testing::Combine(::testing::ValuesIn(programs()),
+                                            ::testing::Values(Size{60, 20}, Size{79, 25},
+                                                              Size{80, 24})),
+                         [](const auto& info) {
+                           return sizeName(std::get<0>(info.param), std::get<1>(info.param));
+                         });
+
+class Resize : public ::testing::TestWithParam<std::string> {};
+
+// Each change redraws everything: the emulated screen is wiped first, so
+// only what the program sends after the change is seen.
+TEST_P(Resize, WhileRunningRedrawsTheWholeScreen) {
+  Term t({.program = GetParam()});
+  ASSERT_TRUE(t.waitUntil([&] { return desktopProblem(t); }));
+
+  struct Step {
+    Size size;
+    bool fits;
+  } steps[] = {{{100, 30}, true}, {{60, 20}, false}, {{80, 25}, true},
+               {{79, 30}, false}, {{120, 40}, true}, {{80, 25}, true}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(std::to_string(s.size.cols) + "x" + std::to_string(s.size.rows));
+    t.wipeScreen();
+    t.resize(s.size.cols, s.size.rows);
+    if (s.fits) {
+      ASSERT_TRUE(t.waitUntil(allOf([&] { return desktopProblem(t); },
+                                    [&] { return outsideBlankProblem(t); })));
+    } else {
+      ASSERT_TRUE(t.waitUntil([&] { return noticeProblem(t); }));
+    }
+  }
+  // A SIGWINCH without a change of size redraws too.
+  t.wipeScreen();
+  t.signal(SIGWINCH);
+  ASSERT_TRUE(t.waitUntil([&] { return desktopProblem(t); }));
+
+  EXPECT_EQ(runningModesProblem(t), "");
+  EXPECT_EQ(t.bells(), 0);
+  t.alt('x');
+  EXPECT_TRUE(t.exitsWith(0));
+  EXPECT_TRUE(t.terminalRestored());
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Resize, ::testing::ValuesIn(programs()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace e2e

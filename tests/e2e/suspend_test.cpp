@@ -1,0 +1,70 @@
+// Ctrl+Z gives the terminal back to the shell; `fg` brings the whole screen
+// back.
+#include "programs.h"
+
+namespace e2e {
+namespace {
+
+struct Suspension {
+  const char* name;
+  std::function<void(Term&)> act;
+};
+
+const Suspension kSuspensions[] = {
+    {"CtrlZ", [](Term& t) { t.ctrl('z'); }},
+    {"SIGTSTP", [](Term& t) { t.signal(SIGTSTP); }},
+};
+
+class Suspend : public ::testing::TestWithParam<std::tuple<std::string, int>> {};
+
+TEST_P(Suspend, GivesTheTerminalBackAndRedrawsOnContinue) {
+  const auto& [program, i] = GetParam();
+  Term t({.program = program, .shellText = "$ " + program + "\r\n"});
+  ASSERT_TRUE(t.waitUntil(allOf([&] { return desktopProblem(t); },
+                                [&] { return runningModesProblem(t); })));
+  kSuspensions[i].act(t);
+  ASSERT_TRUE(t.waitStopped());
+  EXPECT_TRUE(t.terminalRestored());
+  EXPECT_EQ(t.rowText(1).substr(0, program.size() + 2), "$ " + program);
+
+  t.resume();
+  ASSERT_TRUE(t.waitContinued());
+  ASSERT_TRUE(t.waitUntil(allOf([&] { return desktopProblem(t); },
+                                [&] { return runningModesProblem(t); })));
+  EXPECT_EQ(t.bells(), 0);
+  t.alt('x');
+  EXPECT_TRUE(t.exitsWith(0));
+  EXPECT_TRUE(t.terminalRestored());
+}
+
+// The user resizes the terminal while at the shell, then brings the
+// program back.
+TEST_P(Suspend, ContinuesAtTheSizeTheTerminalHasNow) {
+  const auto& [program, i] = GetParam();
+  Term t({.program = program});
+  ASSERT_TRUE(t.waitUntil([&] { return desktopProblem(t); }));
+  kSuspensions[i].act(t);
+  ASSERT_TRUE(t.waitStopped());
+  t.resize(60, 20);
+  t.resume();
+  ASSERT_TRUE(t.waitUntil([&] { return noticeProblem(t); }));
+  t.ctrl('z');
+  ASSERT_TRUE(t.waitStopped());
+  t.resize(100, 30);
+  t.resume();
+  ASSERT_TRUE(t.waitUntil(allOf([&] { return desktopProblem(t); },
+                                [&] { return outsideBlankProblem(t); })));
+  t.alt('x');
+  EXPECT_TRUE(t.exitsWith(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Suspend,
+                         ::testing::Combine(::testing::ValuesIn(programs()),
+                                            ::testing::Range(0, int(std::size(kSuspensions)))),
+                         [](const auto& info) {
+                           return std::get<0>(info.param) + "_" +
+                                  kSuspensions[std::get<1>(info.param)].name;
+                         });
+
+}  // namespace
+}  // namespace e2e
