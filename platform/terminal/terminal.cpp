@@ -300,10 +300,12 @@ Terminal::Terminal(const TermInfo& ti, bool utf8, const termios& saved)
   raw_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
   raw_.c_lflag |= ISIG;
   raw_.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+  raw_.c_oflag &= ~static_cast<tcflag_t>(ONLCR);  // the writer sends its own CR LF
   raw_.c_cc[VMIN] = 0;
   raw_.c_cc[VTIME] = 0;
 
   setup_ = ti.smcup + ti.civis;
+  if (!utf8) setup_ += ti.enacs;  // some terminals must be told where the line set is
   std::string restore;
   if (!utf8) restore += ti.rmacs;
   restore += ti.sgr0;
@@ -424,8 +426,10 @@ void Terminal::pump(int timeoutMs) {
   if (n > 0) {
     if (fds[0].revents & POLLIN) readInput();
     if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) hangUp();
+    if (fds[1].revents & POLLIN) handleSignals();
+  } else if (n < 0 && errno == EINTR) {
+    handleSignals();
   }
-  handleSignals();
   if (decoder_.deadline() >= 0) {
     events_.clear();
     decoder_.expire(nowMs(), events_);

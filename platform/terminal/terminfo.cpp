@@ -45,6 +45,7 @@ bool loadTermInfo(int fd, TermInfo& info, std::string& error) {
   info.sgr0 = str("sgr0");
   info.bold = str("bold");
   info.clearAll = str("clear");
+  info.enacs = str("enacs");
   info.smacs = str("smacs");
   info.rmacs = str("rmacs");
   info.acsc = str("acsc");

@@ -13,7 +13,7 @@
 namespace plat {
 
 struct TermInfo {
-  std::string smcup, rmcup, civis, cnorm, sgr0, bold, clearAll, smacs, rmacs, acsc, kmous;
+  std::string smcup, rmcup, civis, cnorm, sgr0, bold, clearAll, enacs, smacs, rmacs, acsc, kmous;
   std::string cup;  // the unexpanded cursor-address template
   int colors = 0;
   int width = 0, height = 0;  // cols and lines
