@@ -312,6 +312,13 @@ Terminal::Terminal(const TermInfo& ti, bool utf8, const termios& saved)
   if (ti.rmcup.empty()) restore += ti.clearAll;
   restore += ti.rmcup + ti.cnorm;
   if (linuxConsole_) restore += "\x1b[10]\x1b[11]";  // the bell's own pitch and length
+  if (term != nullptr && std::strncmp(term, "xterm", 5) == 0) {
+    // xterm left as shipped sends Alt+key as an 8-bit character, which
+    // nothing can tell from a typed one: have it send Esc first, and put
+    // the user's setting back at the end.
+    setup_ += "\x1b[?1036s\x1b[?1036h";
+    restore += "\x1b[?1036r";
+  }
   if (mouse_) {
     setup_ += "\x1b[?1002h\x1b[?1006h";
     copyInto(rescue.mouseOff, sizeof rescue.mouseOff, rescue.mouseOffLen,

@@ -7,10 +7,28 @@ namespace plat {
 
 namespace {
 
+// Without tputs, delays written as $<5> in a string would reach the
+// terminal as text: they are left out (no terminal we serve needs them).
+std::string withoutPadding(const char* s) {
+  std::string out;
+  for (const char* p = s; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = p + 2;
+      while (*end != '\0' && *end != '>') ++end;
+      if (*end == '>') {
+        p = end;
+        continue;
+      }
+    }
+    out += *p;
+  }
+  return out;
+}
+
 std::string str(const char* name) {
   const char* s = tigetstr(name);
   if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
-  return s;
+  return withoutPadding(s);
 }
 
 int num(const char* name) {
@@ -21,7 +39,7 @@ int num(const char* name) {
 std::string expand(const std::string& tmpl, int a) {
   if (tmpl.empty()) return {};
   const char* s = tiparm(tmpl.c_str(), a);
-  return s == nullptr ? std::string() : std::string(s);
+  return s == nullptr ? std::string() : withoutPadding(s);
 }
 
 }  // namespace
@@ -98,7 +116,7 @@ bool loadTermInfo(int fd, TermInfo& info, std::string& error) {
 
 std::string cursorAddress(const std::string& cup, int row, int col) {
   const char* s = tiparm(cup.c_str(), row, col);
-  return s == nullptr ? std::string() : std::string(s);
+  return s == nullptr ? std::string() : withoutPadding(s);
 }
 
 }  // namespace plat
