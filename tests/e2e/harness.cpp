@@ -53,20 +53,13 @@ std::string signalName(int sig) {
   return abbrev != nullptr ? std::string("SIG") + abbrev : "signal " + std::to_string(sig);
 }
 
-// Closes every descriptor from 3 up except those in `keep`.
-void closeAllBut(std::initializer_list<int> keep) {
-  int sorted[8];
-  int n = 0;
-  for (int fd : keep) sorted[n++] = fd;
-  std::sort(sorted, sorted + n);
-  unsigned from = 3;
-  for (int i = 0; i < n; ++i) {
-    const auto fd = static_cast<unsigned>(sorted[i]);
-    if (fd < from) continue;
-    if (fd > from) close_range(from, fd - 1, 0);
-    from = fd + 1;
-  }
-  close_range(from, UINT_MAX, 0);
+// Closes every descriptor from 3 up except `a` and `b`.
+void closeAllBut(int a, int b) {
+  const unsigned lo = unsigned(std::min(a, b));
+  const unsigned hi = unsigned(std::max(a, b));
+  if (lo > 3) close_range(3, lo - 1, 0);
+  if (hi > lo + 1) close_range(std::max(3u, lo + 1), hi - 1, 0);
+  close_range(std::max(3u, hi + 1), UINT_MAX, 0);
 }
 
 void writeAll(int fd, const void* data, std::size_t len) {
@@ -95,7 +88,7 @@ void writeAll(int fd, const void* data, std::size_t len) {
   const int tty = open(slaveName, O_RDWR);  // becomes the controlling terminal
   if (tty < 0) _exit(1);
   ioctl(tty, TIOCSCTTY, 0);
-  closeAllBut({tty, reportFd});
+  closeAllBut(tty, reportFd);
   int go[2];
   if (pipe2(go, O_CLOEXEC) != 0) _exit(1);
 
@@ -446,6 +439,12 @@ struct Term::Impl {
   pid_t prog = -1;   // the program
   bool ended = false;
   bool isStopped = false;
+  // Stops and continuations reported so far, and as they were when the
+  // program was last sent SIGCONT: a wait for a stop waits for a new one.
+  int stops = 0;
+  int continues = 0;
+  int stopsAtResume = 0;
+  int continuesAtResume = 0;
   ExitStatus status;
   int execErrno = 0;
   termios before{};
@@ -685,10 +684,12 @@ struct Term::Impl {
           break;
         case kStopped:
           isStopped = true;
+          ++stops;
           syncOutput();
           break;
         case kContinued:
           isStopped = false;
+          ++continues;
           break;
         case kExited:
         case kKilled:
@@ -904,8 +905,13 @@ void Term::wipeScreen() {
 }
 
 void Term::signal(int sig) {
-  if (impl_->prog > 0 && !impl_->ended) ::kill(impl_->prog, sig);
-  impl_->pump(0ms);
+  auto& m = *impl_;
+  if (sig == SIGCONT) {
+    m.stopsAtResume = m.stops;
+    m.continuesAtResume = m.continues;
+  }
+  if (m.prog > 0 && !m.ended) ::kill(m.prog, sig);
+  m.pump(0ms);
 }
 
 void Term::sleep(Millis d) {
@@ -1014,7 +1020,10 @@ std::optional<ExitStatus> Term::exitStatus() const {
 }
 
 ::testing::AssertionResult Term::waitStopped(Millis timeout) {
-  auto r = waitFor("the program to stop", [&] { return impl_->isStopped || impl_->ended; }, timeout);
+  auto& m = *impl_;
+  auto r = waitFor(
+      "the program to stop", [&] { return (m.isStopped && m.stops > m.stopsAtResume) || m.ended; },
+      timeout);
   if (r && impl_->ended) {
     return ::testing::AssertionFailure() << "the program ended instead of stopping: "
                                          << impl_->status.describe() << "\n" << dump();
@@ -1023,7 +1032,13 @@ std::optional<ExitStatus> Term::exitStatus() const {
 }
 
 ::testing::AssertionResult Term::waitContinued(Millis timeout) {
-  return waitFor("the program to continue", [&] { return !impl_->isStopped; }, timeout);
+  // A continuation followed at once by another stop may be reported as the
+  // stop alone.
+  auto& m = *impl_;
+  return waitFor(
+      "the program to continue",
+      [&] { return m.continues > m.continuesAtResume || m.stops > m.stopsAtResume || m.ended; },
+      timeout);
 }
 
 ExitStatus Term::waitExit(Millis timeout) {

@@ -182,6 +182,8 @@ class Term {
   bool running() const;
   bool stopped() const;
   std::optional<ExitStatus> exitStatus() const;
+  // Waits for a stop that came after the last SIGCONT sent (resume()), so a
+  // test never mistakes the previous stop for the next.
   ::testing::AssertionResult waitStopped(Millis timeout = kWait);
   ::testing::AssertionResult waitContinued(Millis timeout = kWait);
   // Waits for the end; a program still running after `timeout` is killed

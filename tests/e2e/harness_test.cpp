@@ -134,6 +134,17 @@ TEST(Harness, CtrlZStopsTheJobAndResumeContinuesIt) {
   EXPECT_EQ(t.rowText(1).substr(0, 4), "back");
 }
 
+TEST(Harness, WaitingForAStopWaitsForTheNextOne) {
+  Term t(sh("kill -TSTP $$; sleep 0.3; kill -TSTP $$; echo done"));
+  ASSERT_TRUE(t.waitStopped());
+  t.resume();
+  ASSERT_TRUE(t.waitStopped());  // not the first stop again
+  EXPECT_FALSE(contains(t.raw(), "done"));
+  t.resume();
+  EXPECT_TRUE(t.exitsWith(0));
+  EXPECT_TRUE(contains(t.raw(), "done"));
+}
+
 TEST(Harness, EverythingWrittenBeforeExitIsRead) {
   Term t(sh("head -c 300000 /dev/zero | tr '\\0' a; printf END"));
   EXPECT_TRUE(t.exitsWith(0));
