@@ -211,8 +211,11 @@ class ModeTracker {
         } else if (c >= 0x20 && c <= 0x2f) {
           intermediate_ = true;
         } else if (c >= 0x40 && c <= 0x7e) {
-          if ((c == 'h' || c == 'l') && !intermediate_ && params_.starts_with('?')) {
-            setModes(std::string_view(params_).substr(1), c == 'h', after);
+          if (!intermediate_ && params_.starts_with('?')) {
+            const auto list = std::string_view(params_).substr(1);
+            if (c == 'h' || c == 'l') setModes(list, c == 'h', after);
+            if (c == 's') saveModes(list);     // XTSAVE
+            if (c == 'r') restoreModes(list, after);  // XTRESTORE
           }
           state_ = State::Ground;
         }
@@ -235,23 +238,41 @@ class ModeTracker {
     }
   }
 
-  void setModes(std::string_view list, bool on, std::size_t after) {
+  static std::vector<int> numbers(std::string_view list) {
+    std::vector<int> out;
     while (!list.empty()) {
       const auto semi = list.find(';');
       const auto item = list.substr(0, semi);
       int m = 0;
-      bool number = !item.empty();
+      bool number = !item.empty() && item.size() < 7;
       for (char d : item) {
         if (d < '0' || d > '9') number = false;
         m = m * 10 + (d - '0');
-        if (m > 100000) number = false;
       }
-      if (number) {
-        modes_[m] = on;
-        changes.push_back({after, m, on});
-      }
+      if (number) out.push_back(m);
       if (semi == std::string_view::npos) break;
       list.remove_prefix(semi + 1);
+    }
+    return out;
+  }
+
+  void setModes(std::string_view list, bool on, std::size_t after) {
+    for (int m : numbers(list)) {
+      modes_[m] = on;
+      changes.push_back({after, m, on});
+    }
+  }
+
+  void saveModes(std::string_view list) {
+    for (int m : numbers(list)) saved_[m] = mode(m);
+  }
+
+  void restoreModes(std::string_view list, std::size_t after) {
+    for (int m : numbers(list)) {
+      const auto it = saved_.find(m);
+      if (it == saved_.end()) continue;
+      modes_[m] = it->second;
+      changes.push_back({after, m, it->second});
     }
   }
 
@@ -267,6 +288,7 @@ class ModeTracker {
   std::string params_;
   bool intermediate_ = false;
   std::map<int, bool> modes_;
+  std::map<int, bool> saved_;
 };
 
 // The modes a program may change and must give back, with their names.
@@ -289,6 +311,8 @@ constexpr RestoredMode kRestoredModes[] = {
     {1005, "UTF-8 mouse coordinates (1005)"},
     {1006, "SGR mouse reports (1006)"},
     {1015, "urxvt mouse reports (1015)"},
+    {1036, "Meta sends Esc (1036)"},
+    {1039, "Alt sends Esc (1039)"},
     {2004, "bracketed paste (2004)"},
 };
 

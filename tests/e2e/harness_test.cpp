@@ -177,6 +177,8 @@ TEST(Harness, TerminalRestoredNamesWhatWasLeftBehind) {
       {"printf '\\033[?1049h'", "alternate screen is still shown"},
       {"printf '\\033[?1002h'", "(1002) left on"},
       {"printf '\\033[?1006h'", "(1006) left on"},
+      {"printf '\\033[?1036h'", "(1036) left on"},
+      {"printf '\\033[?1036s\\033[?1036h\\033[?1036r'", nullptr},  // saved and restored
       {"printf '\\033[?25l'", "cursor is still hidden"},
       {"printf '\\033[?1h'", "application cursor keys (1) left on"},
       {"printf '\\033[?7l'", "auto-wrap (7) left off"},

@@ -28,7 +28,7 @@ std::vector<Start> starts() {
 
 class StartUp : public ::testing::TestWithParam<Start> {};
 
-TEST_P(StartUp, ShowsTheDesktopAndNothingElse) {
+TEST_P(StartUp, ShowsTheDesktopAndNothingElseThenLeavesOnAltX) {
   const Start& s = GetParam();
   Term t({.program = s.program, .term = s.term});
   if (s.xtermModes) {
@@ -41,7 +41,9 @@ TEST_P(StartUp, ShowsTheDesktopAndNothingElse) {
   ASSERT_TRUE(t.waitIdle());
   EXPECT_EQ(desktopProblem(t), "");
   EXPECT_EQ(t.bells(), 0);
-  EXPECT_TRUE(t.running());
+  t.alt('x');
+  EXPECT_TRUE(t.exitsWith(0));
+  EXPECT_TRUE(t.terminalRestored());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, StartUp, ::testing::ValuesIn(starts()), name);
