@@ -250,7 +250,8 @@ Caps capsFrom(const TermInfo& ti, bool utf8) {
     const auto u = static_cast<std::size_t>(i);
     if (ti.setaf[u] != plain.setaf[u] || ti.setab[u] != plain.setab[u]) c.plainSgr = false;
   }
-  c.cup = [cup = ti.cup](int row, int col) { return cursorAddress(cup, row, col); };
+  c.cup = [cup = ti.cup](int row, int col) { return expand(cup, row, col); };
+  if (!ti.cuf.empty()) c.cuf = [cuf = ti.cuf](int n) { return expand(cuf, n); };
   return c;
 }
 

@@ -36,13 +36,19 @@ int num(const char* name) {
   return n < 0 ? 0 : n;
 }
 
+}  // namespace
+
 std::string expand(const std::string& tmpl, int a) {
   if (tmpl.empty()) return {};
   const char* s = tiparm(tmpl.c_str(), a);
   return s == nullptr ? std::string() : withoutPadding(s);
 }
 
-}  // namespace
+std::string expand(const std::string& tmpl, int a, int b) {
+  if (tmpl.empty()) return {};
+  const char* s = tiparm(tmpl.c_str(), a, b);
+  return s == nullptr ? std::string() : withoutPadding(s);
+}
 
 bool loadTermInfo(int fd, TermInfo& info, std::string& error) {
   int err = 0;
@@ -56,6 +62,7 @@ bool loadTermInfo(int fd, TermInfo& info, std::string& error) {
     error = "el terminal no sabe mover el cursor";
     return false;
   }
+  info.cuf = str("cuf");
   info.smcup = str("smcup");
   info.rmcup = str("rmcup");
   info.civis = str("civis");
@@ -112,11 +119,6 @@ bool loadTermInfo(int fd, TermInfo& info, std::string& error) {
   key("kcbt", Key{0x0F, 0});
   key("kent", Key{0x1C, 13});
   return true;
-}
-
-std::string cursorAddress(const std::string& cup, int row, int col) {
-  const char* s = tiparm(cup.c_str(), row, col);
-  return s == nullptr ? std::string() : withoutPadding(s);
 }
 
 }  // namespace plat

@@ -15,6 +15,7 @@ namespace plat {
 struct TermInfo {
   std::string smcup, rmcup, civis, cnorm, sgr0, bold, clearAll, enacs, smacs, rmacs, acsc, kmous;
   std::string cup;  // the unexpanded cursor-address template
+  std::string cuf;  // the unexpanded cursor-right template
   int colors = 0;
   int width = 0, height = 0;  // cols and lines
   bool pendingWrap = false;  // xenl
@@ -26,7 +27,8 @@ struct TermInfo {
 // returns false with `error` set to a short reason.
 bool loadTermInfo(int fd, TermInfo& info, std::string& error);
 
-// The cursor-address template `cup` expanded for (row, col), 0-based.
-std::string cursorAddress(const std::string& cup, int row, int col);
+// A template such as cup expanded with its parameters.
+std::string expand(const std::string& tmpl, int a);
+std::string expand(const std::string& tmpl, int a, int b);
 
 }  // namespace plat

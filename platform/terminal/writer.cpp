@@ -62,6 +62,7 @@ Caps Caps::xterm(int colors) {
   c.civis = "\x1b[?25l";
   c.cnorm = "\x1b[?25h";
   c.cup = [](int row, int col) { return csi(row + 1, col + 1, 'H'); };
+  c.cuf = [](int n) { return "\x1b[" + std::to_string(n) + "C"; };
   return c;
 }
 
@@ -176,6 +177,9 @@ void Writer::moveTo(int row, int col, const unsigned char* cells, std::string& o
   }
   if (row_ >= 0 && col_ >= 0 && row == row_ + 1 && col == 0) {
     out += "\r\n";
+  } else if (row_ == row && col_ >= 0 && col_ < col && caps_.cuf) {
+    const std::string right = caps_.cuf(col - col_);
+    out += right.size() < cup.size() ? right : cup;
   } else {
     out += cup;
   }

@@ -28,6 +28,7 @@ struct Caps {
   std::string civis, cnorm;
   std::string smacs, rmacs;  // line-drawing set on and off (empty: unused)
   std::function<std::string(int row, int col)> cup;  // 0-based
+  std::function<std::string(int n)> cuf;             // n cells right; may be empty
 
   static Caps xterm(int colors);
 };

@@ -82,20 +82,26 @@ const std::vector<Change> kChanges = {
        s.put(10, 5, 'A');
        s.put(13, 5, 'B');
      },
-     {}, "\x1b[5;10HA\x1b[5;13HB"},
+     {}, "\x1b[5;10HA\x1b[2CB"},
+    {"a jump to another row is an absolute move", nothing,
+     [](Screen& s) {
+       s.put(10, 5, 'A');
+       s.put(10, 7, 'B');
+     },
+     {}, "\x1b[5;10HA\x1b[7;10HB"},
     {"a long gap is jumped", nothing,
      [](Screen& s) {
        s.put(10, 5, 'A');
        s.put(30, 5, 'B');
      },
-     {}, "\x1b[5;10HA\x1b[5;30HB"},
+     {}, "\x1b[5;10HA\x1b[19CB"},
     {"a gap of glyphs longer than a move is jumped",
      [](Screen& s) { s.text(11, 5, "\xB1\xB1\xB1\xB1\xB1"); },
      [](Screen& s) {
        s.put(10, 5, 'A');
        s.put(16, 5, 'B');
      },
-     {}, "\x1b[5;10HA\x1b[5;16HB"},
+     {}, "\x1b[5;10HA\x1b[5CB"},
     {"the next row's first cell follows a newline", nothing,
      [](Screen& s) {
        s.put(80, 5, 'X');
@@ -216,7 +222,7 @@ TEST(Writer, LineDrawingSetOutsideUtf8) {
   // A gap in the other set is jumped, not sent again.
   s.put(11, 6, 'a');
   s.put(13, 6, 'b');
-  EXPECT_EQ(visible(render(w, s)), visible("\x1b[6;11Ha\x1b[6;13Hb"));
+  EXPECT_EQ(visible(render(w, s)), visible("\x1b[6;11Ha\x1b[1Cb"));
 }
 
 TEST(Writer, WithoutPendingWrapTheCursorIsLostAfterTheLastColumn) {
