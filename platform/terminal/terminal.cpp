@@ -68,17 +68,39 @@ void writeAll(int fd, const char* p, std::size_t n) {
   }
 }
 
+long long elapsedMs(const timespec& since) {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return (now.tv_sec - since.tv_sec) * 1000LL + (now.tv_nsec - since.tv_nsec) / 1'000'000;
+}
+
+// Reads and throws away input until none has come for a short while (or a
+// limit is reached): mouse reports the terminal sent before it saw
+// tracking turned off. Async-signal-safe; input must still be raw.
+void discardLateInput() {
+  constexpr int kQuietMs = 15;
+  constexpr long long kLimitMs = 300;
+  timespec start{};
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  char buf[256];
+  while (elapsedMs(start) < kLimitMs) {
+    pollfd p{rescue.in, POLLIN, 0};
+    const int n = poll(&p, 1, kQuietMs);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0 || (p.revents & POLLIN) == 0) break;
+    if (::read(rescue.in, buf, sizeof buf) <= 0) break;
+  }
+}
+
 // Gives the terminal back as it was found. Async-signal-safe. Mouse
-// tracking goes off first; reports already on their way get a moment to
-// arrive and are thrown away with the rest of the unread input, so none
-// of it reaches the shell.
+// tracking goes off first and reports already on their way are thrown
+// away with the rest of the unread input, so none of it reaches the shell.
 void giveBack() {
   if (!owned) return;
   owned = 0;
   if (rescue.mouseOffLen > 0) {
     writeAll(rescue.out, rescue.mouseOff, rescue.mouseOffLen);
-    timespec pause{0, 20'000'000};
-    nanosleep(&pause, nullptr);
+    discardLateInput();
   }
   tcflush(rescue.in, TCIFLUSH);
   writeAll(rescue.out, rescue.restore, rescue.restoreLen);
