@@ -124,6 +124,7 @@ class Term {
   void press(int x, int y, Button b = Button::Left, unsigned mods = kNoMod);
   void drag(int x, int y, Button b = Button::Left, unsigned mods = kNoMod);
   void release(int x, int y, Button b = Button::Left, unsigned mods = kNoMod);
+  // Press and release as two writes.
   void click(int x, int y, Button b = Button::Left) {
     press(x, y, b);
     release(x, y, b);
@@ -140,7 +141,9 @@ class Term {
   void signal(int sig);  // to the program
   void resume() { signal(SIGCONT); }  // what the shell's `fg` sends
 
-  // ---- Time. Every wait keeps reading the program's output.
+  // ---- Time. Every wait keeps reading the program's output, and a wait for
+  // the screen fails at once when the program has ended and it still does
+  // not hold.
   // Lets `d` pass.
   void sleep(Millis d);
   // Waits until `pred` holds. The failure message names `what` and shows
@@ -159,7 +162,7 @@ class Term {
   // ---- The emulated screen.
   int cols() const;
   int rows() const;
-  Cell cell(int x, int y) const;
+  Cell cell(int x, int y) const;  // throws std::out_of_range off the screen
   std::string rowText(int y) const;              // the whole row, UTF-8
   std::string text(int x, int y, int len) const; // `len` cells from (x, y)
   std::string screenText() const;                // rows with trailing blanks cut
