@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,41 @@ TEST(KeyDecoder, SingleByteLocaleReadsItsCharacters) {
   out.clear();
   other.feed("\xa4\xf1", 0, out);
   EXPECT_EQ(out, Events{K(0, 0xA4)});
+}
+
+// Arbitrary bytes in arbitrary pieces: nothing is kept once its time is
+// up, and what comes out is well formed. Bytes are drawn mostly from the
+// ones escape sequences are made of, so that near-misses are common.
+TEST(KeyDecoder, ArbitraryInputAlwaysSettles) {
+  std::mt19937 rng(437);
+  const std::string alphabet = "\x1b\x1b\x1b[[O<;;0123456789~MmABPRu\xc3\xb1\xe2\x82 a\x7f\r";
+  for (int round = 0; round < 2000; ++round) {
+    KeyDecoder d;
+    Events out;
+    long long t = 0;
+    const int pieces = 1 + static_cast<int>(rng() % 6);
+    for (int p = 0; p < pieces; ++p) {
+      std::string bytes;
+      const int n = static_cast<int>(rng() % 12);
+      for (int i = 0; i < n; ++i) {
+        bytes += rng() % 8 == 0 ? static_cast<char>(rng() % 256)
+                                : alphabet[rng() % alphabet.size()];
+      }
+      t += static_cast<long long>(rng() % 80);
+      d.feed(bytes, t, out);
+    }
+    d.expire(t + KeyDecoder::kEscDelayMs, out);
+    EXPECT_EQ(d.deadline(), -1) << "round " << round;
+    for (const InputEvent& e : out) {
+      if (const Mouse* m = std::get_if<Mouse>(&e)) {
+        EXPECT_GE(m->x, 1);
+        EXPECT_GE(m->y, 1);
+      } else {
+        const Key& k = std::get<Key>(e);
+        EXPECT_TRUE(k.scan != 0 || k.ascii >= 0x80) << "round " << round;
+      }
+    }
+  }
 }
 
 }  // namespace
