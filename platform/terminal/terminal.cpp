@@ -223,7 +223,7 @@ class Terminal final : public Platform {
   [[noreturn]] void exitProgram(int code) override;
 
  private:
-  void take();
+  void take(bool fresh);
   void readSize();
   void pump(int timeoutMs);
   void readInput();
@@ -241,6 +241,7 @@ class Terminal final : public Platform {
   std::string out_;
   std::string bell_;
   std::string setup_;
+  std::string saveModes_;  // sent only when taking a terminal that was given back
   termios raw_{};
   bool mouse_ = false;
   bool linuxConsole_ = false;
@@ -339,7 +340,8 @@ Terminal::Terminal(const TermInfo& ti, bool utf8, const termios& saved)
     // xterm left as shipped sends Alt+key as an 8-bit character, which
     // nothing can tell from a typed one: have it send Esc first, and put
     // the user's setting back at the end.
-    setup_ += "\x1b[?1036s\x1b[?1036h";
+    saveModes_ = "\x1b[?1036s";
+    setup_ += "\x1b[?1036h";
     restore += "\x1b[?1036r";
   }
   if (mouse_) {
@@ -362,7 +364,7 @@ Terminal::Terminal(const TermInfo& ti, bool utf8, const termios& saved)
   static bool atExitSet = false;
   if (!atExitSet) atExitSet = std::atexit(giveBackAtExit) == 0;
   installHandlers();
-  take();
+  take(true);
 }
 
 Terminal::~Terminal() {
@@ -375,10 +377,12 @@ Terminal::~Terminal() {
 }
 
 // Puts the terminal in our modes and has the whole screen drawn again.
-void Terminal::take() {
+// `fresh`: the terminal is in the user's modes, which are saved first.
+void Terminal::take(bool fresh) {
   owned = 1;
   tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_);
-  writeAll(STDOUT_FILENO, setup_.data(), setup_.size());
+  const std::string setup = fresh ? saveModes_ + setup_ : setup_;
+  writeAll(STDOUT_FILENO, setup.data(), setup.size());
   writer_.invalidate();
   readSize();
 }
@@ -503,7 +507,7 @@ void Terminal::handleSignals() {
     suspend();
   } else if (resume && owned) {
     // Stopped and continued by someone else: the screen may be anything.
-    take();
+    take(false);
   }
   if (resized) readSize();
   if (stop || resume || resized) flush();
@@ -529,7 +533,7 @@ void Terminal::suspend() {
     rescue.saved = now;
     sigprocmask(SIG_SETMASK, &old, nullptr);
   }
-  take();
+  take(true);
   unsigned char buf[64];
   while (::read(wakeRead_, buf, sizeof buf) > 0) {
     // The SIGCONT that woke us (and any resize meanwhile) is dealt with.
