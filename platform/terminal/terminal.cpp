@@ -140,24 +140,25 @@ void onDeferredSignal(int sig) {
   errno = saved;
 }
 
-void installHandler(int sig, void (*handler)(int), int flags) {
-  struct sigaction sa{};
-  sa.sa_handler = handler;
-  sa.sa_flags = flags;
-  sigemptyset(&sa.sa_mask);
-  sigaction(sig, &sa, &previous[sig]);
-}
-
 void installHandlers() {
-  for (int sig : kEndSignals) installHandler(sig, onEndSignal, 0);
-  for (int sig : kDeferredSignals) installHandler(sig, onDeferredSignal, SA_RESTART);
-  for (int sig : kCrashSignals) {
-    struct sigaction sa{};
-    sa.sa_sigaction = onCrashSignal;
-    sa.sa_flags = SA_SIGINFO;
-    sigemptyset(&sa.sa_mask);
-    sigaction(sig, &sa, &previous[sig]);
-  }
+  // The handlers that give the terminal back run with every other signal
+  // held off, so that two of them never interleave.
+  struct sigaction end{};
+  end.sa_handler = onEndSignal;
+  sigfillset(&end.sa_mask);
+  for (int sig : kEndSignals) sigaction(sig, &end, &previous[sig]);
+
+  struct sigaction crash{};
+  crash.sa_sigaction = onCrashSignal;
+  crash.sa_flags = SA_SIGINFO;
+  sigfillset(&crash.sa_mask);
+  for (int sig : kCrashSignals) sigaction(sig, &crash, &previous[sig]);
+
+  struct sigaction deferred{};
+  deferred.sa_handler = onDeferredSignal;
+  deferred.sa_flags = SA_RESTART;
+  sigemptyset(&deferred.sa_mask);
+  for (int sig : kDeferredSignals) sigaction(sig, &deferred, &previous[sig]);
 }
 
 void removeHandlers() {
