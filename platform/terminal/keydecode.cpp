@@ -97,6 +97,21 @@ std::vector<int> numbers(std::string_view params) {
   return v;
 }
 
+// The cursor and editing keys that CSI and SS3 sequences share by their
+// final letter; 0 for any other letter.
+unsigned char cursorKey(char final) {
+  switch (final) {
+    case 'A': return kUp;
+    case 'B': return kDown;
+    case 'C': return kRight;
+    case 'D': return kLeft;
+    case 'E': return kCentre;
+    case 'H': return kHome;
+    case 'F': return kEnd;
+    default: return 0;
+  }
+}
+
 }  // namespace
 
 Key keyForByte(unsigned char c) {
@@ -294,14 +309,8 @@ void KeyDecoder::csi(std::string_view params, char final, bool alt, std::vector<
   m.alt = m.alt || alt;
   auto push = [&](Key k) { out.emplace_back(k); };
   auto nav = [&](unsigned char scan) { push(Key{scan, 0, m.alt}); };
+  if (const unsigned char scan = cursorKey(final); scan != 0) return nav(scan);
   switch (final) {
-    case 'A': return nav(kUp);
-    case 'B': return nav(kDown);
-    case 'C': return nav(kRight);
-    case 'D': return nav(kLeft);
-    case 'E': return nav(kCentre);
-    case 'H': return nav(kHome);
-    case 'F': return nav(kEnd);
     case 'P': case 'Q': case 'R': case 'S':
       if (p[0] <= 1) push(functionKey(final - 'P' + 1, m.shift, m.ctrl, m.alt));
       return;
@@ -366,17 +375,11 @@ void KeyDecoder::ss3(std::string_view params, char final, bool alt, std::vector<
     const auto b = static_cast<unsigned char>(c);
     out.emplace_back(m.alt ? withAlt(keyForByte(b), b) : keyForByte(b));
   };
+  if (const unsigned char scan = cursorKey(final); scan != 0) return nav(scan);
   switch (final) {
     case 'P': case 'Q': case 'R': case 'S':
       out.emplace_back(functionKey(final - 'P' + 1, m.shift, m.ctrl, m.alt));
       return;
-    case 'A': return nav(kUp);
-    case 'B': return nav(kDown);
-    case 'C': return nav(kRight);
-    case 'D': return nav(kLeft);
-    case 'E': return nav(kCentre);
-    case 'H': return nav(kHome);
-    case 'F': return nav(kEnd);
     // The keypad in application mode.
     case 'M': return text('\r');
     case 'X': return text('=');
