@@ -3,7 +3,7 @@
 
 namespace {
 
-using Input = Headless;
+using Input = HeadlessTest;
 using namespace utils;
 
 TEST_F(Input, NothingWaitingGivesZeroAtOnce) {

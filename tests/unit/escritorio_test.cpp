@@ -4,7 +4,7 @@
 
 namespace {
 
-using Objects = Headless;
+using Objects = HeadlessTest;
 
 TEST_F(Objects, NewWindowDefaults) {
   CWnd w;

@@ -11,7 +11,7 @@
 #include "programa.h"
 #include "utils.h"
 
-class Headless : public ::testing::Test {
+class HeadlessTest : public ::testing::Test {
  protected:
   void SetUp() override {
     plat::install(&hl);

@@ -3,7 +3,7 @@
 
 namespace {
 
-using Screen = Headless;
+using Screen = HeadlessTest;
 
 TEST_F(Screen, WritesOutsideTheScreenChangeNothing) {
   Buffer before;

@@ -9,16 +9,16 @@
 
 namespace {
 
-class Stack : public Headless {
+class Stack : public HeadlessTest {
  protected:
   void SetUp() override {
-    Headless::SetUp();
+    HeadlessTest::SetUp();
     desk = std::make_unique<CDesk>();
     std::memcpy(background.bytes, scr(), plat::kCellBytes);
   }
   void TearDown() override {
     desk.reset();
-    Headless::TearDown();
+    HeadlessTest::TearDown();
   }
   Buffer Screen() {
     Buffer b;

@@ -5,15 +5,15 @@
 
 namespace {
 
-class Painting : public Headless {
+class Painting : public HeadlessTest {
  protected:
   void SetUp() override {
-    Headless::SetUp();
+    HeadlessTest::SetUp();
     desk = std::make_unique<CDesk>();
   }
   void TearDown() override {
     desk.reset();
-    Headless::TearDown();
+    HeadlessTest::TearDown();
   }
   CWnd& top() { return *desk->WndActiva; }
   // The characters of row y from x0 to x1, with `want` checked cell by cell.
