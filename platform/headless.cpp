@@ -14,10 +14,7 @@ void Headless::setTextColours(int fg, int bg) {
 
 void Headless::clearScreen() {
   const auto a = static_cast<unsigned char>((textBg * 16 + textFg) & 0xFF);
-  for (int i = 0; i < kCellBytes; i += 2) {
-    cells_[i] = ' ';
-    cells_[i + 1] = a;
-  }
+  fillCells(cells_.data(), ' ', a);
 }
 
 void Headless::placeCursor(int x, int y) {
@@ -98,11 +95,11 @@ void Headless::exitProgram(int code) {
 }
 
 unsigned char Headless::ch(int x, int y) const {
-  return cells_[static_cast<std::size_t>(2 * ((y - 1) * kCols + (x - 1)))];
+  return cells_[static_cast<std::size_t>(cellOffset(x, y))];
 }
 
 unsigned char Headless::attr(int x, int y) const {
-  return cells_[static_cast<std::size_t>(2 * ((y - 1) * kCols + (x - 1)) + 1)];
+  return cells_[static_cast<std::size_t>(cellOffset(x, y) + 1)];
 }
 
 std::string Headless::row(int y, int x0, int x1) const {

@@ -12,6 +12,18 @@ inline constexpr int kCols = 80;
 inline constexpr int kRows = 25;
 inline constexpr int kCellBytes = kCols * kRows * 2;  // character, attribute
 
+// Byte offset of cell (x, y), both 1-based, in a cell buffer: its character;
+// the attribute follows.
+constexpr int cellOffset(int x, int y) { return 2 * ((y - 1) * kCols + (x - 1)); }
+
+// Fills all 2000 cells of a cell buffer with one character and attribute.
+inline void fillCells(unsigned char* buf, unsigned char ch, unsigned char attr) {
+  for (int i = 0; i < kCellBytes; i += 2) {
+    buf[i] = ch;
+    buf[i + 1] = attr;
+  }
+}
+
 // One key as the PC keyboard service reports it. `alt` says it was typed
 // with Alt held (a terminal sends such keys behind an Esc prefix).
 struct Key {

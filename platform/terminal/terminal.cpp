@@ -397,10 +397,7 @@ void Terminal::readSize() {
 }
 
 void Terminal::clearScreen() {
-  for (std::size_t i = 0; i < cells_.size(); i += 2) {
-    cells_[i] = ' ';
-    cells_[i + 1] = textAttr_;
-  }
+  fillCells(cells_.data(), ' ', textAttr_);
 }
 
 void Terminal::flush() {

@@ -7,7 +7,7 @@ unsigned char* Pantalla() { return plat::current().cells(); }
 
 void print(int x, int y, char c, int fc, int bc, unsigned char* screen) {
   if (screen == nullptr || x < 1 || x > plat::kCols || y < 1 || y > plat::kRows) return;
-  unsigned char* cell = screen + 2 * ((y - 1) * plat::kCols + (x - 1));
+  unsigned char* cell = screen + plat::cellOffset(x, y);
   cell[0] = static_cast<unsigned char>(c);
   if (bc == kKeep || fc == kKeep) return;
   cell[1] = static_cast<unsigned char>((bc * 16 + fc) & 0xFF);

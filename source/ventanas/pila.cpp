@@ -9,10 +9,6 @@ using namespace utils;
 
 namespace {
 
-unsigned char* CellAt(unsigned char* buf, int x, int y) {
-  return buf + 2 * ((y - 1) * plat::kCols + (x - 1));
-}
-
 void CopyCell(unsigned char* to, const unsigned char* from) {
   to[0] = from[0];
   to[1] = from[1];
@@ -32,7 +28,7 @@ unsigned char CWnd::ShowWindow(unsigned int nCmdShow, unsigned char* screen) {
       if (screen == nullptr) return 1;
       for (int r = 0; r < iAlto; ++r) {
         for (int c = 0; c < iAncho; ++c) {
-          unsigned char* cell = CellAt(screen, iX + c, iY + r);
+          unsigned char* cell = screen + plat::cellOffset(iX + c, iY + r);
           unsigned char* saved = WndBack + 2 * (iAncho * r + c);
           if (nCmdShow == SW_SHOW)
             CopyCell(saved, cell);
@@ -104,7 +100,7 @@ unsigned char CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, unsigned c
     for (int r = 0; r < ioAlto; ++r)
       for (int c = 0; c < ioAncho; ++c)
         if (!Inside(ioX + c, ioY + r, iX, iY, iAncho, iAlto))
-          CopyCell(CellAt(screen, ioX + c, ioY + r), WndBack + 2 * (ioAncho * r + c));
+          CopyCell(screen + plat::cellOffset(ioX + c, ioY + r), WndBack + 2 * (ioAncho * r + c));
     for (int r = 0; r < iAlto; ++r) {
       for (int c = 0; c < iAncho; ++c) {
         const int sx = iX + c, sy = iY + r;
@@ -112,7 +108,7 @@ unsigned char CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, unsigned c
         if (Inside(sx, sy, ioX, ioY, ioAncho, ioAlto))
           CopyCell(to, WndBack + 2 * (ioAncho * (sy - ioY) + (sx - ioX)));
         else
-          CopyCell(to, CellAt(screen, sx, sy));
+          CopyCell(to, screen + plat::cellOffset(sx, sy));
       }
     }
   }

@@ -70,9 +70,5 @@ void CWnd::SetWindowStyle(unsigned long dwStyle) {
   FGColor = c.fg;
   FGColorSecond = c.fgSecond;
   _dwStyle = static_cast<std::uint32_t>(dwStyle & 0x0FFF);
-  const auto a = static_cast<unsigned char>(BGColor * 16 + FGColor);
-  for (int i = 0; i < plat::kCellBytes; i += 2) {
-    Contenido[i] = ' ';
-    Contenido[i + 1] = a;
-  }
+  plat::fillCells(Contenido, ' ', static_cast<unsigned char>(BGColor * 16 + FGColor));
 }

@@ -20,7 +20,7 @@ struct Screen {
     }
   }
   void put(int x, int y, unsigned char ch, unsigned char attr = 0x07) {
-    const auto i = static_cast<std::size_t>(2 * ((y - 1) * kCols + (x - 1)));
+    const auto i = static_cast<std::size_t>(cellOffset(x, y));
     c[i] = ch;
     c[i + 1] = attr;
   }

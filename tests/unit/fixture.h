@@ -31,14 +31,9 @@ class HeadlessTest : public ::testing::Test {
 // A cell buffer of its own (a window's content or a scratch buffer).
 struct Buffer {
   unsigned char bytes[plat::kCellBytes];
-  Buffer(unsigned char ch = ' ', unsigned char a = 0x07) {
-    for (int i = 0; i < plat::kCellBytes; i += 2) {
-      bytes[i] = ch;
-      bytes[i + 1] = a;
-    }
-  }
-  unsigned char ch(int x, int y) const { return bytes[2 * ((y - 1) * 80 + x - 1)]; }
-  unsigned char attr(int x, int y) const { return bytes[2 * ((y - 1) * 80 + x - 1) + 1]; }
+  Buffer(unsigned char ch = ' ', unsigned char a = 0x07) { plat::fillCells(bytes, ch, a); }
+  unsigned char ch(int x, int y) const { return bytes[plat::cellOffset(x, y)]; }
+  unsigned char attr(int x, int y) const { return bytes[plat::cellOffset(x, y) + 1]; }
   bool operator==(const Buffer& o) const { return std::memcmp(bytes, o.bytes, sizeof bytes) == 0; }
 };
 
