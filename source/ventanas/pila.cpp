@@ -2,6 +2,7 @@
 // resizing them with the screen under them kept right, minimize, maximize
 // and restore, and the hit test.
 #include <cstring>
+#include <memory>
 
 #include "ventanas.h"
 
@@ -232,14 +233,6 @@ unsigned char CDesk::Destroy() {
 }
 
 unsigned char CDesk::BringWindowToTop(unsigned int nID) {
-  // Composed in a scratch buffer and shown at once; without memory for it
-  // the same steps are drawn on the screen one after the other.
-  unsigned char* scratch = NuevoArray<unsigned char>(plat::kCellBytes);
-  struct Release {
-    unsigned char* p;
-    ~Release() { delete[] p; }
-  } release{scratch};
-
   if (nTopWindow == nID) return 1;
   // The root never leaves the bottom, so it is not a window to raise.
   CWnd* target = WndActiva->PrevWnd;
@@ -249,10 +242,13 @@ unsigned char CDesk::BringWindowToTop(unsigned int nID) {
     return 0;
   }
 
+  // Composed in a scratch buffer and shown at once; without memory for it
+  // the same steps are drawn on the screen one after the other.
+  const std::unique_ptr<unsigned char[]> scratch(NuevoArray<unsigned char>(plat::kCellBytes));
   unsigned char* screen = Pantalla();
-  unsigned char* buf = scratch != nullptr ? scratch : screen;
+  unsigned char* buf = scratch ? scratch.get() : screen;
   MouseHide();
-  if (scratch != nullptr) std::memcpy(scratch, screen, plat::kCellBytes);
+  if (scratch) std::memcpy(buf, screen, plat::kCellBytes);
 
   WndActiva->Turn(0, buf);
   for (CWnd* w = WndActiva;; w = w->PrevWnd) {
@@ -270,7 +266,7 @@ unsigned char CDesk::BringWindowToTop(unsigned int nID) {
   WndActiva = target;
   target->Turn(1, buf);
   nTopWindow = static_cast<std::uint16_t>(nID);
-  if (scratch != nullptr) std::memcpy(screen, scratch, plat::kCellBytes);
+  if (scratch) std::memcpy(screen, buf, plat::kCellBytes);
   MouseShow();
   return 1;
 }
