@@ -17,6 +17,18 @@ inline constexpr bool kConjunto4000 = false;
 // Digit hot keys of bar items take their Alt form.
 inline constexpr bool kDigitosAlt = false;
 
+// Status line: the column of the bar in front of a menu item's
+// description, and the column where the description starts.
+inline constexpr int kColumnaEstado = 10;
+inline constexpr int kColumnaDescripcion = 12;
+// The status line shows the key hints while no menu item is highlighted.
+inline constexpr bool kPistasTeclas = false;
+// A press on the menu bar opens the menu while the About box is open.
+inline constexpr bool kMenuConDialogo = true;
+
+// The program's menu tree, declared once at start-up.
+void DeclaraMenu(CDesk& desk);
+
 // The program's own members of the desktop.
 struct MiembrosDesk {};
 

@@ -51,6 +51,14 @@ inline constexpr unsigned int HT_SIZE_BR = 0x4002;
 inline constexpr unsigned int ID_DIALOGO = 50;
 inline constexpr unsigned int ID_MENU = 100;
 
+// Menu item kinds.
+inline constexpr unsigned int MNU_SEPARATOR = 2;
+inline constexpr unsigned int MNU_ITEM = 5;
+inline constexpr unsigned int MNU_GRAYED = 9;
+
+// Style of the one window that holds the open pull-down.
+inline constexpr unsigned long WS_MENU = 0x3F01;
+
 class OBJ {
  public:
   unsigned char* screen = nullptr;  // kept for its name; nothing uses it
@@ -112,6 +120,52 @@ class CWnd : public OBJ {
   CWnd* PrevWnd;
 };
 
+// One item of the menu list: the list head (level 0), a bar item (level 1)
+// or a pull-down item (level 2). The layout fields are written only by
+// CDesk::AdjustMenuUpTo.
+class CMenu : public OBJ {
+ public:
+  CMenu();
+  CMenu(const CMenu&) = delete;
+  CMenu& operator=(const CMenu&) = delete;
+
+  // _nID when (x, y) lies on the item, else 0.
+  unsigned int IsMenuHere(int x, int y) const;
+  void PrintItem();
+  unsigned char TurnMenuItem(unsigned char On);
+
+  unsigned int GetMenuItemID() const { return _nID; }
+  unsigned int GetMenuLevel() const { return _nLevel; }
+  unsigned int GetMenuState() const { return _nState; }
+  int GetFGColor() const { return FGColor; }
+  int GetBGColor() const { return BGColor; }
+  void SetMenuItemID(unsigned int nID) { _nID = static_cast<std::uint16_t>(nID); }
+  void SetMenuLevel(unsigned int nLevel) { _nLevel = static_cast<std::uint16_t>(nLevel); }
+  void SetMenuState(unsigned int nState) { _nState = static_cast<std::uint16_t>(nState); }
+  void SetMenuString(const char* rString) { utils::strcpy(Name, rString, sizeof Name); }
+  void SetMenuDescription(const char* rString) {
+    utils::strcpy(Description, rString, sizeof Description);
+  }
+  void GetMenuString(char* rString) const { utils::strcpy(rString, Name, 0); }
+  void GetMenuDescription(char* rString) const { utils::strcpy(rString, Description, 0); }
+
+  std::uint16_t _nID = 0;
+  std::uint16_t _nState = MNU_ITEM;
+  std::uint16_t _nLevel = 0;
+  char Description[65] = {};
+  CMenu* NextMenu = nullptr;
+  CMenu* PrevMenu = nullptr;
+  unsigned char FastKey = 0;
+  unsigned char Enabled = 0;
+  std::uint16_t iBlock = 0;
+  std::uint16_t nParent = 0;
+  std::uint16_t Align = 0;
+  std::int16_t iX = 1;
+  std::int16_t iY = 1;
+  std::int16_t iAncho = 0;
+  std::int16_t iMenuAlto = 0;
+};
+
 // The desktop. The program's own data members come from programa.h: as a
 // base they are built before everything else and destroyed last.
 class CDesk : public programa::MiembrosDesk, public OBJ {
@@ -127,6 +181,34 @@ class CDesk : public programa::MiembrosDesk, public OBJ {
   unsigned char BringWindowToTop(unsigned int nID);
   unsigned char Cascade();
   [[noreturn]] static void Terminate(char Code);
+
+  // The menu list.
+  unsigned char CreateMenu(unsigned int nFlags, unsigned int nNewID, const char* NewItem = "&Menu",
+                           const char* NewDesc = "Descripcion del menu!", unsigned int nLevel = 1,
+                           unsigned int Align = 1);
+  unsigned char InsertMenu(unsigned int nPosition, unsigned int nFlags, unsigned int nNewID,
+                           const char* NewItem = "Menu",
+                           const char* NewDesc = "Descripcion del menu!", unsigned int nLevel = 2);
+  unsigned char DestroyMenu(unsigned int nID, unsigned int nFlags);
+  unsigned char AdjustMenuUpTo(unsigned int nID);
+
+  // The bar, the pull-downs and their navigation.
+  CMenu* IsMenuHere(int x, int y) const;
+  void PaintMenu();
+  unsigned char ParentShow(CMenu* MenuAux);
+  unsigned char MoveMenu(unsigned char Where);
+  unsigned char MenuSearchStuff(int x, int y);
+  unsigned int ResetMenu();
+
+  // What the event loop asks of the menu. A press of the left button on
+  // the bar opens it for the mouse; while the button is held the open menu
+  // follows the pointer; a key drives a menu held for the keyboard or opens
+  // one by Alt and a bar hot key (0 when its pull-down cannot be placed).
+  void PressOnBar();
+  void TrackMenu();
+  unsigned char MenuKey(unsigned char Code, bool alt);
+  // The menu window while the menu is active, else null.
+  CWnd* MenuWindow() const;
 
   Nodo* NBase = nullptr;
   Nodo* NTope = nullptr;

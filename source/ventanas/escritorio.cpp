@@ -17,13 +17,21 @@ CDesk::CDesk() {
   ActiveMenuItem = ParentMenuItem = 0;
   OnMenu = 0;
   OnDlg = 0;
-  // The head item of the menu list joins here with the menus.
+
+  MenuBase = Nuevo<CMenu>();
+  if (MenuBase == nullptr) {
+    MenuActivo = nullptr;
+    beep();
+    Terminate(1);
+  }
+  MenuActivo = MenuBase;
 
   WndBase = Nuevo<CWnd>();
   if (WndBase == nullptr || WndBase->IsOK() == 0) {
+    delete MenuBase;
+    MenuBase = MenuActivo = nullptr;
     delete WndBase;
     WndBase = WndActiva = nullptr;
-    MenuActivo = nullptr;
     beep();
     Terminate(1);
   }
@@ -38,8 +46,12 @@ CDesk::CDesk() {
 }
 
 CDesk::~CDesk() {
-  // Menu items, then the field chain, then the menu head go first once
-  // those parts exist.
+  while (DestroyMenu(1, MNU_SEPARATOR) != 0) {
+  }
+  // The field chain goes here, between the items and their head.
+  delete MenuBase;
+  MenuBase = MenuActivo = nullptr;
+  MenuActive = MenuParent = nullptr;
   while (WndActiva != WndBase) Destroy();
   delete WndBase;
   WndBase = WndActiva = nullptr;

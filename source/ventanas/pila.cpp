@@ -220,8 +220,10 @@ unsigned char CDesk::Destroy() {
   if (WndActiva == WndBase) return 0;
   MouseHide();
   CWnd* below = WndActiva->PrevWnd;
+  // Only an About box or a dialog ends the dialog state; closing the menu
+  // window over an About box leaves it open for Esc and clicks.
+  if (WndActiva->_nID == ID_DIALOGO) OnDlg = 0;
   delete WndActiva;
-  OnDlg = 0;
   WndActiva = below;
   WndActiva->NextWnd = nullptr;
   nTopWindow = static_cast<std::uint16_t>(WndActiva->_nID);

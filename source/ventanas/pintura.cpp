@@ -174,7 +174,8 @@ void CWnd::BM(unsigned char bState) {
 
 unsigned char CWnd::EnableWindow(unsigned char bEnable, unsigned char* screen) {
   const unsigned char was = Enabled;
-  if (screen != nullptr) {
+  // A popup off the screen stays off it: only the menu code shows it.
+  if (screen != nullptr && FirstMenu == 0) {
     if (was == 0 && bEnable == 1) ShowWindow(SW_SHOW, screen);
     if (was == 1 && bEnable == 0) ShowWindow(SW_HIDE, screen);
   }

@@ -25,7 +25,8 @@ CWnd::CWnd()
 }
 
 CWnd::~CWnd() {
-  if (Enabled == 1) ShowWindow(SW_HIDE, utils::Pantalla());
+  // A popup that was never shown, or was hidden again, saved nothing.
+  if (Enabled == 1 && FirstMenu == 0) ShowWindow(SW_HIDE, utils::Pantalla());
   delete[] WndBack;
   delete[] Contenido;
 }

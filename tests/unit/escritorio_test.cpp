@@ -122,8 +122,8 @@ TEST_F(Objects, DesktopDestructionTakesEveryWindowOffTheScreen) {
 using ObjectsDeathTest = Objects;
 
 TEST_F(ObjectsDeathTest, DesktopWithoutMemoryBeepsTwiceAndEndsWithStatusOne) {
-  // The root window's allocation, then each of its two buffers.
-  for (long n : {1L, 2L, 3L}) {
+  // The menu list's head, the root window, then each of its two buffers.
+  for (long n : {1L, 2L, 3L, 4L}) {
     EXPECT_EXIT(
         {
           hl.failAllocation(n);

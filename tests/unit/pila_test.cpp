@@ -151,9 +151,13 @@ TEST_F(Stack, DestroyReportsWhetherWindowsRemain) {
   EXPECT_TRUE(Screen() == background);
   ASSERT_EQ(desk->Create("A", 0x00FB, 1, 1, 2, 40, 10), 1);
   ASSERT_EQ(desk->Create("B", 0x00FB, 2, 20, 5, 40, 10), 1);
+  ASSERT_EQ(desk->Create("About", 0x3204, ID_DIALOGO, 20, 6, 40, 12), 1);
   desk->OnDlg = 1;
   EXPECT_EQ(desk->Destroy(), 1);
-  EXPECT_EQ(desk->OnDlg, 0);
+  EXPECT_EQ(desk->OnDlg, 0);  // the About box is gone
+  desk->OnDlg = 1;
+  EXPECT_EQ(desk->Destroy(), 1);
+  EXPECT_EQ(desk->OnDlg, 1);  // only a dialog ends the dialog state
   EXPECT_EQ(desk->WndActiva->bActiva, 1);
   ExpectSettled();
   utils::MouseShow();

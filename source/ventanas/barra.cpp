@@ -1,0 +1,402 @@
+// The menu on the screen: the bar on row 1, the status line on row 25, the
+// pull-down box (one window of the stack, moved from bar item to bar item)
+// and the walk through the menu with the mouse and the keyboard.
+#include "ventanas.h"
+
+using namespace utils;
+
+namespace {
+
+constexpr int kBar = 1;
+constexpr int kStatus = 25;
+
+// Blanks the status line from column `from` in the list head's colours.
+void ClearStatus(const CMenu& head, int from) {
+  unsigned char* s = Pantalla();
+  for (int x = from; x <= 80; ++x) print(x, kStatus, ' ', head.FGColor, head.BGColor, s);
+}
+
+// The key hints of the status line, in the programs that show them.
+void PrintHints(const CMenu& head) {
+  if constexpr (programa::kPistasTeclas) {
+    struct Hint {
+      int x;
+      const char* text;
+      bool key;
+    };
+    static constexpr Hint kHints[] = {{13, "F1", true},       {16, "Ayuda", false},
+                                      {23, "F5", true},       {26, "Maximiza", false},
+                                      {36, "Alt-X", true},    {42, "Salir", false}};
+    unsigned char* s = Pantalla();
+    for (const Hint& h : kHints) print(h.x, kStatus, h.text, h.key ? RED : head.FGColor, head.BGColor, s);
+  } else {
+    (void)head;
+  }
+}
+
+// The first item of a bar item's pull-down, or null when it has none.
+CMenu* FirstItemOf(const CMenu* bar) {
+  CMenu* p = bar->NextMenu;
+  return p != nullptr && p->nParent == bar->_nID ? p : nullptr;
+}
+
+bool ClosesMenu(unsigned char Code) {
+  return Code == KEY_ESC || Code == KEY_X || (Code >= KEY_F1 && Code <= KEY_F10) ||
+         (Code >= KEY_ALT_F1 && Code <= KEY_ALT_F10);
+}
+
+}  // namespace
+
+void CMenu::PrintItem() {
+  unsigned char* s = Pantalla();
+  if (_nState == MNU_SEPARATOR) {
+    print(iX - 1, iY, '\xC3', FGColor, BGColor, s);
+    for (int x = iX; x < iX + iAncho; ++x) print(x, iY, '\xC4', FGColor, BGColor, s);
+    print(iX + iAncho, iY, '\xB4', FGColor, BGColor, s);
+  } else {
+    int text = FGColor, key = FGColorSecond, back = Enabled != 0 ? BGColorSecond : BGColor;
+    if (_nState == MNU_GRAYED) {
+      text = key = DARKGRAY;
+      back = Enabled != 0 ? BLACK : BGColor;
+    }
+    int x = iX;
+    print(x++, iY, ' ', text, back, s);
+    bool marked = false;
+    for (const char* c = Name; *c != '\0'; ++c) {
+      if (*c == '&') {
+        marked = true;
+        continue;
+      }
+      print(x++, iY, *c, marked ? key : text, back, s);
+      marked = false;
+    }
+    for (; x < iX + iAncho; ++x) print(x, iY, ' ', text, back, s);
+  }
+  if (Enabled != 0) {
+    print(programa::kColumnaEstado, kStatus, '\xB3', FGColor, BGColor, s);
+    for (int x = 12; x <= 80; ++x) print(x, kStatus, ' ', BGColor, BGColor, s);
+    print(programa::kColumnaDescripcion, kStatus, Description, FGColor, BGColor, s);
+  }
+}
+
+unsigned char CMenu::TurnMenuItem(unsigned char On) {
+  if (Enabled != On) {
+    Enabled = On;
+    MouseHide();
+    PrintItem();
+  }
+  return Enabled;
+}
+
+CMenu* CDesk::IsMenuHere(int x, int y) const {
+  for (CMenu* p = MenuBase; p != nullptr; p = p->NextMenu)
+    if (p->IsMenuHere(x, y) != 0) return p;
+  return nullptr;
+}
+
+CWnd* CDesk::MenuWindow() const {
+  return OnMenu != 0 && WndActiva != nullptr && WndActiva->_nID == ID_MENU ? WndActiva : nullptr;
+}
+
+void CDesk::PaintMenu() {
+  if (MenuBase->NextMenu == nullptr) return;
+  MouseHide();
+  unsigned char* s = Pantalla();
+  const int BGC = MenuBase->NextMenu->BGColor;
+  for (int x = 1; x <= 80; ++x) {
+    print(x, kBar, ' ', BGC, BGC, s);
+    print(x, kStatus, ' ', BGC, BGC, s);
+  }
+  PrintHints(*MenuBase);
+  for (CMenu* p = MenuBase->NextMenu; p != nullptr; p = p->NextMenu)
+    if (p->_nLevel == 1) p->PrintItem();
+  MouseShow();
+}
+
+namespace {
+
+// Takes the box off the screen, keeping the menu window.
+void HideBox(CWnd* box) {
+  if (box == nullptr || box->FirstMenu != 0) return;
+  box->ShowWindow(SW_HIDE, Pantalla());
+  box->FirstMenu = 1;
+}
+
+}  // namespace
+
+unsigned char CDesk::ParentShow(CMenu* MenuAux) {
+  ParentMenuItem = MenuAux->_nID;
+  if (ParentMenuItem == OldParent) return 0;
+  if (MenuActive != nullptr) MenuActive->TurnMenuItem(0);
+  ActiveMenuItem = OldActive = 0;
+  MenuActive = nullptr;
+  // Whatever bar item is still lit goes dark, so only one ever is.
+  if (MenuParent != nullptr) MenuParent->TurnMenuItem(0);
+  MenuParent = MenuAux;
+  MenuAux->TurnMenuItem(1);
+
+  CWnd* box = MenuWindow();
+  unsigned char* s = Pantalla();
+  if (MenuAux->iMenuAlto == 0) HideBox(box);
+  if (MenuAux->iMenuAlto != 0) {
+    const CMenu* first = MenuAux->NextMenu;
+    const int x = first->iX - 2, w = first->iAncho + 6, h = MenuAux->iMenuAlto;
+    if (box == nullptr) return 1;
+    if (box->FirstMenu != 0) {
+      if (box->MoveWindow(x, 2, w, h, 0, s) == 0) {
+        beep();
+        return 1;
+      }
+      box->ShowWindow(SW_SHOW, s);
+      box->FirstMenu = 0;
+    } else {
+      // A box that cannot move is taken off the screen rather than left
+      // where the new items would not fit in it.
+      const unsigned char moved = box->MoveWindow(x, 2, w, h, 1, s);
+      if (moved == 0) {
+        HideBox(box);
+        beep();
+        return 1;
+      }
+      // Same rectangle: nothing was redrawn, so the old pull-down's
+      // separators would stay on the frame.
+      if (moved == 1) box->PaintWindow(s);
+    }
+    MnuWnd = 1;
+    for (CMenu* p = MenuBase->NextMenu; p != nullptr; p = p->NextMenu)
+      if (p->nParent == ParentMenuItem) p->PrintItem();
+  }
+  MouseShow();
+  return 0;
+}
+
+namespace {
+
+// Lights `item` in place of the highlighted pull-down item.
+void Highlight(CDesk& d, CMenu* item) {
+  if (d.MenuActive != nullptr && d.MenuActive != item) d.MenuActive->TurnMenuItem(0);
+  d.MenuActive = item;
+  d.ActiveMenuItem = d.OldActive = item->_nID;
+  item->TurnMenuItem(1);
+}
+
+// Opens a bar item's pull-down for the keyboard with its first item lit.
+bool OpenForKeyboard(CDesk& d, CMenu* bar) {
+  if (d.ParentShow(bar) != 0) return false;
+  d.OldParent = d.ParentMenuItem;
+  if (CMenu* first = FirstItemOf(bar)) Highlight(d, first);
+  MouseShow();
+  return true;
+}
+
+CMenu* BarItemWithKey(CMenu* head, unsigned char Code) {
+  for (CMenu* p = head->NextMenu; p != nullptr; p = p->NextMenu)
+    if (p->_nLevel == 1 && p->FastKey == Code) return p;
+  return nullptr;
+}
+
+}  // namespace
+
+unsigned char CDesk::MoveMenu(unsigned char Where) {
+  if (Where == KEY_RIGHT || Where == KEY_LEFT) {
+    if (MenuParent == nullptr || ParentMenuItem == 0) return 0;
+    CMenu* bar = nullptr;
+    if (Where == KEY_RIGHT) {
+      if (MenuParent->NextMenu == nullptr) return 0;
+      for (CMenu* p = MenuParent->NextMenu; p != nullptr && bar == nullptr; p = p->NextMenu)
+        if (p->_nLevel == 1) bar = p;
+      for (CMenu* p = MenuBase->NextMenu; p != nullptr && bar == nullptr; p = p->NextMenu)
+        if (p->_nLevel == 1) bar = p;
+    } else {
+      CMenu* p = MenuParent->PrevMenu;
+      if (MenuParent == MenuBase->NextMenu)
+        for (p = MenuBase; p->NextMenu != nullptr;) p = p->NextMenu;
+      for (; p != nullptr && bar == nullptr; p = p->PrevMenu)
+        if (p->_nLevel == 1) bar = p;
+    }
+    if (bar == nullptr) return 0;
+    return OpenForKeyboard(*this, bar) ? 1 : 0;
+  }
+  if (Where != KEY_UP && Where != KEY_DOWN) return 1;
+  if (MenuActive == nullptr) return 0;
+
+  const auto inMenu = [this](const CMenu* p) { return p != nullptr && p->nParent == ParentMenuItem; };
+  const auto separator = [](const CMenu* p) { return p != nullptr && p->_nState == MNU_SEPARATOR; };
+  CMenu* p = nullptr;
+  if (Where == KEY_UP) {
+    p = MenuActive->PrevMenu;
+    while (separator(p)) p = p->PrevMenu;
+    if (!inMenu(p)) {
+      p = MenuActive;
+      while (inMenu(p->NextMenu)) p = p->NextMenu;
+      while (separator(p) && inMenu(p->PrevMenu)) p = p->PrevMenu;
+    }
+  } else {
+    p = MenuActive->NextMenu;
+    while (separator(p)) p = p->NextMenu;
+    if (!inMenu(p)) {
+      p = FirstItemOf(MenuParent);
+      while (separator(p) && inMenu(p->NextMenu)) p = p->NextMenu;
+    }
+  }
+  if (p == nullptr || p == MenuActive) return 1;
+  Highlight(*this, p);
+  MouseShow();
+  return 1;
+}
+
+unsigned char CDesk::MenuSearchStuff(int x, int y) {
+  if (y == kBar) {
+    CMenu* bar = IsMenuHere(x, kBar);
+    if (bar == nullptr) {
+      if (MenuActive != nullptr) MenuActive->TurnMenuItem(0);
+      if (MenuParent != nullptr) MenuParent->TurnMenuItem(0);
+      MenuActive = nullptr;
+      ActiveMenuItem = OldActive = 0;
+      HideBox(MenuWindow());
+      ClearStatus(*MenuBase, 12);
+      MouseShow();
+      ParentMenuItem = OldParent = 0;
+      return 0;
+    }
+    if (ParentShow(bar) != 0) return 0;
+  } else if (OnMenu != 0) {
+    CMenu* hit = nullptr;
+    bool hasItems = false;
+    for (CMenu* p = MenuBase; p != nullptr; p = p->NextMenu) {
+      if (p->nParent != ParentMenuItem) continue;
+      hasItems = true;
+      if (hit == nullptr && p->IsMenuHere(x, y) != 0) hit = p;
+    }
+    if (hit == nullptr) {
+      if (MenuActive != nullptr) {
+        if (MenuParent != nullptr) MenuParent->PrintItem();
+        MenuActive->TurnMenuItem(0);
+      }
+      if (!hasItems && ParentMenuItem != 0 && MenuParent != nullptr) {
+        MenuParent->TurnMenuItem(0);
+        ClearStatus(*MenuBase, 12);
+        ParentMenuItem = OldParent = 0;
+      }
+      MouseShow();
+      OldActive = ActiveMenuItem = 0;
+      MenuActive = nullptr;
+      return 0;
+    }
+    if (hit == MenuActive) return 0;
+    MouseHide();
+    if (MenuActive != nullptr) MenuActive->TurnMenuItem(0);
+    MenuActive = hit;
+    hit->TurnMenuItem(1);
+    MouseShow();
+    ActiveMenuItem = hit->_nID;
+  }
+  OldParent = ParentMenuItem;
+  OldActive = ActiveMenuItem;
+  return static_cast<unsigned char>(ActiveMenuItem & 0xFF);
+}
+
+unsigned int CDesk::ResetMenu() {
+  unsigned int ToCall =
+      MenuActive != nullptr && MenuActive->_nState == MNU_ITEM ? ActiveMenuItem : 0;
+  bool Cont = true;
+  if (ParentMenuItem != 0 && MenuParent != nullptr && MenuActive == nullptr && MouseY == kBar) {
+    if (CMenu* first = FirstItemOf(MenuParent)) {
+      LOCK = 1;
+      Cont = false;
+      Highlight(*this, first);
+      MouseShow();
+    } else if (MenuParent->_nState == MNU_ITEM) {
+      ToCall = ParentMenuItem;
+    }
+  }
+  if (Cont && LOCK == 0) {
+    if (MenuActive != nullptr) MenuActive->TurnMenuItem(0);
+    if (MenuWindow() != nullptr) Destroy();
+    if (ParentMenuItem != 0 && MenuParent != nullptr) {
+      MnuWnd = 0;
+      MenuParent->TurnMenuItem(0);
+    }
+    ClearStatus(*MenuBase, 10);
+    PrintHints(*MenuBase);
+    MouseShow();
+    for (CMenu* p = MenuBase; p != nullptr; p = p->NextMenu) p->Enabled = 0;
+    MenuActive = MenuParent = nullptr;
+    ActiveMenuItem = ParentMenuItem = OldActive = OldParent = 0;
+    OnMenu = 0;
+  }
+  return ToCall;
+}
+
+namespace {
+
+// Opens the menu with its window, hidden until a pull-down is shown.
+bool Activate(CDesk& d, unsigned char lock) {
+  d.OnMenu = 1;
+  d.LOCK = lock;
+  d.MenuActive = d.MenuParent = nullptr;
+  d.ActiveMenuItem = d.ParentMenuItem = 0;
+  if (d.Create(" ", WS_MENU, ID_MENU, 0, 0, 0, 0) == 0) {
+    beep();
+    d.OnMenu = 0;
+    d.LOCK = 0;
+  }
+  return d.OnMenu != 0;
+}
+
+}  // namespace
+
+void CDesk::PressOnBar() {
+  if (OnMenu != 0 || MouseY != kBar || IsMenuHere(MouseX, kBar) == nullptr) return;
+  if (!programa::kMenuConDialogo && OnDlg != 0) return;
+  Activate(*this, 0);
+}
+
+void CDesk::TrackMenu() {
+  if (OnMenu == 0) return;
+  // A hidden box is not under the pointer.
+  CWnd* box = MenuWindow();
+  const bool outside = box == nullptr || box->FirstMenu != 0 || box->IsHere(MouseX, MouseY) == 0;
+  if (outside && LOCK == 1) {
+    LOCK = 0;
+    ResetMenu();
+    return;
+  }
+  LOCK = 0;
+  MenuSearchStuff(MouseX, MouseY);
+}
+
+unsigned char CDesk::MenuKey(unsigned char Code, bool alt) {
+  if (Code == 0) return 1;
+  if (OnMenu == 0) {
+    CMenu* bar = alt ? BarItemWithKey(MenuBase, Code) : nullptr;
+    if (bar == nullptr || !Activate(*this, 1)) return 1;
+    return OpenForKeyboard(*this, bar) ? 1 : 0;
+  }
+  if (LOCK == 0) return 1;
+
+  MoveMenu(Code);
+  if (alt) {
+    if (CMenu* bar = BarItemWithKey(MenuBase, Code))
+      if (!OpenForKeyboard(*this, bar)) return 0;
+  } else if (MenuActive != nullptr) {
+    for (CMenu* p = MenuBase->NextMenu; p != nullptr; p = p->NextMenu) {
+      if (p->nParent == ParentMenuItem && p->FastKey == Code) {
+        Highlight(*this, p);
+        MouseShow();
+        Code = KEY_ENTER;
+        break;
+      }
+    }
+  }
+  if (Code == KEY_ENTER || Code == KEY_SPACE) {
+    LOCK = 0;
+  } else if (ClosesMenu(Code)) {
+    if (MenuActive != nullptr) MenuActive->TurnMenuItem(0);
+    MenuActive = nullptr;
+    ActiveMenuItem = 0;
+    LOCK = 0;
+    MouseY = 2;
+  }
+  return 1;
+}

@@ -1,0 +1,228 @@
+// The menu list: items, declaring, inserting and removing them, and the
+// layout pass that stores in every item where it is drawn.
+#include <cstring>
+
+#include "ventanas.h"
+
+using namespace utils;
+
+CMenu::CMenu() {
+  FGColor = BLACK;
+  FGColorSecond = RED;
+  BGColor = LIGHTGRAY;
+  BGColorSecond = GREEN;
+}
+
+unsigned int CMenu::IsMenuHere(int x, int y) const {
+  return y == iY && x >= iX && x < iX + iAncho ? _nID : 0;
+}
+
+namespace {
+
+CMenu* Find(CMenu* head, unsigned int nID) {
+  for (CMenu* p = head; p != nullptr; p = p->NextMenu)
+    if (p->_nID == nID) return p;
+  return nullptr;
+}
+
+// The n-th item after the head (1 = the first), or null.
+CMenu* AtPosition(CMenu* head, unsigned int n) {
+  if (n == 0) return nullptr;
+  CMenu* p = head->NextMenu;
+  for (; p != nullptr && n > 1; --n) p = p->NextMenu;
+  return p;
+}
+
+// The scan code of a text's hot key: the character after the last "&".
+unsigned char HotKey(const char* text, bool bar) {
+  unsigned char key = 0;
+  bool armed = false;
+  for (; *text != '\0'; ++text) {
+    if (*text == '&') {
+      armed = true;
+    } else if (armed) {
+      key = To_Scan_Code(static_cast<unsigned char>(*text), bar ? 1 : 0);
+      armed = false;
+    }
+  }
+  return key;
+}
+
+}  // namespace
+
+unsigned char CDesk::CreateMenu(unsigned int nFlags, unsigned int nNewID, const char* NewItem,
+                                const char* NewDesc, unsigned int nLevel, unsigned int Align) {
+  MenuActivo = MenuBase;
+  while (MenuActivo->NextMenu != nullptr) MenuActivo = MenuActivo->NextMenu;
+  if (Find(MenuBase, nNewID & 0xFFFF) != nullptr) {
+    beep();
+    return 0;
+  }
+  CMenu* item = Nuevo<CMenu>();
+  if (item == nullptr) {
+    beep();
+    return 0;
+  }
+  item->Align = static_cast<std::uint16_t>(Align);
+  item->SetMenuItemID(nNewID);
+  item->SetMenuLevel(nLevel);
+  item->SetMenuState(nFlags);
+  item->SetMenuDescription(NewDesc);
+
+  // Pull-down texts are padded to 9 characters, "&" counted, so that every
+  // pull-down box is at least as wide as a window can be narrow.
+  char text[sizeof item->Name];
+  utils::strcpy(text, NewItem, sizeof text);
+  if (nLevel != 1 && std::strlen(NewItem) < 9) {
+    std::size_t n = std::strlen(text);
+    while (n < 9) text[n++] = ' ';
+    text[n] = '\0';
+  }
+  item->SetMenuString(text);
+  item->FastKey = HotKey(NewItem, nLevel == 1);
+
+  item->PrevMenu = MenuActivo;
+  MenuActivo->NextMenu = item;
+  MenuActivo = item;
+  AdjustMenuUpTo(item->_nID);
+  return 1;
+}
+
+unsigned char CDesk::InsertMenu(unsigned int nPosition, unsigned int nFlags, unsigned int nNewID,
+                                const char* NewItem, const char* NewDesc, unsigned int nLevel) {
+  if (MenuBase->NextMenu == nullptr) return 0;
+  // The head is not an item: nothing goes in front of it.
+  CMenu* ref = nullptr;
+  if (nFlags == MNU_SEPARATOR) {
+    ref = AtPosition(MenuBase, nPosition);
+    if (ref == nullptr) return 0;
+  } else {
+    ref = Find(MenuBase->NextMenu, nPosition & 0xFFFF);
+    if (ref == nullptr) {
+      beep();
+      return 0;
+    }
+  }
+  if (Find(MenuBase, nNewID & 0xFFFF) != nullptr) {
+    beep();
+    return 0;
+  }
+  CMenu* item = Nuevo<CMenu>();
+  if (item == nullptr) {
+    beep();
+    return 0;
+  }
+  item->SetMenuItemID(nNewID);
+  item->SetMenuLevel(nLevel);
+  item->SetMenuString(NewItem);
+  item->SetMenuDescription(NewDesc);
+  item->SetMenuState(nFlags);
+  item->Align = 1;
+
+  item->PrevMenu = ref->PrevMenu;
+  item->NextMenu = ref;
+  ref->PrevMenu->NextMenu = item;
+  ref->PrevMenu = item;
+  MenuActivo = item;
+  AdjustMenuUpTo(item->_nID);
+  return 1;
+}
+
+unsigned char CDesk::DestroyMenu(unsigned int nID, unsigned int nFlags) {
+  if (MenuBase->NextMenu == nullptr) return 0;
+  // The head is not an item: it goes only with the desktop.
+  CMenu* item = nullptr;
+  if (nFlags == MNU_SEPARATOR) {
+    item = AtPosition(MenuBase, nID);
+    if (item == nullptr) return 0;
+  } else {
+    item = Find(MenuBase->NextMenu, nID & 0xFFFF);
+    if (item == nullptr) {
+      beep();
+      return 0;
+    }
+  }
+  CMenu* next = item->NextMenu;
+  item->PrevMenu->NextMenu = next;
+  if (next != nullptr) next->PrevMenu = item->PrevMenu;
+  delete item;
+  MenuActivo = next != nullptr ? next : MenuBase;
+  if (next != nullptr) AdjustMenuUpTo(next->_nID);
+  return 1;
+}
+
+unsigned char CDesk::AdjustMenuUpTo(unsigned int nID) {
+  CMenu* const first = MenuBase->NextMenu;
+  if (first == nullptr) return 0;
+
+  // Block numbers: every bar item opens a block, and so does the first
+  // item of a run of another level. Items behind nID keep theirs.
+  std::uint16_t Block = 0, OldLevel = 1;
+  const auto number = [&](CMenu* p) {
+    if (p->_nLevel != OldLevel || p->_nLevel == 1) ++Block;
+    OldLevel = p->_nLevel;
+    p->iBlock = Block;
+  };
+  CMenu* item = first;
+  for (;; item = item->NextMenu) {
+    if (item->_nID == (nID & 0xFFFF)) {
+      number(item);
+      break;
+    }
+    if (item->NextMenu == nullptr) {
+      beep();
+      return 0;
+    }
+    number(item);
+  }
+  item->iAncho = static_cast<std::int16_t>(utils::strlen(item->Name) + 2);
+  if (item->_nLevel == 1) item->iY = 1;
+
+  // The pull-down holding the item: one width, consecutive rows from 3,
+  // the owner's identifier and, for separators, its description.
+  if (item->_nLevel != 1) {
+    const std::uint16_t B = item->iBlock;
+    CMenu* start = first;
+    while (start->iBlock != B) start = start->NextMenu;
+    CMenu* owner = start->PrevMenu;
+    std::int16_t Ancho = item->iAncho;
+    for (CMenu* p = start; p != nullptr && p->iBlock == B; p = p->NextMenu)
+      if (p->iAncho > Ancho) Ancho = p->iAncho;
+    std::int16_t row = 3, count = 0;
+    for (CMenu* p = start; p != nullptr && p->iBlock == B; p = p->NextMenu) {
+      if (p->_nState == MNU_SEPARATOR) p->SetMenuDescription(owner->Description);
+      p->iY = row++;
+      p->iAncho = Ancho;
+      p->nParent = owner->_nID;
+      ++count;
+    }
+    owner->iMenuAlto = static_cast<std::int16_t>(3 + count);
+  }
+
+  // Columns. Left-aligned bar items follow each other from column 2,
+  // right-aligned ones end at column 79; a pull-down starts one column
+  // right of its bar item's first cell (left) or last cell (right), and is
+  // pulled back when its box would pass column 79.
+  int BaseRX = 80;
+  for (CMenu* p = first; p != nullptr; p = p->NextMenu)
+    if (p->_nLevel == 1 && p->Align == 2) BaseRX -= p->iAncho;
+  int BaseX = 2, OldBaseAncho = 0, BaseX1 = 0;
+  for (CMenu* p = first; p != nullptr; p = p->NextMenu) {
+    if (p->_nLevel == 1 && p->Align == 1) {
+      if (p->iBlock > 1) BaseX += OldBaseAncho;
+      OldBaseAncho = p->iAncho;
+      if (BaseX + p->iAncho > 80) beep();
+      p->iX = static_cast<std::int16_t>(BaseX);
+      BaseX1 = BaseX;
+    } else if (p->_nLevel == 1) {
+      p->iX = static_cast<std::int16_t>(BaseRX);
+      BaseX1 = BaseRX + p->iAncho;
+      BaseRX += p->iAncho;
+    } else {
+      int column = BaseX1 + 1;
+      if (column + p->iAncho + 4 > 80) column = 77 - p->iAncho;
+      p->iX = static_cast<std::int16_t>(column);
+    }
+  }
+  return 1;
+}
