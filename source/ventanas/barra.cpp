@@ -147,8 +147,8 @@ unsigned char CDesk::ParentShow(CMenu* MenuAux) {
         beep();
         return 1;
       }
-      box->ShowWindow(SW_SHOW, s);
       box->FirstMenu = 0;
+      box->ShowWindow(SW_SHOW, s);
     } else {
       // A box that cannot move is taken off the screen rather than left
       // where the new items would not fit in it.

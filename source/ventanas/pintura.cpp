@@ -26,6 +26,8 @@ constexpr char kMinimizar = '\x19';
 }  // namespace
 
 void CWnd::PaintWindow(unsigned char* screen) {
+  // A popup off the screen is drawn only once the menu code shows it.
+  if (FirstMenu != 0) return;
   int AcX = 4;
   int AcXX = 2;
   const int L = iX + PlusX;

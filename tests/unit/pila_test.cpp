@@ -57,7 +57,7 @@ class Stack : public HeadlessTest {
 
     Buffer ref = background;
     for (CWnd* w = desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd) {
-      if (w->Enabled == 0) continue;
+      if (w->Enabled == 0 || w->FirstMenu != 0) continue;
       const std::size_t n = static_cast<std::size_t>(w->iAncho * w->iAlto * 2);
       std::vector<unsigned char> saved(w->WndBack, w->WndBack + n);
       w->ShowWindow(SW_SHOW, ref.bytes);  // saves what lies beneath in the reference
@@ -382,6 +382,24 @@ TEST_F(Stack, CreateWithoutMemoryLeavesEverythingAsItWas) {
     ExpectSettled();
   }
   EXPECT_EQ(desk->Create("B", 0x00FB, 2, 10, 6, 40, 12), 1);
+}
+
+// A popup is created off the screen and stays off it until it is shown:
+// raising windows past it, raising it, or destroying it draws nothing of it.
+TEST_F(Stack, APopupOffTheScreenIsNeverDrawnByTheStack) {
+  ASSERT_EQ(desk->Create("A", 0x00FB, 1, 1, 2, 40, 12), 1);
+  ASSERT_EQ(desk->Create("B", 0x00FB, 2, 20, 6, 40, 12), 1);
+  const Buffer before = Screen();
+  ASSERT_EQ(desk->Create(" ", WS_MENU, ID_MENU, 0, 0, 0, 0), 1);
+  EXPECT_EQ(desk->WndActiva->FirstMenu, 1);
+  EXPECT_TRUE(Screen() == before);
+  for (unsigned id : {1u, 2u, ID_MENU, 1u, ID_MENU}) {
+    SCOPED_TRACE(id);
+    EXPECT_EQ(desk->BringWindowToTop(id), 1);
+    ExpectSettled();
+  }
+  EXPECT_EQ(desk->Destroy(), 1);
+  ExpectSettled();
 }
 
 TEST_F(Stack, CascadeMovesOnlyTheTopWindow) {

@@ -159,6 +159,9 @@ TEST_F(Painting, PopupMarginsAndContentsInsideTheMargins) {
   // 28 and rows 3 to 8, shadow in columns 30 and 31 and row 9.
   utils::print(1, 1, "XY", 0, 7, w.Contenido);  // under the left frame: never shown
   utils::print(2, 1, "ab", 0, 7, w.Contenido);
+  w.PaintWindow(scr());  // still off the screen: nothing is drawn
+  EXPECT_EQ(hl.ch(11, 3), 0xB1);
+  w.FirstMenu = 0;  // shown, as the menu code shows its box
   w.ShowWindow(SW_SHOW, scr());
   EXPECT_EQ(hl.ch(10, 3), ' ');
   EXPECT_EQ(hl.attr(10, 3), attr(0, 7));
