@@ -33,6 +33,24 @@ CMenu* AtPosition(CMenu* head, unsigned int n) {
   return p;
 }
 
+// The item that a position (flags 2: 1 = the first item) or an identifier
+// names; the head is never one. A missing identifier beeps, a position
+// outside the list does not.
+CMenu* Locate(CMenu* head, unsigned int n, unsigned int nFlags) {
+  if (nFlags == MNU_SEPARATOR) return AtPosition(head, n);
+  CMenu* item = Find(head->NextMenu, n & 0xFFFF);
+  if (item == nullptr) beep();
+  return item;
+}
+
+// A new item for identifier nID, or null, with a beep, when the identifier
+// is taken (0 is the head's) or memory ran out.
+CMenu* MakeItem(CMenu* head, unsigned int nID) {
+  CMenu* item = Find(head, nID & 0xFFFF) == nullptr ? Nuevo<CMenu>() : nullptr;
+  if (item == nullptr) beep();
+  return item;
+}
+
 // The scan code of a text's hot key: the character after the last "&".
 unsigned char HotKey(const char* text, bool bar) {
   unsigned char key = 0;
@@ -54,15 +72,8 @@ unsigned char CDesk::CreateMenu(unsigned int nFlags, unsigned int nNewID, const 
                                 const char* NewDesc, unsigned int nLevel, unsigned int Align) {
   MenuActivo = MenuBase;
   while (MenuActivo->NextMenu != nullptr) MenuActivo = MenuActivo->NextMenu;
-  if (Find(MenuBase, nNewID & 0xFFFF) != nullptr) {
-    beep();
-    return 0;
-  }
-  CMenu* item = Nuevo<CMenu>();
-  if (item == nullptr) {
-    beep();
-    return 0;
-  }
+  CMenu* item = MakeItem(MenuBase, nNewID);
+  if (item == nullptr) return 0;
   item->Align = static_cast<std::uint16_t>(Align);
   item->SetMenuItemID(nNewID);
   item->SetMenuLevel(nLevel);
@@ -91,27 +102,10 @@ unsigned char CDesk::CreateMenu(unsigned int nFlags, unsigned int nNewID, const 
 unsigned char CDesk::InsertMenu(unsigned int nPosition, unsigned int nFlags, unsigned int nNewID,
                                 const char* NewItem, const char* NewDesc, unsigned int nLevel) {
   if (MenuBase->NextMenu == nullptr) return 0;
-  // The head is not an item: nothing goes in front of it.
-  CMenu* ref = nullptr;
-  if (nFlags == MNU_SEPARATOR) {
-    ref = AtPosition(MenuBase, nPosition);
-    if (ref == nullptr) return 0;
-  } else {
-    ref = Find(MenuBase->NextMenu, nPosition & 0xFFFF);
-    if (ref == nullptr) {
-      beep();
-      return 0;
-    }
-  }
-  if (Find(MenuBase, nNewID & 0xFFFF) != nullptr) {
-    beep();
-    return 0;
-  }
-  CMenu* item = Nuevo<CMenu>();
-  if (item == nullptr) {
-    beep();
-    return 0;
-  }
+  CMenu* ref = Locate(MenuBase, nPosition, nFlags);
+  if (ref == nullptr) return 0;
+  CMenu* item = MakeItem(MenuBase, nNewID);
+  if (item == nullptr) return 0;
   item->SetMenuItemID(nNewID);
   item->SetMenuLevel(nLevel);
   item->SetMenuString(NewItem);
@@ -130,18 +124,8 @@ unsigned char CDesk::InsertMenu(unsigned int nPosition, unsigned int nFlags, uns
 
 unsigned char CDesk::DestroyMenu(unsigned int nID, unsigned int nFlags) {
   if (MenuBase->NextMenu == nullptr) return 0;
-  // The head is not an item: it goes only with the desktop.
-  CMenu* item = nullptr;
-  if (nFlags == MNU_SEPARATOR) {
-    item = AtPosition(MenuBase, nID);
-    if (item == nullptr) return 0;
-  } else {
-    item = Find(MenuBase->NextMenu, nID & 0xFFFF);
-    if (item == nullptr) {
-      beep();
-      return 0;
-    }
-  }
+  CMenu* item = Locate(MenuBase, nID, nFlags);
+  if (item == nullptr) return 0;
   CMenu* next = item->NextMenu;
   item->PrevMenu->NextMenu = next;
   if (next != nullptr) next->PrevMenu = item->PrevMenu;
