@@ -137,8 +137,9 @@ unsigned char CDesk::ParentShow(CMenu* MenuAux) {
 
   CWnd* box = MenuWindow();
   unsigned char* s = Pantalla();
-  if (MenuAux->iMenuAlto == 0) HideBox(box);
-  if (MenuAux->iMenuAlto != 0) {
+  if (MenuAux->iMenuAlto == 0) {
+    HideBox(box);
+  } else {
     const CMenu* first = MenuAux->NextMenu;
     const int x = first->iX - 2, w = first->iAncho + 6, h = MenuAux->iMenuAlto;
     if (box == nullptr) return 1;
