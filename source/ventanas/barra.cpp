@@ -196,6 +196,12 @@ CMenu* BarItemWithKey(CMenu* head, unsigned char Code) {
   return nullptr;
 }
 
+// The first bar item from `p` on, in list order, or null.
+CMenu* BarFrom(CMenu* p) {
+  while (p != nullptr && p->_nLevel != 1) p = p->NextMenu;
+  return p;
+}
+
 }  // namespace
 
 unsigned char CDesk::MoveMenu(unsigned char Where) {
@@ -204,10 +210,8 @@ unsigned char CDesk::MoveMenu(unsigned char Where) {
     CMenu* bar = nullptr;
     if (Where == KEY_RIGHT) {
       if (MenuParent->NextMenu == nullptr) return 0;
-      for (CMenu* p = MenuParent->NextMenu; p != nullptr && bar == nullptr; p = p->NextMenu)
-        if (p->_nLevel == 1) bar = p;
-      for (CMenu* p = MenuBase->NextMenu; p != nullptr && bar == nullptr; p = p->NextMenu)
-        if (p->_nLevel == 1) bar = p;
+      bar = BarFrom(MenuParent->NextMenu);
+      if (bar == nullptr) bar = BarFrom(MenuBase->NextMenu);
     } else {
       CMenu* p = MenuParent->PrevMenu;
       if (MenuParent == MenuBase->NextMenu)
@@ -285,12 +289,8 @@ unsigned char CDesk::MenuSearchStuff(int x, int y) {
       return 0;
     }
     if (hit == MenuActive) return 0;
-    MouseHide();
-    if (MenuActive != nullptr) MenuActive->TurnMenuItem(0);
-    MenuActive = hit;
-    hit->TurnMenuItem(1);
+    Highlight(*this, hit);
     MouseShow();
-    ActiveMenuItem = hit->_nID;
   }
   OldParent = ParentMenuItem;
   OldActive = ActiveMenuItem;

@@ -82,14 +82,12 @@ unsigned char CDesk::CreateMenu(unsigned int nFlags, unsigned int nNewID, const 
 
   // Pull-down texts are padded to 9 characters, "&" counted, so that every
   // pull-down box is at least as wide as a window can be narrow.
-  char text[sizeof item->Name];
-  utils::strcpy(text, NewItem, sizeof text);
-  if (nLevel != 1 && std::strlen(NewItem) < 9) {
-    std::size_t n = std::strlen(text);
-    while (n < 9) text[n++] = ' ';
-    text[n] = '\0';
+  item->SetMenuString(NewItem);
+  if (nLevel != 1) {
+    std::size_t n = std::strlen(item->Name);
+    while (n < 9) item->Name[n++] = ' ';
+    item->Name[n] = '\0';
   }
-  item->SetMenuString(text);
   item->FastKey = HotKey(NewItem, nLevel == 1);
 
   item->PrevMenu = MenuActivo;
