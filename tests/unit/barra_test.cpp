@@ -25,7 +25,7 @@ class Nav : public MenuTest {
     desk->PaintMenu();
     Snapshot();
   }
-  void Snapshot() { std::memcpy(initial.bytes, scr(), plat::kCellBytes); }
+  void Snapshot() { initial = ScreenNow(); }
 
   // The event loop's menu work in one pass with the left button held.
   void Hold(int x, int y) {

@@ -108,15 +108,12 @@ TEST_F(Objects, DesktopPaintsTheBackgroundOnly) {
 
 TEST_F(Objects, DesktopDestructionTakesEveryWindowOffTheScreen) {
   CDesk* desk = new CDesk;
-  Buffer background;
-  std::memcpy(background.bytes, scr(), plat::kCellBytes);
+  const Buffer background = ScreenNow();
   utils::MouseHide();
   ASSERT_EQ(desk->Create("Uno", 0x00FB, 1, 5, 5, 30, 10), 1);
   ASSERT_EQ(desk->Create("Dos", 0x20FB | WS_SHADOW, 2, 20, 8, 30, 10), 1);
   delete desk;
-  Buffer now;
-  std::memcpy(now.bytes, scr(), plat::kCellBytes);
-  EXPECT_TRUE(now == background);
+  EXPECT_TRUE(ScreenNow() == background);
 }
 
 using ObjectsDeathTest = Objects;

@@ -1,15 +1,26 @@
 // A headless platform installed for the length of one test, with the mouse
-// state reset, and helpers to read cells back.
+// state reset, helpers to read cells back, and a desktop on top of it.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "headless.h"
 #include "programa.h"
 #include "utils.h"
+#include "ventanas.h"
+
+// A cell buffer of its own (a window's content or a scratch buffer).
+struct Buffer {
+  unsigned char bytes[plat::kCellBytes];
+  Buffer(unsigned char ch = ' ', unsigned char a = 0x07) { plat::fillCells(bytes, ch, a); }
+  unsigned char ch(int x, int y) const { return bytes[plat::cellOffset(x, y)]; }
+  unsigned char attr(int x, int y) const { return bytes[plat::cellOffset(x, y) + 1]; }
+  bool operator==(const Buffer& o) const { return std::memcmp(bytes, o.bytes, sizeof bytes) == 0; }
+};
 
 class HeadlessTest : public ::testing::Test {
  protected:
@@ -21,6 +32,12 @@ class HeadlessTest : public ::testing::Test {
   void TearDown() override { plat::install(nullptr); }
 
   unsigned char* scr() { return hl.cells(); }
+  // A copy of the screen as it is now.
+  Buffer ScreenNow() {
+    Buffer b;
+    std::memcpy(b.bytes, scr(), plat::kCellBytes);
+    return b;
+  }
   static constexpr unsigned char attr(int fg, int bg) {
     return static_cast<unsigned char>(bg * 16 + fg);
   }
@@ -28,13 +45,18 @@ class HeadlessTest : public ::testing::Test {
   plat::Headless hl;
 };
 
-// A cell buffer of its own (a window's content or a scratch buffer).
-struct Buffer {
-  unsigned char bytes[plat::kCellBytes];
-  Buffer(unsigned char ch = ' ', unsigned char a = 0x07) { plat::fillCells(bytes, ch, a); }
-  unsigned char ch(int x, int y) const { return bytes[plat::cellOffset(x, y)]; }
-  unsigned char attr(int x, int y) const { return bytes[plat::cellOffset(x, y) + 1]; }
-  bool operator==(const Buffer& o) const { return std::memcmp(bytes, o.bytes, sizeof bytes) == 0; }
+// A desktop built for the length of one test.
+class DeskTest : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    desk = std::make_unique<CDesk>();
+  }
+  void TearDown() override {
+    desk.reset();
+    HeadlessTest::TearDown();
+  }
+  std::unique_ptr<CDesk> desk;
 };
 
 inline bool IsProgram(std::string_view name) { return name == programa::kNombre; }

@@ -1,7 +1,6 @@
 // A desktop with a menu, and helpers to find items and read rows back.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,16 +8,8 @@
 #include "menus.h"
 #include "ventanas.h"
 
-class MenuTest : public HeadlessTest {
+class MenuTest : public DeskTest {
  protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    desk = std::make_unique<CDesk>();
-  }
-  void TearDown() override {
-    desk.reset();
-    HeadlessTest::TearDown();
-  }
 
   CMenu* Item(unsigned id) const {
     for (CMenu* p = desk->MenuBase; p != nullptr; p = p->NextMenu)
@@ -32,6 +23,4 @@ class MenuTest : public HeadlessTest {
   }
   // The characters of row y from column x0 to x1, as the screen holds them.
   std::string Text(int y, int x0 = 1, int x1 = 80) const { return hl.row(y, x0, x1); }
-
-  std::unique_ptr<CDesk> desk;
 };

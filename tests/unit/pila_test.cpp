@@ -9,21 +9,11 @@
 
 namespace {
 
-class Stack : public HeadlessTest {
+class Stack : public DeskTest {
  protected:
   void SetUp() override {
-    HeadlessTest::SetUp();
-    desk = std::make_unique<CDesk>();
-    std::memcpy(background.bytes, scr(), plat::kCellBytes);
-  }
-  void TearDown() override {
-    desk.reset();
-    HeadlessTest::TearDown();
-  }
-  Buffer Screen() {
-    Buffer b;
-    std::memcpy(b.bytes, scr(), plat::kCellBytes);
-    return b;
+    DeskTest::SetUp();
+    background = ScreenNow();
   }
   int Count() {
     int n = 0;
@@ -65,7 +55,7 @@ class Stack : public HeadlessTest {
           << "window " << w->GetWindowID() << " saved the wrong cells";
       std::copy(saved.begin(), saved.end(), w->WndBack);
     }
-    const Buffer now = Screen();
+    const Buffer now = ScreenNow();
     if (!(now == ref)) {
       for (int y = 1; y <= 25; ++y)
         for (int x = 1; x <= 80; ++x)
@@ -78,7 +68,6 @@ class Stack : public HeadlessTest {
     }
   }
 
-  std::unique_ptr<CDesk> desk;
   Buffer background;
 };
 
@@ -148,7 +137,7 @@ TEST_F(Stack, CreatingAnOpenIdentifierRaisesIt) {
 
 TEST_F(Stack, DestroyReportsWhetherWindowsRemain) {
   EXPECT_EQ(desk->Destroy(), 0);
-  EXPECT_TRUE(Screen() == background);
+  EXPECT_TRUE(ScreenNow() == background);
   ASSERT_EQ(desk->Create("A", 0x00FB, 1, 1, 2, 40, 10), 1);
   ASSERT_EQ(desk->Create("B", 0x00FB, 2, 20, 5, 40, 10), 1);
   ASSERT_EQ(desk->Create("About", 0x3204, ID_DIALOGO, 20, 6, 40, 12), 1);
@@ -164,7 +153,7 @@ TEST_F(Stack, DestroyReportsWhetherWindowsRemain) {
   EXPECT_EQ(desk->Destroy(), 0);
   EXPECT_EQ(utils::Activo, 0);  // the last window leaves the pointer hidden
   EXPECT_EQ(desk->nTopWindow, 0);
-  EXPECT_TRUE(Screen() == background);
+  EXPECT_TRUE(ScreenNow() == background);
 }
 
 TEST_F(Stack, RaisingComposesTheNewOrder) {
@@ -179,11 +168,11 @@ TEST_F(Stack, RaisingComposesTheNewOrder) {
   EXPECT_EQ(desk->BringWindowToTop(2), 1);
   ExpectSettled();
   const int beeps = hl.beeps;
-  const Buffer before = Screen();
+  const Buffer before = ScreenNow();
   EXPECT_EQ(desk->BringWindowToTop(7), 0);
   EXPECT_EQ(hl.beeps, beeps + 1);
   EXPECT_EQ(desk->BringWindowToTop(0), 0);  // the root stays at the bottom
-  EXPECT_TRUE(Screen() == before);
+  EXPECT_TRUE(ScreenNow() == before);
   ExpectSettled();
 }
 
@@ -200,9 +189,9 @@ TEST_F(Stack, RaisingWithoutAScratchBufferGivesTheSameScreen) {
     hl.failAllocation(0);
     ExpectSettled();
     if (scratch)
-      composed = Screen();
+      composed = ScreenNow();
     else
-      EXPECT_TRUE(Screen() == composed);
+      EXPECT_TRUE(ScreenNow() == composed);
   }
 }
 
@@ -247,10 +236,10 @@ TEST_F(Stack, MoveWindowResults) {
   w.PaintWindow(scr());
   ExpectSettled();
   hl.failAllocation(1);
-  const Buffer before = Screen();
+  const Buffer before = ScreenNow();
   EXPECT_EQ(w.MoveWindow(1, 2, 0, 0, 1, scr()), 0);
   EXPECT_EQ(w.iX, 40);
-  EXPECT_TRUE(Screen() == before);
+  EXPECT_TRUE(ScreenNow() == before);
   ExpectSettled();
 }
 
@@ -369,7 +358,7 @@ TEST_F(Stack, HitTestOfAnInactiveWindow) {
 
 TEST_F(Stack, CreateWithoutMemoryLeavesEverythingAsItWas) {
   ASSERT_EQ(desk->Create("A", 0x00FB, 1, 1, 2, 40, 12), 1);
-  const Buffer before = Screen();
+  const Buffer before = ScreenNow();
   // The window, its two buffers, the saved cells of its own rectangle.
   for (long n = 1; n <= 4; ++n) {
     const int beeps = hl.beeps;
@@ -378,7 +367,7 @@ TEST_F(Stack, CreateWithoutMemoryLeavesEverythingAsItWas) {
     hl.failAllocation(0);
     EXPECT_EQ(hl.beeps, beeps + 1);
     EXPECT_EQ(Count(), 1);
-    EXPECT_TRUE(Screen() == before);
+    EXPECT_TRUE(ScreenNow() == before);
     ExpectSettled();
   }
   EXPECT_EQ(desk->Create("B", 0x00FB, 2, 10, 6, 40, 12), 1);
@@ -389,10 +378,10 @@ TEST_F(Stack, CreateWithoutMemoryLeavesEverythingAsItWas) {
 TEST_F(Stack, APopupOffTheScreenIsNeverDrawnByTheStack) {
   ASSERT_EQ(desk->Create("A", 0x00FB, 1, 1, 2, 40, 12), 1);
   ASSERT_EQ(desk->Create("B", 0x00FB, 2, 20, 6, 40, 12), 1);
-  const Buffer before = Screen();
+  const Buffer before = ScreenNow();
   ASSERT_EQ(desk->Create(" ", WS_MENU, ID_MENU, 0, 0, 0, 0), 1);
   EXPECT_EQ(desk->WndActiva->FirstMenu, 1);
-  EXPECT_TRUE(Screen() == before);
+  EXPECT_TRUE(ScreenNow() == before);
   for (unsigned id : {1u, 2u, ID_MENU, 1u, ID_MENU}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(desk->BringWindowToTop(id), 1);
@@ -464,7 +453,7 @@ TEST_F(Stack, RandomSequencesKeepTheStackAndTheScreenRight) {
     }
     while (desk->Destroy() != 0) {
     }
-    EXPECT_TRUE(Screen() == background);
+    EXPECT_TRUE(ScreenNow() == background);
   }
 }
 

@@ -5,16 +5,8 @@
 
 namespace {
 
-class Painting : public HeadlessTest {
+class Painting : public DeskTest {
  protected:
-  void SetUp() override {
-    HeadlessTest::SetUp();
-    desk = std::make_unique<CDesk>();
-  }
-  void TearDown() override {
-    desk.reset();
-    HeadlessTest::TearDown();
-  }
   CWnd& top() { return *desk->WndActiva; }
   // The characters of row y from x0 to x1, with `want` checked cell by cell.
   void ExpectRow(int y, int x0, const std::string& want, unsigned char a) {
@@ -24,7 +16,6 @@ class Painting : public HeadlessTest {
       EXPECT_EQ(hl.attr(x, y), a) << "column " << x;
     }
   }
-  std::unique_ptr<CDesk> desk;
 };
 
 TEST_F(Painting, ActiveProgramWindowTopAndBottomLines) {
@@ -196,22 +187,18 @@ TEST_F(Painting, EnableWithoutAScreenOnlyChangesTheFlag) {
   CWnd w;
   w.SetWindowStyle(0x00FB);
   w.SetWindowID(9);
-  Buffer before;
-  std::memcpy(before.bytes, scr(), plat::kCellBytes);
+  const Buffer before = ScreenNow();
   EXPECT_EQ(w.EnableWindow(1, nullptr), 0);
   EXPECT_EQ(w.Enabled, 1);
   EXPECT_EQ(w.EnableWindow(0, nullptr), 1);
   EXPECT_EQ(w.Enabled, 0);
-  Buffer after;
-  std::memcpy(after.bytes, scr(), plat::kCellBytes);
-  EXPECT_TRUE(after == before);
+  EXPECT_TRUE(ScreenNow() == before);
 }
 
 TEST_F(Painting, HidingAfterShowingRestoresTheExactCells) {
   for (int y = 1; y <= 25; ++y)
     for (int x = 1; x <= 80; ++x) utils::print(x, y, static_cast<char>(x + y), x % 16, y % 8, scr());
-  Buffer before;
-  std::memcpy(before.bytes, scr(), plat::kCellBytes);
+  const Buffer before = ScreenNow();
   CWnd w;
   w.SetWindowStyle(0x20FB | WS_SHADOW);
   w.SetWindowID(2);
@@ -219,9 +206,7 @@ TEST_F(Painting, HidingAfterShowingRestoresTheExactCells) {
   EXPECT_EQ(w.EnableWindow(1, scr()), 0);
   EXPECT_NE(hl.ch(7, 4), before.ch(7, 4));
   EXPECT_EQ(w.EnableWindow(0, scr()), 1);
-  Buffer after;
-  std::memcpy(after.bytes, scr(), plat::kCellBytes);
-  EXPECT_TRUE(after == before);
+  EXPECT_TRUE(ScreenNow() == before);
 }
 
 TEST_F(Painting, OnlyArbolesWaitsForTheRetrace) {
