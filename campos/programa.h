@@ -2,7 +2,9 @@
 // takes from the program it is built into is here.
 #pragma once
 
-class CDesk;
+#include <array>
+
+#include "diferencias.h"
 
 namespace programa {
 
@@ -28,6 +30,24 @@ inline constexpr bool kMenuConDialogo = true;
 
 // The program's menu tree, declared once at start-up.
 void DeclaraMenu(CDesk& desk);
+
+// The status element the event loop keeps at the left of row 25.
+inline constexpr ElementoEstado kElementoEstado = ElementoEstado::kMemoria;
+
+// The commands that open the standing windows, in order: run at start-up
+// and again by the redraw command.
+inline constexpr std::array<unsigned int, 0> kVentanasFijas{};
+
+// Function keys answered with one of the program's commands (besides F1,
+// the About box, in every program).
+inline constexpr std::array<TeclaComando, 4> kTeclasComando{
+    {{0x3C, 15}, {0x3D, 6}, {0x3E, 7}, {0x41, 14}}};  // F2, F3, F4, F7
+
+// The command that rebuilds a window's contents after a resize.
+inline constexpr std::array<ContenidoVentana, 3> kContenidoVentana{{{1, 30}, {3, 11}, {4, 12}}};
+
+// The program's own commands; the desktop runs the shared ones.
+Resultado Comando(CDesk& desk, unsigned int nID);
 
 // The program's own members of the desktop.
 struct MiembrosDesk {};

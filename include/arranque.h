@@ -2,7 +2,13 @@
 // the user leaves, take everything down and give the terminal back.
 #pragma once
 
+class CDesk;
+
 namespace arranque {
+
+// Declares the program's menu, draws the bar, opens the standing windows
+// and runs the event loop until it ends, sleeping while nothing happens.
+void Corre(CDesk& desk);
 
 int Ejecuta();
 

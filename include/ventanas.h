@@ -181,6 +181,13 @@ class CDesk : public programa::MiembrosDesk, public OBJ {
   unsigned char BringWindowToTop(unsigned int nID);
   unsigned char Cascade();
   [[noreturn]] static void Terminate(char Code);
+  // Fills rows 2 to 24 with the desktop's background.
+  void PintaFondo();
+
+  // One pass of the event loop: 1 to go on, 0 to end the program.
+  unsigned char OnFly();
+  // Runs command nID: 0 to end the program, 1 otherwise.
+  unsigned char MenuAccion(unsigned int nID);
 
   // The menu list.
   unsigned char CreateMenu(unsigned int nFlags, unsigned int nNewID, const char* NewItem = "&Menu",
@@ -232,4 +239,22 @@ class CDesk : public programa::MiembrosDesk, public OBJ {
   unsigned char LOCK = 0;
   unsigned char OnDlg = 0;
   unsigned char Dif = 0;
+
+  // What the event loop keeps from one pass to the next.
+  std::uint16_t LBON = 0;      // the press of the left button was hit-tested
+  std::uint16_t LBONLOCK = 0;  // the press raised a window by its frame: move it
+  std::uint16_t Accion = 0;    // hit-test code of the press being carried out
+  std::int16_t XDif = 0, YDif = 0;  // pointer relative to the window pressed
+  // Columns between the pointer and the bottom-right corner when that
+  // corner's resize started beside it, kept for the whole drag.
+  std::int16_t XEsquina = 0;
+  char Reloj[9] = {};  // the clock text written last
+
+ private:
+  unsigned char TeclaComando(unsigned char Code, bool alt);
+  void PrimeraPulsacion();
+  void Arrastra();
+  void Redimensiona(unsigned int esquina);
+  void CambiaZoom();
+  void Redibuja();
 };

@@ -30,6 +30,8 @@ class Headless : public Platform {
   void mouseVisible(bool on) override;
   void mousePlace(int x, int y) override;
   Mouse mouseRead() override;
+  bool mousePending() override { return input.mousePending(); }
+  int msToNextSecond() override { return 1000; }
   void timeOfDay(int& h, int& m, int& s) override;
   void today(int& year, int& month, int& day) override;
   void idle(int ms) override;

@@ -79,13 +79,19 @@ class Platform {
   virtual void mouseVisible(bool on) = 0;
   virtual void mousePlace(int x, int y) = 0;
   virtual Mouse mouseRead() = 0;
+  // A mouse report is queued that `mouseRead` has not applied yet.
+  virtual bool mousePending() = 0;
 
   // Clock.
   virtual void timeOfDay(int& h, int& m, int& s) = 0;
   virtual void today(int& year, int& month, int& day) = 0;
 
-  // Sleeps until input may be waiting or `ms` milliseconds passed (a
-  // negative `ms` waits for input only). Never called with work pending.
+  // Milliseconds until the time of day reaches its next whole second.
+  virtual int msToNextSecond() = 0;
+
+  // Sleeps until new input arrives or `ms` milliseconds passed (a negative
+  // `ms` waits for input only). Input already queued does not wake it: the
+  // caller reads what it can use before it sleeps.
   virtual void idle(int ms) = 0;
 
   // Asked before every allocation the toolkit makes; false makes that

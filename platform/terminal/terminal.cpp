@@ -218,6 +218,8 @@ class Terminal final : public Platform {
   void mouseVisible(bool) override {}
   void mousePlace(int, int) override {}
   Mouse mouseRead() override;
+  bool mousePending() override;
+  int msToNextSecond() override;
   void timeOfDay(int& h, int& m, int& s) override;
   void today(int& year, int& month, int& day) override;
   void idle(int ms) override;
@@ -437,8 +439,19 @@ unsigned Terminal::shiftState() {
   return s;
 }
 
+bool Terminal::mousePending() {
+  if (!input_.mousePending()) pump(0);
+  return input_.mousePending();
+}
+
+int Terminal::msToNextSecond() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  // One millisecond past the boundary, so the clock has moved on when read.
+  return static_cast<int>(1000 - now.tv_nsec / 1000000) + 1;
+}
+
 void Terminal::idle(int ms) {
-  if (input_.keyWaiting() || input_.mousePending()) return;
   flush();
   int timeout = ms < 0 ? -1 : ms;
   const long long due = decoder_.deadline();

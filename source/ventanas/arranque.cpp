@@ -7,20 +7,20 @@ using namespace utils;
 
 namespace arranque {
 
-namespace {
+void Corre(CDesk& desk) {
+  programa::DeclaraMenu(desk);
+  desk.PaintMenu();
+  for (unsigned int id : programa::kVentanasFijas) desk.MenuAccion(id);
 
-// Reads keys and the mouse until Alt+X, sleeping while nothing happens.
-void Bucle() {
   auto& p = plat::current();
-  for (;;) {
-    MouseActualiza();
-    const unsigned char code = Get_Scan_Code();
-    if (code == KEY_X && Get_Control_Keys(plat::kShiftAlt) != 0) return;
-    if (code == 0) p.idle(-1);
+  constexpr bool reloj = programa::kElementoEstado == programa::ElementoEstado::kReloj;
+  while (desk.OnFly() != 0) {
+    // Each pass takes one mouse change and, with the button up, one key;
+    // only when nothing it can take is queued does the program sleep.
+    if (p.mousePending() || (LB == 0 && p.keyWaiting())) continue;
+    p.idle(reloj ? p.msToNextSecond() : -1);
   }
 }
-
-}  // namespace
 
 int Ejecuta() {
   auto term = plat::openTerminal();
@@ -35,7 +35,7 @@ int Ejecuta() {
       beep();
       CDesk::Terminate(1);
     }
-    Bucle();
+    Corre(*desk);
     delete desk;
   }
   p.setTextColours(LIGHTGRAY, BLACK);

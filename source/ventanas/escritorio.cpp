@@ -37,9 +37,7 @@ CDesk::CDesk() {
   }
 
   MouseInit();
-  unsigned char* s = Pantalla();
-  for (int y = 2; y <= 24; ++y)
-    for (int x = 1; x <= 80; ++x) print(x, y, '\xB1', LIGHTGRAY, BLUE, s);
+  PintaFondo();
   MouseShow();
   WndActiva = WndBase;
   nTopWindow = 0;
@@ -57,6 +55,12 @@ CDesk::~CDesk() {
   WndBase = WndActiva = nullptr;
   MouseHide();
   // The program's own members go last, with the base.
+}
+
+void CDesk::PintaFondo() {
+  unsigned char* s = Pantalla();
+  for (int y = 2; y <= 24; ++y)
+    for (int x = 1; x <= 80; ++x) print(x, y, '\xB1', LIGHTGRAY, BLUE, s);
 }
 
 void CDesk::Terminate(char Code) {

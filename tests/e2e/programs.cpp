@@ -36,8 +36,7 @@ std::string desktopProblem(const Term& t) {
     for (int x = 1; x <= 80; ++x) {
       std::string problem;
       if (y == 1 || y == 25) {
-        problem = blankProblem(t, x, y);
-        if (problem.empty() && t.cell(x, y).fg != 7) problem = where(x, y, t.cell(x, y)) + ", expected light grey on black";
+        if (t.cell(x, y).bg != 7) problem = where(x, y, t.cell(x, y)) + ", expected a light grey background";
       } else {
         const Cell c = t.cell(x, y);
         if (c.ch() != U'\u2592' || c.chars.size() != 1 || c.fg != 7 || c.bg != 1) {
@@ -47,7 +46,13 @@ std::string desktopProblem(const Term& t) {
       if (!problem.empty() && wrong++ == 0) first = problem;
     }
   }
-  if (wrong == 0) return "";
+  if (wrong == 0) {
+    // Every program's bar begins with the system menu and ends with help.
+    const std::string bar = t.rowText(1);
+    if (bar.rfind("  \u2261  ", 0) != 0 || !contains(bar, "Ventana") || !contains(bar, "Ayuda"))
+      return "no menu bar on row 1: \"" + bar + "\"";
+    return "";
+  }
   return "desktop not shown: " + std::to_string(wrong) + " cells wrong, first " + first;
 }
 

@@ -13,8 +13,9 @@ namespace e2e {
 // The program targets of this build (arboles, campos, colas).
 std::vector<std::string> programs();
 
-// The empty desktop: rows 2–24 all "▒" light grey on blue, rows 1 and 25
-// blank light grey on black, in the top-left 80 × 25 cells.
+// The empty desktop: the menu bar on row 1 and the status line on row 25,
+// both on light grey, and rows 2–24 all "▒" light grey on blue, in the
+// top-left 80 × 25 cells.
 std::string desktopProblem(const Term& t);
 
 // Cells of a terminal larger than 80 × 25 outside the screen are blank.

@@ -1,0 +1,8 @@
+// The commands of colas that the desktop hands on.
+#include "ventanas.h"
+
+namespace programa {
+
+Resultado Comando(CDesk&, unsigned int) { return Resultado::kNoEs; }
+
+}  // namespace programa

@@ -1,0 +1,81 @@
+// The command dispatcher every program shares, and the desktop commands
+// common to all of them: redraw, end, zoom, cascade, close and close all.
+// Everything else goes to the program's own commands.
+#include "ventanas.h"
+
+using namespace utils;
+
+namespace {
+
+// Identifiers of the shared commands.
+enum : unsigned int {
+  kRedibujar = 2,
+  kCerrarPrograma = 4,
+  kSalir = 9,
+  kZoom = 18,
+  kCascada = 19,
+  kCerrar = 21,
+  kCerrarTodas = 22,
+};
+
+}  // namespace
+
+unsigned char CDesk::MenuAccion(unsigned int nID) {
+  if (nID == 0) return 1;
+  MouseHide();
+  switch (nID) {
+    case kRedibujar:
+      Redibuja();
+      break;
+    case kCerrarPrograma:
+    case kSalir:
+      return 0;
+    case kZoom:
+      CambiaZoom();
+      break;
+    case kCascada:
+      Cascade();
+      break;
+    case kCerrar:
+      Destroy();
+      break;
+    case kCerrarTodas:
+      while (Destroy() != 0) {
+      }
+      break;
+    default:
+      switch (programa::Comando(*this, nID)) {
+        case programa::Resultado::kSalir:
+          return 0;
+        case programa::Resultado::kNoEs:
+          beep();
+          break;
+        case programa::Resultado::kHecho:
+          break;
+      }
+  }
+  MouseShow();
+  return 1;
+}
+
+// Maximizes the active window, or restores it when it is maximized. The
+// root refuses both, so with no window open nothing happens.
+void CDesk::CambiaZoom() {
+  WndActiva->ShowWindow(WndActiva->IsZoomed() != 0 ? SW_RESTORE : SW_MAXIMIZE, Pantalla());
+}
+
+// Closes every window and draws the desktop again from nothing: the
+// screen, the menu bar, the background and the program's standing windows.
+void CDesk::Redibuja() {
+  while (Destroy() != 0) {
+  }
+  auto& p = plat::current();
+  p.setTextColours(LIGHTGRAY, BLACK);
+  p.clearScreen();
+  PaintMenu();
+  MouseHide();
+  if constexpr (programa::kEsperaRetrazo) waitretrace();
+  PintaFondo();
+  for (unsigned int id : programa::kVentanasFijas) MenuAccion(id);
+  MemOld = 100;
+}

@@ -1,0 +1,222 @@
+// One pass of the event loop: the mouse read once, the status element, the
+// press of the left button carried out on the windows or the menu, then,
+// with the button up, one key for the menu or as a command key.
+#include <cstdio>
+
+#include "ventanas.h"
+
+using namespace utils;
+
+namespace {
+
+using programa::ElementoEstado;
+
+constexpr int kStatus = 25;
+
+// The arboles clock: the time of day at columns 2 to 9 of the status line,
+// written only when its text changed.
+void PintaReloj(char (&ultimo)[9]) {
+  int h = 0, m = 0, s = 0;
+  plat::current().timeOfDay(h, m, s);
+  char texto[16];
+  std::snprintf(texto, sizeof texto, "%2d:%02d:%02d", h % 100, m % 100, s % 100);
+  if (utils::strcmp(texto, ultimo, 0) == 0) return;
+  utils::strcpy(ultimo, texto, 0);
+  if (MouseY == kStatus && MouseX <= 9) MouseHide();
+  print(2, kStatus, ultimo, BLACK, LIGHTGRAY, Pantalla());
+  MouseShow();
+}
+
+// The campos indicator: free bytes of the 60-byte memory, drawn when the
+// used count changed (or a redraw asked for it).
+void PintaMemoria(CDesk& d) {
+  if (d.MemOld == d.Mem) return;
+  d.MemOld = d.Mem;
+  char libre[8];
+  std::snprintf(libre, sizeof libre, "%d", 60 - d.Mem);
+  unsigned char* s = Pantalla();
+  print(2, kStatus, "Mem:      ", BLACK, LIGHTGRAY, s);
+  print(7, kStatus, libre, BLACK, LIGHTGRAY, s);
+}
+
+bool EsRedimension(unsigned int accion) { return (accion & 0x0FFF) == HT_SIZE; }
+
+}  // namespace
+
+unsigned char CDesk::OnFly() {
+  MouseActualiza();
+  if constexpr (programa::kElementoEstado == ElementoEstado::kReloj) PintaReloj(Reloj);
+
+  // A drag never reaches the menu bar or the status line.
+  if (Accion != 0 && OnMenu == 0) {
+    if (MouseX < 1) MouseX = 1;
+    if (MouseX > 80) MouseX = 80;
+    if (MouseY < 2) MouseY = 2;
+    if (MouseY > 24) MouseY = 24;
+  }
+
+  if (LB == 1) {
+    if (OnMenu == 0) {
+      PressOnBar();
+      if (LBONLOCK == 1) {
+        Accion = HT_CAPTION;
+        LBONLOCK = 0;
+      }
+      if (LBON == 0 && LOCK == 0) PrimeraPulsacion();
+    }
+    if (OnMenu == 1) {
+      TrackMenu();
+      return 1;
+    }
+    CWnd* a = WndActiva;
+    unsigned char* s = Pantalla();
+    if (EsRedimension(Accion)) {
+      Redimensiona(Accion >> 12);
+    } else if (Accion == HT_CAPTION) {
+      Arrastra();
+    } else if (Accion == HT_ZOOM || Accion == HT_MINIMIZE || Accion == HT_RESTORE) {
+      const unsigned int code = Accion == HT_ZOOM ? SW_MAXIMIZE
+                                : Accion == HT_MINIMIZE ? SW_MINIMIZE
+                                                        : SW_RESTORE;
+      Accion = 0;
+      a->ShowWindow(code, s);
+    } else if (Accion == HT_CLOSE) {
+      Accion = 0;
+      MouseHide();
+      Destroy();
+      MouseShow();
+    }
+    return 1;
+  }
+
+  WndActiva->BM(0);
+  LBON = 0;
+  LBONLOCK = 0;
+  const unsigned char Code = Get_Scan_Code();
+  const bool alt = Get_Control_Keys(plat::kShiftAlt) != 0;
+  if constexpr (programa::kElementoEstado == ElementoEstado::kMemoria) PintaMemoria(*this);
+  if (Code != 0 && MenuKey(Code, alt) == 0) {
+    // A pull-down the keyboard opened cannot be placed for lack of memory
+    // (the beep was given): the menu closes and the program goes on.
+    LOCK = 0;
+    MouseY = 2;
+    ResetMenu();
+  }
+  if (OnMenu == 1 && LOCK == 0 && MenuAccion(ResetMenu()) == 0) return 0;
+  Accion = 0;
+  if (OnMenu == 1 || Code == 0) return 1;
+  return TeclaComando(Code, alt);
+}
+
+// First pass of a press: the topmost window under the pointer answers, and
+// an inactive one is raised (closing the About box on top of it first).
+void CDesk::PrimeraPulsacion() {
+  LBON = 1;
+  Accion = 0;
+  CWnd* W = nullptr;
+  for (CWnd* p = WndActiva; p != nullptr && p != WndBase; p = p->PrevWnd) {
+    Accion = static_cast<std::uint16_t>(p->IsHere(MouseX, MouseY));
+    if (Accion != 0) {
+      W = p;
+      break;
+    }
+  }
+  if (W == nullptr) return;
+  if (Accion == HT_RAISE || Accion == HT_RAISEMOVE) {
+    if (Accion == HT_RAISEMOVE) LBONLOCK = 1;
+    if (OnDlg == 1) {
+      OnDlg = 0;
+      Destroy();
+    }
+    programa::AntesDeCambiarFoco(*this, W->_nID);
+    BringWindowToTop(W->_nID);
+  }
+  if (EsRedimension(Accion) || Accion == HT_CAPTION || Accion == HT_RAISEMOVE) WndActiva->BM(1);
+  XDif = static_cast<std::int16_t>(MouseX - W->iX);
+  YDif = static_cast<std::int16_t>(MouseY - W->iY);
+  // The pointer stays where it was pressed, beside the corner or on it.
+  XEsquina = 0;
+  if (Accion == HT_SIZE_BR)
+    XEsquina = static_cast<std::int16_t>(W->iX + W->iAncho - W->PlusShadowX - 1 - MouseX);
+}
+
+// The active window follows the pointer with the pressed cell under it,
+// never past column 80 or row 24.
+void CDesk::Arrastra() {
+  CWnd* a = WndActiva;
+  if (MouseX - XDif - 1 > 80 - a->iAncho) MouseX = static_cast<std::int16_t>(80 - a->iAncho + XDif + 1);
+  if (MouseY - YDif - 1 > 24 - a->iAlto) MouseY = static_cast<std::int16_t>(24 - a->iAlto + YDif + 1);
+  a->MoveWindow(MouseX - XDif, MouseY - YDif, 0, 0, 1, Pantalla());
+}
+
+// Resizes the active window by one corner (1 top-left, 2 top-right,
+// 3 bottom-left, 4 bottom-right); the opposite edges stay, and the window
+// keeps at least 16 columns and 2 rows besides its shadow.
+void CDesk::Redimensiona(unsigned int esquina) {
+  CWnd* a = WndActiva;
+  const int X = a->iX, Y = a->iY, SX = a->PlusShadowX, SY = a->PlusShadowY;
+  int W = a->iAncho, H = a->iAlto, x = MouseX, y = MouseY;
+  if (esquina == 1 || esquina == 3) {
+    if (X + W - 16 - SX < x) {
+      x = X + W - 16 - SX;
+      W = SX + 16;
+    } else {
+      W += X - x;
+    }
+  } else {
+    W = x + XEsquina * (esquina == 4 ? 1 : 0) - X + SX + 1;
+    if (W < SX + 16) W = SX + 16;
+    x = X;
+  }
+  if (esquina == 1 || esquina == 2) {
+    if (Y + H - 2 - SY < y) {
+      y = Y + H - 2 - SY;
+      H = SY + 2;
+    } else {
+      H += Y - y;
+    }
+  } else {
+    H = y - Y + SY + 1;
+    if (H < SY + 2) H = SY + 2;
+    y = Y;
+  }
+  unsigned char* s = Pantalla();
+  Dif = a->MoveWindow(x, y, W, H, 10, s);
+  if (Dif != 10) return;
+  MouseHide();
+  for (const programa::ContenidoVentana& c : programa::kContenidoVentana)
+    if (c.ventana == a->_nID) MenuAccion(c.comando);
+  MouseHide();
+  if (WndActiva != WndBase) WndActiva->PaintWindow(s);
+  MouseShow();
+}
+
+// The command keys, answered with no menu open; 0 ends the program.
+unsigned char CDesk::TeclaComando(unsigned char Code, bool alt) {
+  switch (Code) {
+    case KEY_ESC:
+      if (OnDlg == 1) {
+        OnDlg = 0;
+        MouseHide();
+        Destroy();
+        MouseShow();
+      }
+      return 1;
+    case KEY_X:
+      return alt ? 0 : 1;
+    case KEY_F1:
+      return MenuAccion(29);
+    case KEY_F5:
+      CambiaZoom();
+      return 1;
+    case KEY_ALT_F3:
+      MouseHide();
+      if (Destroy() == 0) return 0;
+      MouseShow();
+      return 1;
+    default:
+      for (const programa::TeclaComando& t : programa::kTeclasComando)
+        if (t.tecla == Code) return MenuAccion(t.comando);
+      return 1;
+  }
+}
