@@ -10,6 +10,10 @@ namespace arranque {
 // and runs the event loop until it ends, sleeping while nothing happens.
 void Corre(CDesk& desk);
 
+// Input is queued that the next pass will take: a mouse report, or a key
+// while the left button is up (keys wait while it is held).
+bool QuedaEntrada();
+
 int Ejecuta();
 
 }  // namespace arranque

@@ -1,6 +1,7 @@
 #include "headless.h"
 
 #include <cstdio>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace plat {
@@ -53,6 +54,8 @@ void Headless::mousePlace(int x, int y) {
 
 Mouse Headless::mouseRead() {
   flush();
+  if (spinLimit > 0 && ++readsAwake > spinLimit)
+    throw std::runtime_error("the program polls without ever sleeping");
   return input.readMouse();
 }
 
@@ -69,6 +72,9 @@ void Headless::today(int& y, int& m, int& d) {
 }
 
 void Headless::idle(int ms) {
+  ++idles;
+  lastIdleMs = ms;
+  readsAwake = 0;
   // Time passes only on the settable clock.
   if (ms < 0) ms = 1000;
   idleMs += ms;
@@ -77,6 +83,7 @@ void Headless::idle(int ms) {
   hour = static_cast<int>(secs / 3600);
   minute = static_cast<int>(secs / 60 % 60);
   second = static_cast<int>(secs % 60);
+  if (onIdle) onIdle();
 }
 
 bool Headless::allowAllocation() {

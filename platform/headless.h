@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "input_queue.h"
@@ -68,6 +69,16 @@ class Headless : public Platform {
   int hour = 0, minute = 0, second = 0;
   int year = 2000, month = 1, day = 1;
   long idleMs = 0;  // total time spent asleep
+  long idles = 0;   // times the program went to sleep
+  int lastIdleMs = 0;  // what it asked for the last time (-1: input only)
+  // Called each time the program goes to sleep, after the clock moved on:
+  // a test's chance to send what the user does next.
+  std::function<void()> onIdle;
+  // Mouse reads allowed in a row without sleeping before mouseRead throws
+  // std::runtime_error: a loop that spins is caught instead of hanging the
+  // test. 0 turns the check off.
+  long spinLimit = 0;
+  long readsAwake = 0;
 
  private:
   std::array<unsigned char, kCellBytes> cells_{};

@@ -16,11 +16,17 @@ bool InputQueue::altHeld() const {
 }
 
 Mouse InputQueue::readMouse() {
+  const auto sameButtons = [](const Mouse& a, const Mouse& b) {
+    return a.left == b.left && a.right == b.right;
+  };
   if (mice_.empty()) return current_;
+  // A change of a button is applied on its own, at the cell where it
+  // happened: that is where the press is hit-tested.
+  const bool change = !sameButtons(mice_.front(), current_);
   current_ = mice_.front();
   mice_.pop_front();
-  while (!mice_.empty() && mice_.front().left == current_.left &&
-         mice_.front().right == current_.right) {
+  if (change) return current_;
+  while (!mice_.empty() && sameButtons(mice_.front(), current_)) {
     current_ = mice_.front();
     mice_.pop_front();
   }

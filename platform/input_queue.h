@@ -20,8 +20,9 @@ class InputQueue {
   // and, with nothing waiting, right after such a key was taken.
   bool altHeld() const;
 
-  // Applies queued reports to the current state: at most one change of a
-  // button per call, with the motion that follows it merged in.
+  // Applies queued reports to the current state: a change of a button on
+  // its own, or motion with the buttons unchanged merged up to the next
+  // change.
   Mouse readMouse();
   const Mouse& mouse() const { return current_; }
   bool mousePending() const { return !mice_.empty(); }

@@ -7,6 +7,11 @@ using namespace utils;
 
 namespace arranque {
 
+bool QuedaEntrada() {
+  auto& p = plat::current();
+  return p.mousePending() || (LB == 0 && p.keyWaiting());
+}
+
 void Corre(CDesk& desk) {
   programa::DeclaraMenu(desk);
   desk.PaintMenu();
@@ -14,12 +19,10 @@ void Corre(CDesk& desk) {
 
   auto& p = plat::current();
   constexpr bool reloj = programa::kElementoEstado == programa::ElementoEstado::kReloj;
-  while (desk.OnFly() != 0) {
-    // Each pass takes one mouse change and, with the button up, one key;
-    // only when nothing it can take is queued does the program sleep.
-    if (p.mousePending() || (LB == 0 && p.keyWaiting())) continue;
-    p.idle(reloj ? p.msToNextSecond() : -1);
-  }
+  // Each pass takes one mouse change and, with the button up, one key;
+  // only when nothing it can take is queued does the program sleep.
+  while (desk.OnFly() != 0)
+    if (!QuedaEntrada()) p.idle(reloj ? p.msToNextSecond() : -1);
 }
 
 int Ejecuta() {

@@ -378,8 +378,7 @@ unsigned char CDesk::MenuKey(unsigned char Code, bool alt) {
 
   MoveMenu(Code);
   if (alt) {
-    if (CMenu* bar = BarItemWithKey(MenuBase, Code))
-      if (!OpenForKeyboard(*this, bar)) return 0;
+    if (CMenu* bar = BarItemWithKey(MenuBase, Code)) OpenForKeyboard(*this, bar);
   } else if (MenuActive != nullptr) {
     for (CMenu* p = MenuBase->NextMenu; p != nullptr; p = p->NextMenu) {
       if (p->nParent == ParentMenuItem && p->FastKey == Code) {
@@ -399,5 +398,10 @@ unsigned char CDesk::MenuKey(unsigned char Code, bool alt) {
     LOCK = 0;
     MouseY = 2;
   }
-  return 1;
+  // The arrows or a bar hot key asked for a pull-down that could not be
+  // placed: the menu is held with no box to show.
+  const CWnd* box = MenuWindow();
+  const bool sinCaja = LOCK == 1 && MenuParent != nullptr && MenuParent->iMenuAlto != 0 &&
+                       (box == nullptr || box->FirstMenu != 0);
+  return sinCaja ? 0 : 1;
 }

@@ -52,15 +52,7 @@ class Nav : public MenuTest {
 
   // Rows y0 to y1 look as they did: the same characters and colours,
   // where a blank's invisible foreground may differ.
-  bool Same(int y0, int y1) const {
-    for (int y = y0; y <= y1; ++y)
-      for (int x = 1; x <= 80; ++x) {
-        const unsigned char mask = hl.ch(x, y) == ' ' ? 0xF0 : 0xFF;
-        if (hl.ch(x, y) != initial.ch(x, y) || (hl.attr(x, y) & mask) != (initial.attr(x, y) & mask))
-          return false;
-      }
-    return true;
-  }
+  bool Same(int y0, int y1) { return ScreenNow().LooksLike(initial, y0, y1); }
   // Everything the menu touched is as before it opened.
   void ExpectClosed() {
     EXPECT_EQ(desk->OnMenu, 0);

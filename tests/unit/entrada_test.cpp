@@ -150,20 +150,24 @@ TEST_F(Input, AQuickClickIsSeenAsPressThenRelease) {
   hl.mouse(10, 5, false);  // motion
   hl.mouse(11, 5, false);  // motions in a row merge
   hl.mouse(11, 5, true);   // press
-  hl.mouse(12, 6, true);   // drag, merged into the press
-  hl.mouse(12, 6, false);  // release
+  hl.mouse(12, 6, true);   // drag, seen after the press
+  hl.mouse(13, 7, true);   // merged with the drag before it
+  hl.mouse(13, 7, false);  // release
   MouseActualiza();
   EXPECT_EQ(LB, 0);
   EXPECT_EQ(MouseX, 11);
   MouseActualiza();
   EXPECT_EQ(LB, 1);
-  EXPECT_EQ(MouseX, 12);
-  EXPECT_EQ(MouseY, 6);
+  EXPECT_EQ(MouseX, 11) << "the press is seen where it happened";
+  MouseActualiza();
+  EXPECT_EQ(LB, 1);
+  EXPECT_EQ(MouseX, 13);
+  EXPECT_EQ(MouseY, 7);
   MouseActualiza();
   EXPECT_EQ(LB, 0);
   MouseActualiza();  // nothing new: the state stays
   EXPECT_EQ(LB, 0);
-  EXPECT_EQ(MouseX, 12);
+  EXPECT_EQ(MouseX, 13);
 }
 
 }  // namespace

@@ -20,6 +20,16 @@ struct Buffer {
   unsigned char ch(int x, int y) const { return bytes[plat::cellOffset(x, y)]; }
   unsigned char attr(int x, int y) const { return bytes[plat::cellOffset(x, y) + 1]; }
   bool operator==(const Buffer& o) const { return std::memcmp(bytes, o.bytes, sizeof bytes) == 0; }
+  // Rows y0 to y1 show the same: the same characters and colours, where a
+  // blank's invisible foreground may differ.
+  bool LooksLike(const Buffer& o, int y0 = 1, int y1 = plat::kRows) const {
+    for (int y = y0; y <= y1; ++y)
+      for (int x = 1; x <= plat::kCols; ++x) {
+        const unsigned char mask = ch(x, y) == ' ' ? 0xF0 : 0xFF;
+        if (ch(x, y) != o.ch(x, y) || (attr(x, y) & mask) != (o.attr(x, y) & mask)) return false;
+      }
+    return true;
+  }
 };
 
 class HeadlessTest : public ::testing::Test {

@@ -1,0 +1,604 @@
+// The event loop driven as the user drives it: mouse reports and keys go
+// into the headless queues and the passes run until the program has taken
+// them all, as it does before it sleeps.
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "arranque.h"
+#include "menu_fixture.h"
+
+using namespace utils;
+
+namespace {
+
+constexpr unsigned long kStyle = 0x00FB;  // frame, title, buttons, size grips
+constexpr unsigned char kBackAttr = 0x17;  // "▒" light grey on blue
+constexpr unsigned char kStatusAttr = 0x70;  // black on light grey
+
+class Loop : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    programa::DeclaraMenu(*desk);
+    desk->PaintMenu();
+    bare = ScreenNow();
+    Run();  // the first pass draws the status element of the program
+    start = ScreenNow();
+    hl.spinLimit = 100000;
+  }
+
+  // Runs passes until nothing the loop can take is left; the last result.
+  unsigned char Run() {
+    unsigned char r = 0;
+    do r = desk->OnFly();
+    while (r != 0 && arranque::QuedaEntrada());
+    return r;
+  }
+  unsigned char Press(int x, int y) {
+    hl.mouse(x, y, true);
+    return Run();
+  }
+  unsigned char Release(int x, int y) {
+    hl.mouse(x, y, false);
+    return Run();
+  }
+  unsigned char Click(int x, int y) {
+    hl.mouse(x, y, true);
+    hl.mouse(x, y, false);
+    return Run();
+  }
+  unsigned char Key(unsigned char scan, bool alt = false) {
+    hl.key(scan, 0, alt);
+    return Run();
+  }
+  // Press at `from`, drag to `to`, release there.
+  void Drag(int fx, int fy, int tx, int ty) {
+    hl.mouse(fx, fy, true);
+    hl.mouse(tx, ty, true);
+    hl.mouse(tx, ty, false);
+    Run();
+  }
+
+  CWnd* Win(unsigned id) const {
+    for (CWnd* w = desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd)
+      if (w->_nID == id) return w;
+    return nullptr;
+  }
+  int Count() const {
+    int n = 0;
+    for (CWnd* w = desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd) ++n;
+    return n;
+  }
+  struct Rect {
+    int x, y, w, h;
+    bool operator==(const Rect&) const = default;
+  };
+  static Rect RectOf(const CWnd* w) { return {w->iX, w->iY, w->iAncho, w->iAlto}; }
+
+  // Rows 2 to 24 outside the window show the bare background.
+  void ExpectBackgroundAround(const CWnd* w) {
+    const Rect r = RectOf(w);
+    for (int y = 2; y <= 24; ++y)
+      for (int x = 1; x <= 80; ++x) {
+        if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) continue;
+        ASSERT_EQ(hl.ch(x, y), 0xB1) << x << "," << y;
+        ASSERT_EQ(hl.attr(x, y), kBackAttr) << x << "," << y;
+      }
+  }
+  // An About box as the programs open it, with the dialog state set.
+  void OpenAbout() {
+    ASSERT_EQ(desk->Create("Acerca de...", 0x3204, ID_DIALOGO, 20, 6, 40, 12), 1);
+    desk->OnDlg = 1;
+  }
+
+  Buffer bare;   // the menu bar drawn, before the first pass
+  Buffer start;  // after the first pass
+};
+
+// A window follows the pointer with the pressed cell under it, and never
+// leaves columns 1 to 80 or rows 2 to 24.
+TEST_F(Loop, DraggingByTheTitleKeepsTheWindowOnTheDesktop) {
+  struct Case {
+    unsigned long style;
+    int tx, ty;  // where the pointer is released
+    Rect expected;
+  };
+  // The window is 30 x 8 at (10, 5), pressed on its title at column 20.
+  const Case cases[] = {
+      {kStyle, 25, 8, {15, 8, 30, 8}},
+      {kStyle, 80, 5, {51, 5, 30, 8}},              // last column at 80
+      {kStyle | WS_SHADOW, 80, 5, {49, 5, 32, 9}},  // the shadow's too
+      {kStyle, 20, 1, {10, 2, 30, 8}},              // row 1 counts as row 2
+      {kStyle, 20, 25, {10, 17, 30, 8}},            // row 25 as row 24
+      {kStyle, 1, 12, {1, 12, 30, 8}},
+      {kStyle, 80, 25, {51, 17, 30, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.tx) + "," + std::to_string(c.ty));
+    ASSERT_EQ(desk->Create("W", c.style, 5, 10, 5, 30, 8), 1);
+    CWnd* w = Win(5);
+    Drag(20, 5, c.tx, c.ty);
+    EXPECT_EQ(RectOf(w), c.expected);
+    EXPECT_EQ(desk->OnMenu, 0) << "a drag onto the bar opened the menu";
+    EXPECT_EQ(w->bMoving, 0);
+    ExpectBackgroundAround(w);
+    desk->Destroy();
+  }
+}
+
+TEST_F(Loop, TheMovingLookLastsWhileTheButtonIsHeld) {
+  ASSERT_EQ(desk->Create("W", kStyle, 5, 10, 5, 30, 8), 1);
+  Press(20, 5);
+  EXPECT_EQ(Win(5)->bMoving, 1);
+  hl.mouse(30, 9, true);
+  Run();
+  EXPECT_EQ(Win(5)->bMoving, 1);
+  EXPECT_EQ(Win(5)->iX, 20);
+  Release(30, 9);
+  EXPECT_EQ(Win(5)->bMoving, 0);
+}
+
+// Each corner moves its two edges; the opposite ones stay, and the window
+// keeps 16 columns and 2 rows besides its shadow.
+TEST_F(Loop, ResizingByEachCorner) {
+  struct Case {
+    const char* name;
+    bool shadow;
+    int fx, fy;  // the corner pressed
+    int tx, ty;
+    Rect expected;
+  };
+  // The window is 30 x 10 at (20, 6), its last column 49 and its bottom
+  // row 15; a shadow adds a column and a row beyond those.
+  const Case cases[] = {
+      {"bottom-right", false, 49, 15, 60, 20, {20, 6, 41, 15}},
+      {"bottom-right past the top-left", false, 49, 15, 5, 3, {20, 6, 16, 2}},
+      {"bottom-right with shadow, past", true, 49, 15, 5, 3, {20, 6, 18, 3}},
+      {"bottom-right with shadow", true, 49, 15, 59, 19, {20, 6, 42, 15}},
+      {"top-left", false, 20, 6, 10, 3, {10, 3, 40, 13}},
+      {"top-left past the bottom-right", false, 20, 6, 70, 22, {34, 14, 16, 2}},
+      {"top-left with shadow, past", true, 20, 6, 70, 22, {34, 14, 18, 3}},
+      {"top-right", false, 49, 6, 60, 4, {20, 4, 41, 12}},
+      {"top-right past", false, 49, 6, 2, 23, {20, 14, 16, 2}},
+      {"bottom-left", false, 20, 15, 15, 20, {15, 6, 35, 15}},
+      {"bottom-left past", false, 20, 15, 79, 2, {34, 6, 16, 2}},
+      {"bottom-right to the screen's corner", false, 49, 15, 80, 25, {20, 6, 61, 19}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const unsigned long style = c.shadow ? kStyle | WS_SHADOW : kStyle;
+    ASSERT_EQ(desk->Create("W", style, 5, 20, 6, 30, 10), 1);
+    CWnd* w = Win(5);
+    ASSERT_EQ(w->IsHere(c.fx, c.fy) & 0x0FFF, HT_SIZE);
+    Drag(c.fx, c.fy, c.tx, c.ty);
+    EXPECT_EQ(RectOf(w), c.expected);
+    ExpectBackgroundAround(w);
+    desk->Destroy();
+  }
+}
+
+// A press beside the bottom-right corner starts the same resize; since the
+// pointer cannot be moved onto the corner, the corner keeps its distance
+// from the pointer and the window does not jump.
+TEST_F(Loop, ResizingFromBesideTheCornerKeepsThePointersOffset) {
+  ASSERT_EQ(desk->Create("W", kStyle, 5, 20, 6, 30, 10), 1);
+  CWnd* w = Win(5);
+  ASSERT_EQ(w->IsHere(48, 15), HT_SIZE_BR);
+  Press(48, 15);
+  EXPECT_EQ(RectOf(w), (Rect{20, 6, 30, 10}));
+  hl.mouse(58, 17, true);
+  Run();
+  EXPECT_EQ(RectOf(w), (Rect{20, 6, 40, 12}));
+  Release(58, 17);
+  // The next resize from the corner itself has no offset.
+  Drag(59, 17, 49, 15);
+  EXPECT_EQ(RectOf(w), (Rect{20, 6, 30, 10}));
+}
+
+TEST_F(Loop, ThePressPicksTheTopWindowUnderThePointer) {
+  ASSERT_EQ(desk->Create("A", kStyle, 5, 5, 3, 30, 8), 1);
+  ASSERT_EQ(desk->Create("B", kStyle, 6, 40, 10, 30, 8), 1);
+  ASSERT_EQ(desk->WndActiva->_nID, 6u);
+
+  // The client area of the active window: nothing happens.
+  Buffer before = ScreenNow();
+  Drag(50, 13, 60, 15);
+  EXPECT_TRUE(ScreenNow() == before);
+  EXPECT_EQ(RectOf(Win(6)), (Rect{40, 10, 30, 8}));
+
+  // Inside an inactive window: it is raised, and the drag moves nothing.
+  Drag(10, 6, 20, 8);
+  EXPECT_EQ(desk->WndActiva->_nID, 5u);
+  EXPECT_EQ(RectOf(Win(5)), (Rect{5, 3, 30, 8}));
+
+  // On an inactive window's frame: raised, then moved by the same press.
+  Drag(40, 13, 30, 15);
+  EXPECT_EQ(desk->WndActiva->_nID, 6u);
+  EXPECT_EQ(RectOf(Win(6)), (Rect{30, 12, 30, 8}));
+  EXPECT_EQ(Win(6)->bMoving, 0);
+
+  // On the background: nothing.
+  before = ScreenNow();
+  Drag(75, 4, 70, 20);
+  EXPECT_TRUE(ScreenNow() == before);
+}
+
+// Zoom, minimize, restore and close act once per press, however long the
+// button stays down.
+TEST_F(Loop, TitleButtonsActOncePerPress) {
+  ASSERT_EQ(desk->Create("W", kStyle, 5, 10, 5, 30, 8), 1);
+  CWnd* w = Win(5);
+  const auto hold = [&](int x, int y) {
+    hl.mouse(x, y, true);
+    for (int i = 0; i < 3; ++i) hl.mouse(x + (i % 2), y, true);
+    hl.mouse(x, y, false);
+    Run();
+  };
+  // The window ends at column 39: zoom at 35-37, minimize at 32-34.
+  hold(36, 5);
+  EXPECT_EQ(w->_nState, SW_MAXIMIZE);
+  EXPECT_EQ(RectOf(w), (Rect{1, 2, 80, 23}));
+  hold(76, 2);  // restore, where the zoom box was
+  EXPECT_EQ(w->_nState, 1);
+  EXPECT_EQ(RectOf(w), (Rect{10, 5, 30, 8}));
+  hold(33, 5);
+  EXPECT_EQ(w->_nState, SW_MINIMIZE);
+  hold(w->iX + 2, w->iY);
+  EXPECT_EQ(Count(), 0);
+  EXPECT_TRUE(ScreenNow() == start);
+}
+
+TEST_F(Loop, F5MaximizesAndRestoresTheActiveWindow) {
+  Key(KEY_F5);  // no window: nothing
+  EXPECT_TRUE(ScreenNow() == start);
+  ASSERT_EQ(desk->Create("W", kStyle, 5, 10, 5, 30, 8), 1);
+  Key(KEY_F5);
+  EXPECT_EQ(Win(5)->IsZoomed(), 1);
+  Key(KEY_F5);
+  EXPECT_EQ(Win(5)->IsZoomed(), 0);
+  EXPECT_EQ(RectOf(Win(5)), (Rect{10, 5, 30, 8}));
+  EXPECT_EQ(hl.beeps, 0);
+}
+
+TEST_F(Loop, AltF3ClosesTheActiveWindowAndEndsWithTheLast) {
+  ASSERT_EQ(desk->Create("A", kStyle, 5, 5, 3, 30, 8), 1);
+  ASSERT_EQ(desk->Create("B", kStyle, 6, 40, 10, 30, 8), 1);
+  EXPECT_EQ(Key(KEY_ALT_F3), 1);
+  EXPECT_EQ(Count(), 1);
+  EXPECT_EQ(desk->WndActiva->_nID, 5u);
+  EXPECT_EQ(Key(KEY_ALT_F3), 0);
+  EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(Loop, AltF3WithNoWindowEnds) { EXPECT_EQ(Key(KEY_ALT_F3), 0); }
+
+TEST_F(Loop, XEndsOnlyWithAlt) {
+  EXPECT_EQ(Key(KEY_X), 1);
+  EXPECT_TRUE(ScreenNow() == start);
+  EXPECT_EQ(Key(KEY_X, true), 0);
+}
+
+TEST_F(Loop, EscClosesTheAboutBoxAndNothingElse) {
+  ASSERT_EQ(desk->Create("A", kStyle, 5, 5, 3, 30, 8), 1);
+  const Buffer withWindow = ScreenNow();
+  OpenAbout();
+  Key(KEY_ESC);
+  EXPECT_EQ(desk->OnDlg, 0);
+  EXPECT_EQ(Count(), 1);
+  EXPECT_TRUE(ScreenNow() == withWindow);
+  Key(KEY_ESC);  // no About box: Esc does nothing
+  EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(Loop, APressOnAnotherWindowClosesTheAboutBoxAndRaisesThatWindow) {
+  ASSERT_EQ(desk->Create("A", kStyle, 5, 1, 14, 30, 8), 1);
+  ASSERT_EQ(desk->Create("B", kStyle, 6, 50, 14, 30, 8), 1);
+  OpenAbout();
+  Click(10, 18);
+  EXPECT_EQ(desk->OnDlg, 0);
+  EXPECT_EQ(Win(ID_DIALOGO), nullptr);
+  EXPECT_EQ(desk->WndActiva->_nID, 5u);
+  EXPECT_EQ(Count(), 2);
+}
+
+// A press on the menu bar while the About box is open opens the menu,
+// except in arboles.
+TEST_F(Loop, TheBarWithTheAboutBoxOpen) {
+  OpenAbout();
+  const CMenu* ventana = Item(16);
+  Press(ventana->iX + 1, 1);
+  EXPECT_EQ(desk->OnMenu, programa::kMenuConDialogo ? 1 : 0);
+  Release(ventana->iX + 1, 1);
+  Key(KEY_ESC);  // closes the menu, then the About box
+  EXPECT_EQ(desk->OnMenu, 0);
+  EXPECT_EQ(desk->OnDlg, 0);
+  EXPECT_EQ(Count(), 0);
+  EXPECT_TRUE(ScreenNow().LooksLike(start));
+}
+
+// The window menu reached by the mouse, by Alt and the arrows, and by an
+// item's hot key, each running "Zoom".
+TEST_F(Loop, ChoosingZoomFromTheMenu) {
+  const CMenu* ventana = Item(16);
+  const CMenu* zoom = Item(18);
+  const unsigned char altV = To_Scan_Code('V', 1);
+  struct Case {
+    const char* how;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"press, drag and release",
+       [&] {
+         hl.mouse(ventana->iX + 1, 1, true);
+         hl.mouse(zoom->iX + 2, zoom->iY, true);
+         hl.mouse(zoom->iX + 2, zoom->iY, false);
+         Run();
+       }},
+      {"click on the bar, then on the item",
+       [&] {
+         Click(ventana->iX + 1, 1);
+         EXPECT_EQ(desk->LOCK, 1);
+         Click(zoom->iX + 2, zoom->iY);
+       }},
+      {"Alt+V, Down, Enter",
+       [&] {
+         Key(altV, true);
+         Key(KEY_DOWN);
+         Key(KEY_ENTER);
+       }},
+      {"Alt+V, Z", [&] {
+         Key(altV, true);
+         Key(To_Scan_Code('Z'));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    ASSERT_EQ(desk->Create("W", kStyle, 5, 10, 5, 30, 8), 1);
+    c.act();
+    EXPECT_EQ(desk->OnMenu, 0);
+    EXPECT_EQ(Win(5)->IsZoomed(), 1);
+    EXPECT_EQ(hl.beeps, 0);
+    desk->Destroy();
+    EXPECT_TRUE(ScreenNow().LooksLike(start));
+  }
+}
+
+// A key that closes the menu then acts as a command key.
+TEST_F(Loop, KeysThatCloseTheMenuActAgain) {
+  ASSERT_EQ(desk->Create("W", kStyle, 5, 10, 5, 30, 8), 1);
+  const unsigned char altV = To_Scan_Code('V', 1);
+  Key(altV, true);
+  ASSERT_EQ(desk->OnMenu, 1);
+  Key(KEY_F5);
+  EXPECT_EQ(desk->OnMenu, 0);
+  EXPECT_EQ(Win(5)->IsZoomed(), 1);
+
+  Key(altV, true);
+  EXPECT_EQ(Key(KEY_X, true), 0);
+  EXPECT_EQ(desk->OnMenu, 0);
+}
+
+// A click outside a menu held for the keyboard closes it and runs nothing;
+// the press is not taken by the window under it either.
+TEST_F(Loop, AClickOutsideAKeyboardMenuOnlyClosesIt) {
+  ASSERT_EQ(desk->Create("W", kStyle, 5, 30, 12, 30, 8), 1);
+  const Buffer before = ScreenNow();
+  Key(To_Scan_Code('V', 1), true);
+  Click(45, 12);  // the title of the window
+  EXPECT_EQ(desk->OnMenu, 0);
+  EXPECT_TRUE(ScreenNow().LooksLike(before));
+}
+
+// Without memory for the pull-down the keyboard opens, the menu closes
+// with a beep and the program goes on, whichever allocation fails.
+TEST_F(Loop, AKeyboardMenuWithoutMemoryClosesAndTheProgramGoesOn) {
+  ASSERT_EQ(desk->Create("W", kStyle, 5, 10, 5, 30, 8), 1);
+  const Buffer before = ScreenNow();
+  const unsigned char altV = To_Scan_Code('V', 1);
+  for (long n = 1; n <= 8; ++n) {
+    SCOPED_TRACE(n);
+    hl.failAllocation(n);
+    EXPECT_EQ(Key(altV, true), 1);
+    hl.failAllocation(0);
+    if (desk->OnMenu == 1) {
+      EXPECT_NE(desk->MenuWindow(), nullptr);
+      EXPECT_EQ(desk->MenuWindow()->FirstMenu, 0) << "a menu held open without its box";
+      EXPECT_EQ(Key(KEY_RIGHT), 1);
+      EXPECT_EQ(Key(KEY_ESC), 1);
+    }
+    EXPECT_EQ(desk->OnMenu, 0);
+    EXPECT_TRUE(ScreenNow().LooksLike(before));
+  }
+  // Moving to the next pull-down without memory closes the menu too.
+  Key(altV, true);
+  ASSERT_EQ(desk->OnMenu, 1);
+  hl.failAllAllocations(true);
+  const int beeps = hl.beeps;
+  EXPECT_EQ(Key(KEY_RIGHT), 1);
+  hl.failAllAllocations(false);
+  EXPECT_EQ(desk->OnMenu, 0);
+  EXPECT_GT(hl.beeps, beeps);
+  EXPECT_TRUE(ScreenNow().LooksLike(before));
+}
+
+TEST_F(Loop, TheClockOfArboles) {
+  hl.hour = 9, hl.minute = 5, hl.second = 7;
+  Run();
+  if (!IsProgram("arboles")) {
+    EXPECT_TRUE(ScreenNow() == start) << "no clock outside arboles";
+    return;
+  }
+  EXPECT_EQ(Text(25, 2, 9), " 9:05:07");
+  for (int x = 2; x <= 9; ++x) EXPECT_EQ(hl.attr(x, 25), kStatusAttr) << x;
+  // Written again only when the text changes.
+  print(2, 25, 'Q', BLACK, LIGHTGRAY, scr());
+  Run();
+  EXPECT_EQ(Text(25, 2, 9), "Q9:05:07");
+  hl.hour = 10, hl.minute = 0, hl.second = 0;
+  Run();
+  EXPECT_EQ(Text(25, 2, 9), "10:00:00");
+}
+
+TEST_F(Loop, TheMemoryIndicatorOfCampos) {
+  desk->Mem = 12;
+  Run();
+  if (!IsProgram("campos")) {
+    EXPECT_TRUE(ScreenNow() == start) << "no indicator outside campos";
+    return;
+  }
+  EXPECT_EQ(Text(25, 2, 11), "Mem: 48   ");
+  for (int x = 2; x <= 11; ++x) EXPECT_EQ(hl.attr(x, 25), kStatusAttr) << x;
+  EXPECT_EQ(desk->MemOld, 12);
+  print(7, 25, 'Q', BLACK, LIGHTGRAY, scr());
+  Run();
+  EXPECT_EQ(Text(25, 2, 11), "Mem: Q8   ") << "redrawn without a change";
+  desk->Mem = 0;
+  Run();
+  EXPECT_EQ(Text(25, 2, 11), "Mem: 60   ");
+  // The redraw clears the status line; the next pass puts it back.
+  desk->MenuAccion(2);
+  EXPECT_EQ(Text(25, 2, 11), std::string(10, ' '));
+  Run();
+  EXPECT_EQ(Text(25, 2, 11), "Mem: 60   ");
+}
+
+// The calling contract of the command dispatcher and the shared commands.
+TEST_F(Loop, SharedCommands) {
+  struct Case {
+    unsigned id;
+    int windowsBefore;
+    unsigned char result;
+    int beeps;
+    short pointerAfter;
+    int windowsAfter;
+  };
+  const Case cases[] = {
+      {0, 2, 1, 0, 0, 2},   // nothing, and the pointer is left alone
+      {4, 2, 0, 0, 0, 2},   // end the program, the pointer hidden
+      {9, 2, 0, 0, 0, 2},   // also in colas, which has no item 9
+      {17, 1, 1, 1, 1, 1},  // disabled items' commands beep
+      {20, 1, 1, 1, 1, 1},
+      {999, 1, 1, 1, 1, 1},
+      {19, 2, 1, 0, 1, 2},
+      {21, 2, 1, 0, 1, 1},
+      {21, 0, 1, 0, 1, 0},
+      {22, 3, 1, 0, 1, 0},
+      {22, 0, 1, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    for (int i = 0; i < c.windowsBefore; ++i)
+      ASSERT_EQ(desk->Create("W", kStyle, 5 + i, 5 + 10 * i, 3 + 2 * i, 30, 8), 1);
+    const Buffer before = ScreenNow();
+    MouseHide();
+    const int beeps = hl.beeps;
+    EXPECT_EQ(desk->MenuAccion(c.id), c.result);
+    EXPECT_EQ(hl.beeps - beeps, c.beeps);
+    EXPECT_EQ(Activo, c.pointerAfter);
+    EXPECT_EQ(Count(), c.windowsAfter);
+    if (c.windowsAfter == c.windowsBefore && c.id != 19) {
+      EXPECT_TRUE(ScreenNow() == before);
+    }
+    MouseShow();
+    while (desk->Destroy() != 0) {
+    }
+  }
+}
+
+TEST_F(Loop, ZoomCommandMaximizesThenRestores) {
+  ASSERT_EQ(desk->Create("W", kStyle, 5, 10, 5, 30, 8), 1);
+  desk->MenuAccion(18);
+  EXPECT_EQ(Win(5)->IsZoomed(), 1);
+  desk->MenuAccion(18);
+  EXPECT_EQ(RectOf(Win(5)), (Rect{10, 5, 30, 8}));
+  desk->Destroy();
+  desk->MenuAccion(18);  // only the root: nothing
+  EXPECT_TRUE(ScreenNow() == start);
+}
+
+// The redraw closes everything, the About box too, and paints the bare
+// desktop with its menu bar.
+TEST_F(Loop, RedrawGivesBackTheBareDesktop) {
+  for (int i = 0; i < 3; ++i)
+    ASSERT_EQ(desk->Create("W", kStyle, 5 + i, 5 + 10 * i, 3 + 2 * i, 30, 8), 1);
+  OpenAbout();
+  print(30, 25, 'Q', RED, GREEN, scr());  // something stray on the status line
+  const long retraces = hl.retraces;
+  EXPECT_EQ(desk->MenuAccion(2), 1);
+  EXPECT_EQ(Count(), 0);
+  EXPECT_EQ(desk->OnDlg, 0);
+  EXPECT_EQ(desk->MemOld, 100);
+  EXPECT_TRUE(ScreenNow() == bare);
+  EXPECT_EQ(hl.retraces > retraces, programa::kEsperaRetrazo);
+  EXPECT_EQ(Activo, 1);
+}
+
+// Chosen from the system menu with the mouse, as a user does.
+TEST_F(Loop, RedrawFromTheSystemMenu) {
+  ASSERT_EQ(desk->Create("W", kStyle, 5, 10, 5, 30, 8), 1);
+  const CMenu* sistema = Item(1);
+  const CMenu* redibujar = Item(2);
+  Click(sistema->iX + 1, 1);
+  Click(redibujar->iX + 2, redibujar->iY);
+  EXPECT_EQ(Count(), 0);
+  EXPECT_TRUE(ScreenNow().LooksLike(bare));
+  Click(sistema->iX + 1, 1);
+  const CMenu* cerrar = Item(4);
+  EXPECT_EQ(Click(cerrar->iX + 2, cerrar->iY), 0);
+}
+
+// The program's loop: the menu declared, the bar drawn, then passes until
+// the user leaves, asleep whenever nothing it can take is queued.
+class Program : public DeskTest {
+ protected:
+  void SetUp() override {
+    DeskTest::SetUp();
+    hl.spinLimit = 10000;
+  }
+};
+
+TEST_F(Program, NeverSleepsWithInputWaiting) {
+  const unsigned char altV = To_Scan_Code('V', 1);
+  hl.key(altV, 'v', true);
+  hl.key(KEY_DOWN);
+  hl.key(KEY_ESC);
+  hl.mouse(40, 12, true);
+  hl.mouse(40, 12, false);
+  hl.key(KEY_X, 'x', true);
+  EXPECT_NO_THROW(arranque::Corre(*desk));
+  EXPECT_EQ(hl.idles, 0);
+  EXPECT_EQ(desk->OnMenu, 0);
+  EXPECT_EQ(hl.row(1).substr(0, 3), "  \xF0");
+}
+
+// Keys wait while the button is held, so a key queued then must not keep
+// the loop awake.
+TEST_F(Program, SleepsWithAKeyWaitingBehindAHeldButton) {
+  hl.mouse(40, 12, true);
+  hl.key(KEY_X, 'x', true);
+  int wakes = 0;
+  hl.onIdle = [&] {
+    if (++wakes == 2) hl.mouse(40, 12, false);
+  };
+  EXPECT_NO_THROW(arranque::Corre(*desk));
+  EXPECT_EQ(wakes, 2);
+}
+
+// Idle, arboles wakes once a second for its clock; the others wait for input.
+TEST_F(Program, WakesForTheClockOnlyInArboles) {
+  hl.hour = 9, hl.minute = 59, hl.second = 58;
+  int wakes = 0;
+  hl.onIdle = [&] {
+    if (++wakes == 3) hl.key(KEY_X, 'x', true);
+  };
+  arranque::Corre(*desk);
+  if (IsProgram("arboles")) {
+    EXPECT_EQ(hl.lastIdleMs, 1000);
+    EXPECT_EQ(hl.row(25, 2, 9), "10:00:01");
+  } else {
+    EXPECT_EQ(hl.lastIdleMs, -1);
+  }
+}
+
+}  // namespace
