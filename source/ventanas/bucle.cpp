@@ -92,7 +92,9 @@ unsigned char CDesk::OnFly() {
   WndActiva->BM(0);
   LBON = 0;
   LBONLOCK = 0;
-  const unsigned char Code = Get_Scan_Code();
+  // A menu the mouse holds is settled in this pass; a key that came with
+  // the release waits for the next one instead of being lost.
+  const unsigned char Code = OnMenu == 1 && LOCK == 0 ? 0 : Get_Scan_Code();
   const bool alt = Get_Control_Keys(plat::kShiftAlt) != 0;
   if constexpr (programa::kElementoEstado == ElementoEstado::kMemoria) PintaMemoria(*this);
   if (Code != 0 && MenuKey(Code, alt) == 0) {

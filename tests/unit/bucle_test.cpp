@@ -341,6 +341,14 @@ TEST_F(Loop, ChoosingZoomFromTheMenu) {
          EXPECT_EQ(desk->LOCK, 1);
          Click(zoom->iX + 2, zoom->iY);
        }},
+      {"click on the bar with Down and Enter typed at once",
+       [&] {
+         hl.mouse(ventana->iX + 1, 1, true);
+         hl.mouse(ventana->iX + 1, 1, false);
+         hl.key(KEY_DOWN);
+         hl.key(KEY_ENTER);
+         Run();
+       }},
       {"Alt+V, Down, Enter",
        [&] {
          Key(altV, true);

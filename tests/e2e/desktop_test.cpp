@@ -1,0 +1,145 @@
+// The desktop in a real terminal: the menu by mouse and by Alt, the command
+// keys, the shared commands and the status element of each program.
+#include <regex>
+
+#include "programs.h"
+
+namespace e2e {
+namespace {
+
+struct Place {
+  int x = 0, y = 0;
+  explicit operator bool() const { return x != 0; }
+};
+
+// Where `text` first shows on rows y0 to y1, if it does.
+Place find(const Term& t, std::string_view text, int y0 = 1, int y1 = 25) {
+  const std::string s(text);
+  const int len = [&] {
+    int n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+  }();
+  for (int y = y0; y <= y1; ++y)
+    for (int x = 1; x + len - 1 <= 80; ++x)
+      if (t.text(x, y, len) == s) return {x, y};
+  return {};
+}
+
+class Desktop : public ::testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    term = std::make_unique<Term>(Options{.program = GetParam()});
+    ASSERT_TRUE(t().waitUntil(allOf([&] { return desktopProblem(t()); },
+                                    [&] { return runningModesProblem(t()); })));
+    ASSERT_TRUE(t().waitIdle());
+  }
+  Term& t() { return *term; }
+
+  // Waits until `text` shows (or, with `shown` false, no longer shows).
+  ::testing::AssertionResult waitShown(std::string_view text, bool shown = true) {
+    return t().waitFor(std::string(shown ? "\"" : "no \"") + std::string(text) + "\"",
+                       [&] { return bool(find(t(), text)) == shown; });
+  }
+  // The cell's background, once the screen has settled.
+  int backAt(Place p) {
+    EXPECT_TRUE(t().waitIdle());
+    return t().cell(p.x, p.y).bg;
+  }
+  void expectDesktopBack() {
+    EXPECT_TRUE(t().waitUntil([&] { return desktopProblem(t()); }));
+    EXPECT_EQ(t().bells(), 0);
+  }
+
+  std::unique_ptr<Term> term;
+};
+
+constexpr int kGreen = 2;
+
+// Pressing a bar item opens its pull-down; releasing on it keeps it open
+// for the keyboard, where the arrows walk it and Esc closes it.
+TEST_P(Desktop, MenuByMouseThenArrows) {
+  const Place ventana = find(t(), "Ventana", 1, 1);
+  ASSERT_TRUE(ventana);
+  t().press(ventana.x, 1);
+  ASSERT_TRUE(waitShown("Zoom"));
+  EXPECT_EQ(backAt(ventana), kGreen);
+  const Place zoom = find(t(), "Zoom");
+  EXPECT_NE(backAt(zoom), kGreen) << "no item is lit before the pointer reaches one";
+  t().release(ventana.x, 1);
+  t().key(Key::Down);
+  ASSERT_TRUE(t().waitFor("Zoom lit", [&] { return t().cell(zoom.x, zoom.y).bg == kGreen; }));
+  t().key(Key::Esc);
+  expectDesktopBack();
+}
+
+// Alt and a bar hot key open a pull-down; Right and Left move across the bar.
+TEST_P(Desktop, MenuByAltAndHotKey) {
+  t().alt('v');
+  ASSERT_TRUE(waitShown("Zoom"));
+  t().key(Key::Right);
+  ASSERT_TRUE(waitShown("Acerca de..."));
+  ASSERT_TRUE(waitShown("Zoom", false));
+  t().key(Key::Left);
+  ASSERT_TRUE(waitShown("Zoom"));
+  ASSERT_TRUE(waitShown("Acerca de...", false));
+  t().key(Key::Esc);
+  expectDesktopBack();
+}
+
+// With no window open, F5 does nothing and Alt+F3 ends the program.
+TEST_P(Desktop, F5ThenAltF3WithNoWindow) {
+  t().key(Key::F5);
+  ASSERT_TRUE(t().waitIdle());
+  EXPECT_EQ(desktopProblem(t()), "");
+  EXPECT_EQ(t().bells(), 0);
+  t().key(Key::F3, kAlt);
+  EXPECT_TRUE(t().exitsWith(0));
+  EXPECT_TRUE(t().terminalRestored());
+}
+
+// The system menu: "Redibujar" draws the desktop again, "Cerrar programa"
+// ends the program.
+TEST_P(Desktop, RedrawThenCloseFromTheSystemMenu) {
+  const Place sistema = find(t(), "\u2261", 1, 1);
+  ASSERT_TRUE(sistema);
+  t().click(sistema.x, 1);
+  ASSERT_TRUE(waitShown("Redibujar"));
+  const Place redibujar = find(t(), "Redibujar");
+  t().click(redibujar.x, redibujar.y);
+  ASSERT_TRUE(waitShown("Redibujar", false));
+  expectDesktopBack();
+
+  t().click(sistema.x, 1);
+  ASSERT_TRUE(waitShown("Cerrar programa"));
+  const Place cerrar = find(t(), "Cerrar programa");
+  t().click(cerrar.x, cerrar.y);
+  EXPECT_TRUE(t().exitsWith(0));
+  EXPECT_TRUE(t().terminalRestored());
+  EXPECT_EQ(t().bells(), 0);
+}
+
+// arboles keeps a clock at the left of the status line, campos the free
+// memory; colas shows nothing there.
+TEST_P(Desktop, StatusElement) {
+  const std::string left = t().text(2, 25, 8);
+  if (GetParam() == "arboles") {
+    const std::regex clock("[ 12][0-9]:[0-5][0-9]:[0-5][0-9]");
+    ASSERT_TRUE(std::regex_match(left, clock)) << left;
+    EXPECT_TRUE(t().waitFor("the clock to tick", [&] { return t().text(2, 25, 8) != left; }, 3s));
+    for (int x = 2; x <= 9; ++x) {
+      EXPECT_EQ(t().cell(x, 25).fg, 0);
+      EXPECT_EQ(t().cell(x, 25).bg, 7);
+    }
+  } else if (GetParam() == "campos") {
+    EXPECT_EQ(t().text(2, 25, 10), "Mem: 60   ");
+  } else {
+    EXPECT_EQ(t().text(2, 25, 8), "        ");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Desktop, ::testing::ValuesIn(programs()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace e2e
