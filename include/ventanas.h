@@ -251,7 +251,7 @@ class CDesk : public programa::MiembrosDesk, public OBJ {
   char Reloj[9] = {};  // the clock text written last
 
  private:
-  unsigned char TeclaComando(unsigned char Code, bool alt);
+  unsigned char ComandoDeTecla(unsigned char Code, bool alt);
   void PrimeraPulsacion();
   void Arrastra();
   void Redimensiona(unsigned int esquina);

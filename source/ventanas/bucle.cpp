@@ -41,6 +41,23 @@ void PintaMemoria(CDesk& d) {
 
 bool EsRedimension(unsigned int accion) { return (accion & 0x0FFF) == HT_SIZE; }
 
+// One axis of a resize: where the window starts and how long it is.
+struct Eje {
+  int origen, tam;
+};
+
+// The near edge (left or top) follows the pointer and the far one stays,
+// or the far edge follows it; `sombra` is the shadow's extent on this axis.
+Eje AjustaEje(bool cerca, int origen, int tam, int sombra, int minimo, int puntero) {
+  if (cerca) {
+    const int tope = origen + tam - minimo - sombra;
+    if (puntero > tope) return {tope, sombra + minimo};
+    return {puntero, tam + origen - puntero};
+  }
+  const int nuevo = puntero - origen + sombra + 1;
+  return {origen, nuevo < sombra + minimo ? sombra + minimo : nuevo};
+}
+
 }  // namespace
 
 unsigned char CDesk::OnFly() {
@@ -107,7 +124,7 @@ unsigned char CDesk::OnFly() {
   if (OnMenu == 1 && LOCK == 0 && MenuAccion(ResetMenu()) == 0) return 0;
   Accion = 0;
   if (OnMenu == 1 || Code == 0) return 1;
-  return TeclaComando(Code, alt);
+  return ComandoDeTecla(Code, alt);
 }
 
 // First pass of a press: the topmost window under the pointer answers, and
@@ -156,34 +173,11 @@ void CDesk::Arrastra() {
 // keeps at least 16 columns and 2 rows besides its shadow.
 void CDesk::Redimensiona(unsigned int esquina) {
   CWnd* a = WndActiva;
-  const int X = a->iX, Y = a->iY, SX = a->PlusShadowX, SY = a->PlusShadowY;
-  int W = a->iAncho, H = a->iAlto, x = MouseX, y = MouseY;
-  if (esquina == 1 || esquina == 3) {
-    if (X + W - 16 - SX < x) {
-      x = X + W - 16 - SX;
-      W = SX + 16;
-    } else {
-      W += X - x;
-    }
-  } else {
-    W = x + XEsquina * (esquina == 4 ? 1 : 0) - X + SX + 1;
-    if (W < SX + 16) W = SX + 16;
-    x = X;
-  }
-  if (esquina == 1 || esquina == 2) {
-    if (Y + H - 2 - SY < y) {
-      y = Y + H - 2 - SY;
-      H = SY + 2;
-    } else {
-      H += Y - y;
-    }
-  } else {
-    H = y - Y + SY + 1;
-    if (H < SY + 2) H = SY + 2;
-    y = Y;
-  }
+  const Eje h = AjustaEje(esquina == 1 || esquina == 3, a->iX, a->iAncho, a->PlusShadowX, 16,
+                          MouseX + (esquina == 4 ? XEsquina : 0));
+  const Eje v = AjustaEje(esquina <= 2, a->iY, a->iAlto, a->PlusShadowY, 2, MouseY);
   unsigned char* s = Pantalla();
-  Dif = a->MoveWindow(x, y, W, H, 10, s);
+  Dif = a->MoveWindow(h.origen, v.origen, h.tam, v.tam, 10, s);
   if (Dif != 10) return;
   MouseHide();
   for (const programa::ContenidoVentana& c : programa::kContenidoVentana)
@@ -194,7 +188,7 @@ void CDesk::Redimensiona(unsigned int esquina) {
 }
 
 // The command keys, answered with no menu open; 0 ends the program.
-unsigned char CDesk::TeclaComando(unsigned char Code, bool alt) {
+unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
   switch (Code) {
     case KEY_ESC:
       if (OnDlg == 1) {

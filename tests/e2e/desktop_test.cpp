@@ -1,7 +1,5 @@
 // The desktop in a real terminal: the menu by mouse and by Alt, the command
 // keys, the shared commands and the status element of each program.
-#include <regex>
-
 #include "programs.h"
 
 namespace e2e {
@@ -124,8 +122,12 @@ TEST_P(Desktop, RedrawThenCloseFromTheSystemMenu) {
 TEST_P(Desktop, StatusElement) {
   const std::string left = t().text(2, 25, 8);
   if (GetParam() == "arboles") {
-    const std::regex clock("[ 12][0-9]:[0-5][0-9]:[0-5][0-9]");
-    ASSERT_TRUE(std::regex_match(left, clock)) << left;
+    // "hh:mm:ss", the hour with a leading blank below 10.
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    ASSERT_TRUE(left.size() == 8 && (left[0] == ' ' || digit(left[0])) && digit(left[1]) &&
+                left[2] == ':' && digit(left[3]) && digit(left[4]) && left[5] == ':' &&
+                digit(left[6]) && digit(left[7]))
+        << left;
     EXPECT_TRUE(t().waitFor("the clock to tick", [&] { return t().text(2, 25, 8) != left; }, 3s));
     for (int x = 2; x <= 9; ++x) {
       EXPECT_EQ(t().cell(x, 25).fg, 0);

@@ -17,12 +17,10 @@ constexpr unsigned char kLitAttr = 0x20;   // black on green
 constexpr unsigned char kLitHot = 0x24;    // red on green
 constexpr unsigned char kGrayLit = 0x08;   // dark grey on black
 
-class Nav : public MenuTest {
+class Nav : public ProgramMenuTest {
  protected:
   void SetUp() override {
-    MenuTest::SetUp();
-    programa::DeclaraMenu(*desk);
-    desk->PaintMenu();
+    ProgramMenuTest::SetUp();
     Snapshot();
   }
   void Snapshot() { initial = ScreenNow(); }

@@ -16,12 +16,10 @@ constexpr unsigned long kStyle = 0x00FB;  // frame, title, buttons, size grips
 constexpr unsigned char kBackAttr = 0x17;  // "▒" light grey on blue
 constexpr unsigned char kStatusAttr = 0x70;  // black on light grey
 
-class Loop : public MenuTest {
+class Loop : public ProgramMenuTest {
  protected:
   void SetUp() override {
-    MenuTest::SetUp();
-    programa::DeclaraMenu(*desk);
-    desk->PaintMenu();
+    ProgramMenuTest::SetUp();
     bare = ScreenNow();
     Run();  // the first pass draws the status element of the program
     start = ScreenNow();

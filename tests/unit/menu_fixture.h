@@ -24,3 +24,13 @@ class MenuTest : public DeskTest {
   // The characters of row y from column x0 to x1, as the screen holds them.
   std::string Text(int y, int x0 = 1, int x1 = 80) const { return hl.row(y, x0, x1); }
 };
+
+// The program's own menu declared and its bar drawn, as at start-up.
+class ProgramMenuTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    MenuTest::SetUp();
+    programa::DeclaraMenu(*desk);
+    desk->PaintMenu();
+  }
+};
