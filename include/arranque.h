@@ -6,14 +6,18 @@ class CDesk;
 
 namespace arranque {
 
-// Declares the program's menu, draws the bar, opens the standing windows
-// and runs the event loop until it ends, sleeping while nothing happens.
-void Corre(CDesk& desk);
+// What a program may do to its desktop once it is drawn, before the loop.
+using Preparacion = void (*)(CDesk& desk);
+
+// Declares the program's menu, draws the bar, opens the standing windows,
+// runs `prepara` if given, and runs the event loop until it ends, sleeping
+// while nothing happens.
+void Corre(CDesk& desk, Preparacion prepara = nullptr);
 
 // Input is queued that the next pass will take: a mouse report, or a key
 // while the left button is up (keys wait while it is held).
 bool QuedaEntrada();
 
-int Ejecuta();
+int Ejecuta(Preparacion prepara = nullptr);
 
 }  // namespace arranque

@@ -12,10 +12,11 @@ bool QuedaEntrada() {
   return p.mousePending() || (LB == 0 && p.keyWaiting());
 }
 
-void Corre(CDesk& desk) {
+void Corre(CDesk& desk, Preparacion prepara) {
   programa::DeclaraMenu(desk);
   desk.PaintMenu();
   for (unsigned int id : programa::kVentanasFijas) desk.MenuAccion(id);
+  if (prepara != nullptr) prepara(desk);
 
   auto& p = plat::current();
   constexpr bool reloj = programa::kElementoEstado == programa::ElementoEstado::kReloj;
@@ -25,7 +26,7 @@ void Corre(CDesk& desk) {
     if (!QuedaEntrada()) p.idle(reloj ? p.msToNextSecond() : -1);
 }
 
-int Ejecuta() {
+int Ejecuta(Preparacion prepara) {
   auto term = plat::openTerminal();
   if (!term) return 1;
   plat::install(term.get());
@@ -38,7 +39,7 @@ int Ejecuta() {
       beep();
       CDesk::Terminate(1);
     }
-    Corre(*desk);
+    Corre(*desk, prepara);
     delete desk;
   }
   p.setTextColours(LIGHTGRAY, BLACK);

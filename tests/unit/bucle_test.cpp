@@ -222,6 +222,21 @@ TEST_F(Loop, ThePressPicksTheTopWindowUnderThePointer) {
   EXPECT_TRUE(ScreenNow() == before);
 }
 
+// A press that no window took can still reach the bar: the menu opens
+// when the held button gets there.
+TEST_F(Loop, APressOnTheBackgroundOpensTheMenuOnReachingTheBar) {
+  const CMenu* ventana = Item(16);
+  Press(40, 12);
+  EXPECT_EQ(desk->OnMenu, 0);
+  hl.mouse(ventana->iX + 1, 1, true);
+  Run();
+  EXPECT_EQ(desk->OnMenu, 1);
+  EXPECT_EQ(desk->ParentMenuItem, 16);
+  Release(40, 12);
+  EXPECT_EQ(desk->OnMenu, 0);
+  EXPECT_TRUE(ScreenNow().LooksLike(start));
+}
+
 // Zoom, minimize, restore and close act once per press, however long the
 // button stays down.
 TEST_F(Loop, TitleButtonsActOncePerPress) {
@@ -518,6 +533,12 @@ TEST_F(Loop, ZoomCommandMaximizesThenRestores) {
   EXPECT_EQ(Win(5)->IsZoomed(), 1);
   desk->MenuAccion(18);
   EXPECT_EQ(RectOf(Win(5)), (Rect{10, 5, 30, 8}));
+  // Without memory the window stays as it was, and the command goes on.
+  hl.failAllAllocations(true);
+  EXPECT_EQ(desk->MenuAccion(18), 1);
+  hl.failAllAllocations(false);
+  EXPECT_EQ(RectOf(Win(5)), (Rect{10, 5, 30, 8}));
+  EXPECT_EQ(Win(5)->IsZoomed(), 0);
   desk->Destroy();
   desk->MenuAccion(18);  // only the root: nothing
   EXPECT_TRUE(ScreenNow() == start);
