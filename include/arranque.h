@@ -18,6 +18,12 @@ void Corre(CDesk& desk, Preparacion prepara = nullptr);
 // while the left button is up (keys wait while it is held).
 bool QuedaEntrada();
 
+// Runs passes of the event loop until the program may sleep: while input
+// it can take is queued, then one pass more, which finishes what the last
+// input left for the next pass (a press held past a closing menu is
+// hit-tested there). 0 when the program ends, else 1.
+unsigned char Pasadas(CDesk& desk);
+
 int Ejecuta(Preparacion prepara = nullptr);
 
 }  // namespace arranque

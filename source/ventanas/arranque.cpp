@@ -12,6 +12,19 @@ bool QuedaEntrada() {
   return p.mousePending() || (LB == 0 && p.keyWaiting());
 }
 
+unsigned char Pasadas(CDesk& desk) {
+  bool asentada = false;
+  for (;;) {
+    if (desk.OnFly() == 0) return 0;
+    if (QuedaEntrada())
+      asentada = false;
+    else if (asentada)
+      return 1;
+    else
+      asentada = true;
+  }
+}
+
 void Corre(CDesk& desk, Preparacion prepara) {
   programa::DeclaraMenu(desk);
   desk.PaintMenu();
@@ -20,10 +33,7 @@ void Corre(CDesk& desk, Preparacion prepara) {
 
   auto& p = plat::current();
   constexpr bool reloj = programa::kElementoEstado == programa::ElementoEstado::kReloj;
-  // Each pass takes one mouse change and, with the button up, one key;
-  // only when nothing it can take is queued does the program sleep.
-  while (desk.OnFly() != 0)
-    if (!QuedaEntrada()) p.idle(reloj ? p.msToNextSecond() : -1);
+  while (Pasadas(desk) != 0) p.idle(reloj ? p.msToNextSecond() : -1);
 }
 
 int Ejecuta(Preparacion prepara) {

@@ -26,13 +26,8 @@ class Loop : public ProgramMenuTest {
     hl.spinLimit = 100000;
   }
 
-  // Runs passes until nothing the loop can take is left; the last result.
-  unsigned char Run() {
-    unsigned char r = 0;
-    do r = desk->OnFly();
-    while (r != 0 && arranque::QuedaEntrada());
-    return r;
-  }
+  // Runs passes as the program does before it sleeps; 0 when it ended.
+  unsigned char Run() { return arranque::Pasadas(*desk); }
   unsigned char Press(int x, int y) {
     hl.mouse(x, y, true);
     return Run();
@@ -411,6 +406,19 @@ TEST_F(Loop, AClickOutsideAKeyboardMenuOnlyClosesIt) {
   EXPECT_TRUE(ScreenNow().LooksLike(before));
 }
 
+// A press held outside a keyboard menu closes it, then, still held, is
+// taken by the window under it.
+TEST_F(Loop, APressHeldOutsideAKeyboardMenuThenRaisesTheWindow) {
+  ASSERT_EQ(desk->Create("A", kStyle, 5, 1, 14, 30, 8), 1);
+  ASSERT_EQ(desk->Create("B", kStyle, 6, 50, 14, 30, 8), 1);
+  Key(To_Scan_Code('V', 1), true);
+  ASSERT_EQ(desk->OnMenu, 1);
+  Press(10, 18);
+  EXPECT_EQ(desk->OnMenu, 0);
+  EXPECT_EQ(desk->WndActiva->_nID, 5u);
+  Release(10, 18);
+}
+
 // Without memory for the pull-down the keyboard opens, the menu closes
 // with a beep and the program goes on, whichever allocation fails.
 TEST_F(Loop, AKeyboardMenuWithoutMemoryClosesAndTheProgramGoesOn) {
@@ -569,7 +577,9 @@ TEST_F(Loop, RedrawFromTheSystemMenu) {
   Click(sistema->iX + 1, 1);
   Click(redibujar->iX + 2, redibujar->iY);
   EXPECT_EQ(Count(), 0);
-  EXPECT_TRUE(ScreenNow().LooksLike(bare));
+  // The pass after the command draws the memory indicator again; the clock
+  // comes back when its text next changes.
+  EXPECT_TRUE(ScreenNow().LooksLike(IsProgram("campos") ? start : bare));
   Click(sistema->iX + 1, 1);
   const CMenu* cerrar = Item(4);
   EXPECT_EQ(Click(cerrar->iX + 2, cerrar->iY), 0);
