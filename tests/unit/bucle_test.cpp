@@ -2,6 +2,8 @@
 // into the headless queues and the passes run until the program has taken
 // them all, as it does before it sleeps.
 #include <functional>
+#include <random>
+#include <vector>
 #include <stdexcept>
 #include <string>
 
@@ -636,6 +638,104 @@ TEST_F(Program, WakesForTheClockOnlyInArboles) {
   } else {
     EXPECT_EQ(hl.lastIdleMs, -1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Random presses, drags, releases and keys through the real loop, over
+// three windows and sometimes an About box, with allocations failing in
+// some seeds. After every step the window stack, the menu state and the
+// menu bar must be coherent; at the end, with everything closed, the
+// desktop must look as it did at the start.
+TEST_F(Loop, RandomUseKeepsTheDesktopCoherent) {
+  std::vector<int> barColumns;
+  std::vector<unsigned char> keys = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_ENTER,
+                                     KEY_SPACE, KEY_ESC, KEY_F5, KEY_F1, KEY_X};
+  for (CMenu* p = desk->MenuBase->NextMenu; p != nullptr; p = p->NextMenu) {
+    if (p->_nLevel == 1) barColumns.push_back(p->iX + 1);
+    if (p->FastKey != 0) keys.push_back(p->FastKey);
+  }
+  int steps = 0, withMenu = 0, withWindows = 0;
+  for (unsigned seed = 1; seed <= 24; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 rng(seed);
+    const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    ASSERT_EQ(desk->Create("Uno", kStyle, 5, 1, 2, 50, 12), 1);
+    ASSERT_EQ(desk->Create("Dos", 0x20FB | WS_SHADOW, 6, 30, 8, 45, 14), 1);
+    ASSERT_EQ(desk->Create("Tres", kStyle, 7, 10, 14, 30, 8), 1);
+    if (seed % 3 == 0) OpenAbout();
+    bool ended = false;
+    for (int step = 0; step < 250 && !ended; ++step) {
+      if (seed % 4 == 1 && pick(8) == 0) hl.failAllocation(1 + pick(6));
+      const int what = pick(10);
+      if (what < 4) {
+        // A place worth pressing: a title bar, a corner, a button, the bar.
+        int x = 1 + pick(80), y = 1 + pick(25);
+        const CWnd* w = desk->WndActiva;
+        if (pick(2) == 0 && w != desk->WndBase) {
+          const int r = w->iX + w->iAncho - w->PlusShadowX - 1;
+          const int b = w->iY + w->iAlto - w->PlusShadowY - 1;
+          const int xs[] = {w->iX, w->iX + 3, r - 4, r - 7, r - 1, r};
+          x = xs[pick(6)];
+          y = pick(3) == 0 ? b : w->iY;
+        } else if (pick(3) == 0) {
+          x = barColumns[static_cast<std::size_t>(pick(static_cast<int>(barColumns.size())))];
+          y = 1;
+        }
+        hl.mouse(x, y, true);
+        for (int i = pick(3); i > 0; --i) hl.mouse(1 + pick(80), 1 + pick(25), true);
+      } else if (what < 7) {
+        hl.mouse(1 + pick(80), 1 + pick(25), false);
+      } else {
+        // Alt+X, and the rarer ways out, end a walk early.
+        const unsigned char k = keys[static_cast<std::size_t>(pick(static_cast<int>(keys.size())))];
+        hl.key(k, 0, pick(3) == 0);
+      }
+      ended = Run() == 0;
+      hl.failAllocation(0);
+      ++steps;
+      withMenu += desk->OnMenu;
+      withWindows += desk->WndActiva != desk->WndBase;
+
+      // The window stack, and every window on the desktop.
+      for (CWnd* w = desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd) {
+        if (w->FirstMenu != 0) continue;
+        ASSERT_GE(w->iX, 1);
+        ASSERT_GE(w->iY, 2);
+        ASSERT_LE(w->iX + w->iAncho - 1, 80);
+        ASSERT_LE(w->iY + w->iAlto - 1, 24);
+      }
+      // The menu: held only while active, its window exactly then. With
+      // it closed, the bar is as it was and the desktop holds exactly the
+      // windows painted bottom to top (the open box draws its items on
+      // the screen, outside any window's contents).
+      ASSERT_LE(desk->LOCK, desk->OnMenu);
+      ASSERT_EQ(desk->MenuWindow() != nullptr, desk->OnMenu == 1);
+      if (desk->OnMenu == 0) {
+        ASSERT_TRUE(ScreenNow().LooksLike(start, 1, 1)) << "the bar is not as it was";
+        ExpectStackSettled(*desk, start, ScreenNow(), 2, 24);
+      }
+      if (HasFailure()) return;
+      if (desk->OnDlg == 1) {
+        ASSERT_NE(Win(ID_DIALOGO), nullptr);
+      }
+    }
+    // Everything closed: the desktop as it was.
+    hl.mouse(40, 12, false);
+    hl.key(KEY_ESC);
+    Run();
+    desk->MenuAccion(22);
+    Run();
+    EXPECT_EQ(desk->OnMenu, 0);
+    EXPECT_EQ(Count(), 0);
+    EXPECT_TRUE(ScreenNow().LooksLike(start, 1, 24));
+    if (HasFailure()) return;
+  }
+  // The walk does reach the states it is meant to test.
+  EXPECT_GT(withMenu, steps / 10);
+  EXPECT_GT(withWindows, steps / 3);
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <string_view>
+#include <vector>
 
 #include "headless.h"
 #include "programa.h"
@@ -70,3 +73,45 @@ class DeskTest : public HeadlessTest {
 };
 
 inline bool IsProgram(std::string_view name) { return name == programa::kNombre; }
+
+// What every operation on the window stack must leave behind: a
+// well-linked stack with the top window alone active, each shown window
+// holding exactly the cells beneath it, and rows y0 to y1 of `screen`
+// equal to the windows painted bottom to top over `background`.
+inline void ExpectStackSettled(CDesk& desk, const Buffer& background, const Buffer& screen,
+                               int y0 = 1, int y1 = plat::kRows) {
+  ASSERT_NE(desk.WndBase, nullptr);
+  ASSERT_EQ(desk.WndBase->PrevWnd, nullptr);
+  EXPECT_EQ(desk.WndBase->bActiva, 0);
+  std::set<unsigned> ids;
+  CWnd* last = nullptr;
+  for (CWnd* w = desk.WndBase; w != nullptr; w = w->NextWnd) {
+    EXPECT_EQ(w->PrevWnd, last);
+    EXPECT_TRUE(ids.insert(w->GetWindowID()).second) << "twice: " << w->GetWindowID();
+    if (w != desk.WndBase) {
+      EXPECT_EQ(w->bActiva, w == desk.WndActiva ? 1 : 0);
+    }
+    last = w;
+  }
+  ASSERT_EQ(last, desk.WndActiva);
+  EXPECT_EQ(desk.nTopWindow, desk.WndActiva->GetWindowID());
+
+  Buffer ref = background;
+  for (CWnd* w = desk.WndBase->NextWnd; w != nullptr; w = w->NextWnd) {
+    if (w->Enabled == 0 || w->FirstMenu != 0) continue;
+    const std::size_t n = static_cast<std::size_t>(w->iAncho * w->iAlto * 2);
+    std::vector<unsigned char> saved(w->WndBack, w->WndBack + n);
+    w->ShowWindow(SW_SHOW, ref.bytes);  // saves what lies beneath in the reference
+    EXPECT_TRUE(std::equal(saved.begin(), saved.end(), w->WndBack))
+        << "window " << w->GetWindowID() << " saved the wrong cells";
+    std::copy(saved.begin(), saved.end(), w->WndBack);
+  }
+  for (int y = y0; y <= y1; ++y)
+    for (int x = 1; x <= plat::kCols; ++x)
+      if (screen.ch(x, y) != ref.ch(x, y) || screen.attr(x, y) != ref.attr(x, y)) {
+        ADD_FAILURE() << "screen differs from a fresh painting, first at " << x << "," << y << ": "
+                      << int(screen.ch(x, y)) << "/" << int(screen.attr(x, y)) << " instead of "
+                      << int(ref.ch(x, y)) << "/" << int(ref.attr(x, y));
+        return;
+      }
+}

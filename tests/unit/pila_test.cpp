@@ -25,48 +25,7 @@ class Stack : public DeskTest {
   };
   static Rect RectOf(const CWnd& w) { return {w.iX, w.iY, w.iAncho, w.iAlto}; }
 
-  // What every operation must leave behind: a well-linked stack with the
-  // top window alone active, each shown window holding exactly the cells
-  // beneath it, and the screen equal to the windows painted bottom to top.
-  void ExpectSettled() {
-    ASSERT_NE(desk->WndBase, nullptr);
-    ASSERT_EQ(desk->WndBase->PrevWnd, nullptr);
-    EXPECT_EQ(desk->WndBase->bActiva, 0);
-    std::set<unsigned> ids;
-    CWnd* last = nullptr;
-    for (CWnd* w = desk->WndBase; w != nullptr; w = w->NextWnd) {
-      EXPECT_EQ(w->PrevWnd, last);
-      EXPECT_TRUE(ids.insert(w->GetWindowID()).second) << "twice: " << w->GetWindowID();
-      if (w != desk->WndBase) {
-        EXPECT_EQ(w->bActiva, w == desk->WndActiva ? 1 : 0);
-      }
-      last = w;
-    }
-    ASSERT_EQ(last, desk->WndActiva);
-    EXPECT_EQ(desk->nTopWindow, desk->WndActiva->GetWindowID());
-
-    Buffer ref = background;
-    for (CWnd* w = desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd) {
-      if (w->Enabled == 0 || w->FirstMenu != 0) continue;
-      const std::size_t n = static_cast<std::size_t>(w->iAncho * w->iAlto * 2);
-      std::vector<unsigned char> saved(w->WndBack, w->WndBack + n);
-      w->ShowWindow(SW_SHOW, ref.bytes);  // saves what lies beneath in the reference
-      EXPECT_TRUE(std::equal(saved.begin(), saved.end(), w->WndBack))
-          << "window " << w->GetWindowID() << " saved the wrong cells";
-      std::copy(saved.begin(), saved.end(), w->WndBack);
-    }
-    const Buffer now = ScreenNow();
-    if (!(now == ref)) {
-      for (int y = 1; y <= 25; ++y)
-        for (int x = 1; x <= 80; ++x)
-          if (now.ch(x, y) != ref.ch(x, y) || now.attr(x, y) != ref.attr(x, y)) {
-            ADD_FAILURE() << "screen differs from a fresh painting, first at " << x << "," << y
-                          << ": " << int(now.ch(x, y)) << "/" << int(now.attr(x, y)) << " instead of "
-                          << int(ref.ch(x, y)) << "/" << int(ref.attr(x, y));
-            return;
-          }
-    }
-  }
+  void ExpectSettled() { ExpectStackSettled(*desk, background, ScreenNow()); }
 
   Buffer background;
 };
