@@ -256,5 +256,6 @@ class CDesk : public programa::MiembrosDesk, public OBJ {
   void Arrastra();
   void Redimensiona(unsigned int esquina);
   void CambiaZoom();
+  void CierraTodas();
   void Redibuja();
 };

@@ -40,8 +40,7 @@ unsigned char CDesk::MenuAccion(unsigned int nID) {
       Destroy();
       break;
     case kCerrarTodas:
-      while (Destroy() != 0) {
-      }
+      CierraTodas();
       break;
     default:
       switch (programa::Comando(*this, nID)) {
@@ -58,6 +57,11 @@ unsigned char CDesk::MenuAccion(unsigned int nID) {
   return 1;
 }
 
+void CDesk::CierraTodas() {
+  while (Destroy() != 0) {
+  }
+}
+
 // Maximizes the active window, or restores it when it is maximized. The
 // root refuses both, so with no window open nothing happens.
 void CDesk::CambiaZoom() {
@@ -67,8 +71,7 @@ void CDesk::CambiaZoom() {
 // Closes every window and draws the desktop again from nothing: the
 // screen, the menu bar, the background and the program's standing windows.
 void CDesk::Redibuja() {
-  while (Destroy() != 0) {
-  }
+  CierraTodas();
   auto& p = plat::current();
   p.setTextColours(LIGHTGRAY, BLACK);
   p.clearScreen();

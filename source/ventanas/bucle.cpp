@@ -64,10 +64,9 @@ unsigned char CDesk::OnFly() {
   MouseActualiza();
   if constexpr (programa::kElementoEstado == ElementoEstado::kReloj) PintaReloj(Reloj);
 
-  // A drag never reaches the menu bar or the status line.
+  // A drag never reaches the menu bar or the status line (the mouse read
+  // already keeps columns within 1 to 80).
   if (Accion != 0 && OnMenu == 0) {
-    if (MouseX < 1) MouseX = 1;
-    if (MouseX > 80) MouseX = 80;
     if (MouseY < 2) MouseY = 2;
     if (MouseY > 24) MouseY = 24;
   }
@@ -116,10 +115,10 @@ unsigned char CDesk::OnFly() {
   if constexpr (programa::kElementoEstado == ElementoEstado::kMemoria) PintaMemoria(*this);
   if (Code != 0 && MenuKey(Code, alt) == 0) {
     // A pull-down the keyboard opened cannot be placed for lack of memory
-    // (the beep was given): the menu closes and the program goes on.
+    // (the beep was given): the menu closes below, with no command, as
+    // after a closing key, and the program goes on.
     LOCK = 0;
     MouseY = 2;
-    ResetMenu();
   }
   if (OnMenu == 1 && LOCK == 0 && MenuAccion(ResetMenu()) == 0) return 0;
   Accion = 0;

@@ -55,25 +55,9 @@ class Loop : public ProgramMenuTest {
     Run();
   }
 
-  CWnd* Win(unsigned id) const {
-    for (CWnd* w = desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd)
-      if (w->_nID == id) return w;
-    return nullptr;
-  }
-  int Count() const {
-    int n = 0;
-    for (CWnd* w = desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd) ++n;
-    return n;
-  }
-  struct Rect {
-    int x, y, w, h;
-    bool operator==(const Rect&) const = default;
-  };
-  static Rect RectOf(const CWnd* w) { return {w->iX, w->iY, w->iAncho, w->iAlto}; }
-
   // Rows 2 to 24 outside the window show the bare background.
   void ExpectBackgroundAround(const CWnd* w) {
-    const Rect r = RectOf(w);
+    const Rect r = RectOf(*w);
     for (int y = 2; y <= 24; ++y)
       for (int x = 1; x <= 80; ++x) {
         if (x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h) continue;
@@ -114,7 +98,7 @@ TEST_F(Loop, DraggingByTheTitleKeepsTheWindowOnTheDesktop) {
     ASSERT_EQ(desk->Create("W", c.style, 5, 10, 5, 30, 8), 1);
     CWnd* w = Win(5);
     Drag(20, 5, c.tx, c.ty);
-    EXPECT_EQ(RectOf(w), c.expected);
+    EXPECT_EQ(RectOf(*w), c.expected);
     EXPECT_EQ(desk->OnMenu, 0) << "a drag onto the bar opened the menu";
     EXPECT_EQ(w->bMoving, 0);
     ExpectBackgroundAround(w);
@@ -167,7 +151,7 @@ TEST_F(Loop, ResizingByEachCorner) {
     CWnd* w = Win(5);
     ASSERT_EQ(w->IsHere(c.fx, c.fy) & 0x0FFF, HT_SIZE);
     Drag(c.fx, c.fy, c.tx, c.ty);
-    EXPECT_EQ(RectOf(w), c.expected);
+    EXPECT_EQ(RectOf(*w), c.expected);
     ExpectBackgroundAround(w);
     desk->Destroy();
   }
@@ -181,14 +165,14 @@ TEST_F(Loop, ResizingFromBesideTheCornerKeepsThePointersOffset) {
   CWnd* w = Win(5);
   ASSERT_EQ(w->IsHere(48, 15), HT_SIZE_BR);
   Press(48, 15);
-  EXPECT_EQ(RectOf(w), (Rect{20, 6, 30, 10}));
+  EXPECT_EQ(RectOf(*w), (Rect{20, 6, 30, 10}));
   hl.mouse(58, 17, true);
   Run();
-  EXPECT_EQ(RectOf(w), (Rect{20, 6, 40, 12}));
+  EXPECT_EQ(RectOf(*w), (Rect{20, 6, 40, 12}));
   Release(58, 17);
   // The next resize from the corner itself has no offset.
   Drag(59, 17, 49, 15);
-  EXPECT_EQ(RectOf(w), (Rect{20, 6, 30, 10}));
+  EXPECT_EQ(RectOf(*w), (Rect{20, 6, 30, 10}));
 }
 
 TEST_F(Loop, ThePressPicksTheTopWindowUnderThePointer) {
@@ -200,17 +184,17 @@ TEST_F(Loop, ThePressPicksTheTopWindowUnderThePointer) {
   Buffer before = ScreenNow();
   Drag(50, 13, 60, 15);
   EXPECT_TRUE(ScreenNow() == before);
-  EXPECT_EQ(RectOf(Win(6)), (Rect{40, 10, 30, 8}));
+  EXPECT_EQ(RectOf(*Win(6)), (Rect{40, 10, 30, 8}));
 
   // Inside an inactive window: it is raised, and the drag moves nothing.
   Drag(10, 6, 20, 8);
   EXPECT_EQ(desk->WndActiva->_nID, 5u);
-  EXPECT_EQ(RectOf(Win(5)), (Rect{5, 3, 30, 8}));
+  EXPECT_EQ(RectOf(*Win(5)), (Rect{5, 3, 30, 8}));
 
   // On an inactive window's frame: raised, then moved by the same press.
   Drag(40, 13, 30, 15);
   EXPECT_EQ(desk->WndActiva->_nID, 6u);
-  EXPECT_EQ(RectOf(Win(6)), (Rect{30, 12, 30, 8}));
+  EXPECT_EQ(RectOf(*Win(6)), (Rect{30, 12, 30, 8}));
   EXPECT_EQ(Win(6)->bMoving, 0);
 
   // On the background: nothing.
@@ -248,10 +232,10 @@ TEST_F(Loop, TitleButtonsActOncePerPress) {
   // The window ends at column 39: zoom at 35-37, minimize at 32-34.
   hold(36, 5);
   EXPECT_EQ(w->_nState, SW_MAXIMIZE);
-  EXPECT_EQ(RectOf(w), (Rect{1, 2, 80, 23}));
+  EXPECT_EQ(RectOf(*w), (Rect{1, 2, 80, 23}));
   hold(76, 2);  // restore, where the zoom box was
   EXPECT_EQ(w->_nState, 1);
-  EXPECT_EQ(RectOf(w), (Rect{10, 5, 30, 8}));
+  EXPECT_EQ(RectOf(*w), (Rect{10, 5, 30, 8}));
   hold(33, 5);
   EXPECT_EQ(w->_nState, SW_MINIMIZE);
   hold(w->iX + 2, w->iY);
@@ -267,7 +251,7 @@ TEST_F(Loop, F5MaximizesAndRestoresTheActiveWindow) {
   EXPECT_EQ(Win(5)->IsZoomed(), 1);
   Key(KEY_F5);
   EXPECT_EQ(Win(5)->IsZoomed(), 0);
-  EXPECT_EQ(RectOf(Win(5)), (Rect{10, 5, 30, 8}));
+  EXPECT_EQ(RectOf(*Win(5)), (Rect{10, 5, 30, 8}));
   EXPECT_EQ(hl.beeps, 0);
 }
 
@@ -542,12 +526,12 @@ TEST_F(Loop, ZoomCommandMaximizesThenRestores) {
   desk->MenuAccion(18);
   EXPECT_EQ(Win(5)->IsZoomed(), 1);
   desk->MenuAccion(18);
-  EXPECT_EQ(RectOf(Win(5)), (Rect{10, 5, 30, 8}));
+  EXPECT_EQ(RectOf(*Win(5)), (Rect{10, 5, 30, 8}));
   // Without memory the window stays as it was, and the command goes on.
   hl.failAllAllocations(true);
   EXPECT_EQ(desk->MenuAccion(18), 1);
   hl.failAllAllocations(false);
-  EXPECT_EQ(RectOf(Win(5)), (Rect{10, 5, 30, 8}));
+  EXPECT_EQ(RectOf(*Win(5)), (Rect{10, 5, 30, 8}));
   EXPECT_EQ(Win(5)->IsZoomed(), 0);
   desk->Destroy();
   desk->MenuAccion(18);  // only the root: nothing

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,27 @@ class DeskTest : public HeadlessTest {
     desk.reset();
     HeadlessTest::TearDown();
   }
+
+  // The windows above the root, and the one with an identifier.
+  int Count() const {
+    int n = 0;
+    for (CWnd* w = desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd) ++n;
+    return n;
+  }
+  CWnd* Win(unsigned id) const {
+    for (CWnd* w = desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd)
+      if (w->_nID == id) return w;
+    return nullptr;
+  }
+  struct Rect {
+    int x, y, w, h;
+    bool operator==(const Rect&) const = default;
+    friend std::ostream& operator<<(std::ostream& os, const Rect& r) {
+      return os << "(" << r.x << "," << r.y << ") " << r.w << " x " << r.h;
+    }
+  };
+  static Rect RectOf(const CWnd& w) { return {w.iX, w.iY, w.iAncho, w.iAlto}; }
+
   std::unique_ptr<CDesk> desk;
 };
 

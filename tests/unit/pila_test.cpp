@@ -15,16 +15,6 @@ class Stack : public DeskTest {
     DeskTest::SetUp();
     background = ScreenNow();
   }
-  int Count() {
-    int n = 0;
-    for (CWnd* w = desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd) ++n;
-    return n;
-  }
-  struct Rect {
-    int x, y, w, h;
-  };
-  static Rect RectOf(const CWnd& w) { return {w.iX, w.iY, w.iAncho, w.iAlto}; }
-
   void ExpectSettled() { ExpectStackSettled(*desk, background, ScreenNow()); }
 
   Buffer background;
