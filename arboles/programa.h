@@ -55,4 +55,8 @@ struct MiembrosDesk {};
 // again, so the program can redraw what follows the focus.
 inline void AntesDeCambiarFoco(CDesk&, unsigned int) {}
 
+// Writes the closing lines on standard output, once the terminal is the
+// user's again.
+inline void Despedida() {}
+
 }  // namespace programa

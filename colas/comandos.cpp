@@ -1,8 +1,223 @@
-// The commands of colas that the desktop hands on.
+// The commands of colas: the boxes, random elements, its two windows, the
+// About box, and the help text that follows the focus.
+#include <cstdio>
+
+#include "colas.h"
 #include "ventanas.h"
+
+using namespace utils;
+
+namespace colas {
+
+namespace {
+
+enum : unsigned int {
+  kCajas = 24,
+  kMensajes = 25,
+  kAcercaDe = 29,
+  kMuestraCajas = 30,
+  kUnElemento = 53,
+  kCincoElementos = 54,
+  kDiezElementos = 55,
+  kVeinteElementos = 56,
+  kVaciaTodo = 65,
+};
+
+constexpr unsigned int kVentanaCajas = 1;
+constexpr unsigned int kVentanaMensajes = 2;
+
+constexpr const char* kTexto0[] = {
+    "En una cola de prioridad se  deben insertar  elementos de la misma manera que  ",
+    "se insertan en una cola normal. La diferencia que tiene una cola de prioridad  ",
+    "con respecto a  una cola comun  y  corriente es  que en una cola manejada por  ",
+    "prioridades,  al extraer un elemento,  se  obtiene  el  elemento con el nivel  ",
+    "mas alto.",
+};
+constexpr const char* kTexto1[] = {
+    "En el caso que planteamos, existen cinco cajas (o colas) en cada cola se pueden",
+    "insertar y eliminar elementos de hasta tres prioridades distintas: 1, 2 o 3    ",
+    "siendo 3 el de prioridad mas alta, y por lo consiguiente el primero en salir.  ",
+    "En los menus existen las opciones necesarias para el manejo de las colas.      ",
+};
+
+// The credits, shared by the About box and the closing lines.
+constexpr char kInstitucion[] = "Taller Abierto de Programacion";
+constexpr char kGrupo[] = "Grupo de Software Educativo";
+constexpr const char* kNombres[] = {"Equipo de ventanas y menus", "Equipo de colas",
+                                    "Equipo de pruebas y manuales"};
+constexpr char kAutoria[] = "Software libre, 1998 - 2026";
+
+struct Linea {
+  int x, y, color;
+  const char* texto;
+};
+constexpr Linea kAcerca[] = {
+    {3, 2, BLUE, kInstitucion},        {9, 3, BLUE, "Estructuras de datos"},
+    {10, 4, RED, "Colas por prioridad"}, {6, 5, DARKGRAY, kGrupo},
+    {7, 6, BLACK, kNombres[0]},        {7, 7, BLACK, kNombres[1]},
+    {7, 8, BLACK, kNombres[2]},        {3, 10, DARKGRAY, kAutoria},
+};
+
+// The open window with an identifier, if any.
+CWnd* Ventana(const CDesk& d, unsigned int nID) {
+  for (CWnd* w = d.WndBase->NextWnd; w != nullptr; w = w->NextWnd)
+    if (w->_nID == nID) return w;
+  return nullptr;
+}
+
+void PintaActiva(CDesk& d) {
+  if (d.WndActiva != d.WndBase) d.WndActiva->PaintWindow(Pantalla());
+}
+
+// Brings the boxes window to the top, creating it when it is closed, and
+// draws the five boxes into it. The messages window, when active, turns to
+// the general text first. Without memory for the window (the window
+// manager beeps) the boxes are not drawn into another window.
+void MuestraCajas(CDesk& d) {
+  if (d.WndActiva->_nID == kVentanaMensajes) draw_mensaje(0, d.WndActiva->Contenido);
+  PintaActiva(d);
+  d.Create("Cajas", 0x00FB, kVentanaCajas, 1, 1, 80, 14);
+  if (d.WndActiva->_nID != kVentanaCajas) return;
+  for (std::int16_t n = 1; n <= 5; ++n) d.caja[n - 1].draw(n, d.WndActiva->Contenido);
+}
+
+// A queue operation on box n (1 to 5), shown at once in the boxes window.
+template <class Operacion>
+void OperaCaja(CDesk& d, int n, Operacion op) {
+  MuestraCajas(d);
+  lista& caja = d.caja[n - 1];
+  op(caja);
+  if (d.WndActiva->_nID != kVentanaCajas) return;
+  caja.draw(0, d.WndActiva->Contenido);
+  d.WndActiva->Display(Pantalla());
+}
+
+// A box command from the menu, if nID is one.
+bool OrdenDeCaja(CDesk& d, unsigned int nID) {
+  for (int n = 1; n <= 5; ++n) {
+    const unsigned int* ids = kIdsCaja[n - 1];
+    for (int nivel = 1; nivel <= 3; ++nivel)
+      if (nID == ids[kNivel1 + nivel - 1]) {
+        OperaCaja(d, n, [nivel](lista& c) { c.push(static_cast<std::int16_t>(nivel)); });
+        return true;
+      }
+    if (nID == ids[kExtraer]) {
+      OperaCaja(d, n, [](lista& c) { c.pop(); });
+      return true;
+    }
+    if (nID == ids[kVacia]) {
+      OperaCaja(d, n, [](lista& c) { c.vacia(); });
+      return true;
+    }
+  }
+  return false;
+}
+
+void Mensajes(CDesk& d) {
+  d.Create("Mensajes", 0x20FB, kVentanaMensajes, 1, 16, 80, 9);
+  if (d.WndActiva->_nID != kVentanaMensajes) return;
+  draw_mensaje(1, d.WndActiva->Contenido);
+  PintaActiva(d);
+}
+
+// The About box, once: while it or another dialog is open nothing happens.
+void AcercaDe(CDesk& d) {
+  if (d.OnDlg == 1) return;
+  d.Create("Acerca de...", 0x3204, ID_DIALOGO, 20, 6, 40, 12);
+  if (d.WndActiva->_nID != ID_DIALOGO) return;
+  for (const Linea& l : kAcerca) print(l.x, l.y, l.texto, l.color, LIGHTGRAY, d.WndActiva->Contenido);
+  PintaActiva(d);
+  d.OnDlg = 1;
+}
+
+void ElementoAleatorio(CDesk& d) {
+  const int n = Azar(d.azar) % 5 + 1;
+  const auto nivel = static_cast<std::int16_t>(Azar(d.azar) % 3 + 1);
+  OperaCaja(d, n, [nivel](lista& c) { c.push(nivel); });
+}
+
+void Repite(CDesk& d, unsigned int nID, int veces) {
+  for (int i = 0; i < veces; ++i) d.MenuAccion(nID);
+}
+
+}  // namespace
+
+void draw_mensaje(std::int16_t Q, unsigned char* screen) {
+  if (Q == 0) {
+    for (int i = 0; i < 5; ++i) print(1, 2 + i, kTexto0[i], BLUE, CYAN, screen);
+  } else {
+    for (int i = 0; i < 4; ++i) print(1, 2 + i, kTexto1[i], WHITE, CYAN, screen);
+    print(1, 6, "         ", BLUE, CYAN, screen);
+  }
+}
+
+int Azar(std::uint32_t& estado) {
+  estado = estado * 22695477u + 1u;
+  return static_cast<int>((estado >> 16) & 0x7FFF);
+}
+
+}  // namespace colas
 
 namespace programa {
 
-Resultado Comando(CDesk&, unsigned int) { return Resultado::kNoEs; }
+using namespace colas;
+
+Resultado Comando(CDesk& d, unsigned int nID) {
+  switch (nID) {
+    case kCajas:
+      MuestraCajas(d);
+      PintaActiva(d);
+      break;
+    case kMensajes:
+      Mensajes(d);
+      break;
+    case kAcercaDe:
+      AcercaDe(d);
+      break;
+    case kMuestraCajas:
+      MuestraCajas(d);
+      break;
+    case kUnElemento:
+      ElementoAleatorio(d);
+      break;
+    case kCincoElementos:
+      Repite(d, kUnElemento, 5);
+      break;
+    case kDiezElementos:
+      Repite(d, kCincoElementos, 2);
+      break;
+    case kVeinteElementos:
+      Repite(d, kDiezElementos, 2);
+      break;
+    case kVaciaTodo:
+      for (int n = 0; n < 5; ++n) d.MenuAccion(kIdsCaja[n][kVacia]);
+      break;
+    default:
+      if (!OrdenDeCaja(d, nID)) return Resultado::kNoEs;
+  }
+  return Resultado::kHecho;
+}
+
+// The messages window shows what this program offers while it has the
+// focus, and what a priority queue is once the focus leaves it.
+void AntesDeCambiarFoco(CDesk& d, unsigned int nID) {
+  CWnd* m = Ventana(d, kVentanaMensajes);
+  if (m == nullptr) return;
+  if (nID == kVentanaMensajes) {
+    // Already on top, it is not raised and keeps its text.
+    if (d.WndActiva != m) draw_mensaje(1, m->Contenido);
+  } else if (d.WndActiva == m) {
+    draw_mensaje(0, m->Contenido);
+  }
+}
+
+void Despedida() {
+  std::printf("\n  %s\n  Colas por prioridad.\n  Estructuras de Datos   Noviembre - 1998.\n",
+              kInstitucion);
+  std::printf("\n  %s", kGrupo);
+  for (const char* n : kNombres) std::printf("\n  %s", n);
+  std::printf("\n");
+  std::fflush(stdout);
+}
 
 }  // namespace programa

@@ -1,16 +1,10 @@
 // The menu tree of colas.
 #include <cstdio>
 
+#include "colas.h"
 #include "menus.h"
 
 namespace {
-
-// Identifiers of each box's bar item and its six pull-down items.
-constexpr unsigned int kCajas[5][7] = {{5, 6, 7, 8, 11, 12, 60},
-                                       {13, 14, 15, 31, 51, 32, 61},
-                                       {33, 34, 35, 36, 37, 38, 62},
-                                       {39, 40, 41, 42, 43, 44, 63},
-                                       {45, 46, 47, 48, 49, 50, 64}};
 
 // Texts of a box's menu; a description is completed by the box's number.
 constexpr ItemMenu kCaja[7] = {
@@ -50,7 +44,7 @@ void DeclaraCaja(CDesk& desk, int n) {
       std::snprintf(desc, sizeof desc, "%s", t.description);
     else
       std::snprintf(desc, sizeof desc, "%s%d", t.description, n);
-    desk.CreateMenu(t.kind, kCajas[n - 1][i], text, desc, t.level, t.align);
+    desk.CreateMenu(t.kind, colas::kIdsCaja[n - 1][i], text, desc, t.level, t.align);
   }
 }
 

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "diferencias.h"
+#include "lista.h"
 
 namespace programa {
 
@@ -36,7 +38,7 @@ inline constexpr ElementoEstado kElementoEstado = ElementoEstado::kNinguno;
 
 // The commands that open the standing windows, in order: run at start-up
 // and again by the redraw command.
-inline constexpr std::array<unsigned int, 0> kVentanasFijas{};
+inline constexpr std::array<unsigned int, 2> kVentanasFijas{25, 24};
 
 // Function keys answered with one of the program's commands (besides F1,
 // the About box, in every program).
@@ -48,11 +50,20 @@ inline constexpr std::array<ContenidoVentana, 1> kContenidoVentana{{{1, 30}}};
 // The program's own commands; the desktop runs the shared ones.
 Resultado Comando(CDesk& desk, unsigned int nID);
 
-// The program's own members of the desktop.
-struct MiembrosDesk {};
+// The program's own members of the desktop: the five boxes (box n is
+// caja[n - 1]) and the state of the random generator, which starts at 1 in
+// every run.
+struct MiembrosDesk {
+  lista caja[5];
+  std::uint32_t azar = 1;
+};
 
-// Called before a window already open is raised by a request to create it
-// again, so the program can redraw what follows the focus.
-inline void AntesDeCambiarFoco(CDesk&, unsigned int) {}
+// Called before an open window is raised, by a request to create it again
+// or by a press on it: the "Mensajes" text follows the focus.
+void AntesDeCambiarFoco(CDesk& desk, unsigned int nID);
+
+// Writes the closing lines on standard output, once the terminal is the
+// user's again.
+void Despedida();
 
 }  // namespace programa

@@ -257,5 +257,6 @@ class CDesk : public programa::MiembrosDesk, public OBJ {
   void Redimensiona(unsigned int esquina);
   void CambiaZoom();
   void CierraTodas();
+  void CierraDialogo();
   void Redibuja();
 };

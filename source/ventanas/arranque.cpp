@@ -56,6 +56,7 @@ int Ejecuta(Preparacion prepara) {
   p.clearScreen();
   p.flush();
   term.reset();  // the terminal is the user's again
+  programa::Despedida();
   return 0;
 }
 

@@ -142,10 +142,9 @@ void CDesk::PrimeraPulsacion() {
   if (W == nullptr) return;
   if (Accion == HT_RAISE || Accion == HT_RAISEMOVE) {
     if (Accion == HT_RAISEMOVE) LBONLOCK = 1;
-    if (OnDlg == 1) {
-      OnDlg = 0;
-      Destroy();
-    }
+    // A press on another window closes the About box; a press on the box
+    // itself, when a command raised a window above it, only raises it.
+    if (OnDlg == 1 && W->_nID != ID_DIALOGO) CierraDialogo();
     programa::AntesDeCambiarFoco(*this, W->_nID);
     BringWindowToTop(W->_nID);
   }
@@ -191,9 +190,8 @@ unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
   switch (Code) {
     case KEY_ESC:
       if (OnDlg == 1) {
-        OnDlg = 0;
         MouseHide();
-        Destroy();
+        CierraDialogo();
         MouseShow();
       }
       return 1;
@@ -214,4 +212,15 @@ unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
         if (t.tecla == Code) return MenuAccion(t.comando);
       return 1;
   }
+}
+
+// Closes the About box wherever it lies: a command may have raised another
+// window above it while it stayed open.
+void CDesk::CierraDialogo() {
+  OnDlg = 0;
+  CWnd* w = WndActiva;
+  while (w != WndBase && w->_nID != ID_DIALOGO) w = w->PrevWnd;
+  if (w == WndBase) return;
+  if (w != WndActiva) BringWindowToTop(ID_DIALOGO);
+  Destroy();
 }

@@ -71,6 +71,15 @@ class Loop : public ProgramMenuTest {
     desk->OnDlg = 1;
   }
 
+  // Each standing window's command opened its window, and nothing else is open.
+  void ExpectOnlyStandingWindows() {
+    EXPECT_EQ(Count(), static_cast<int>(programa::kVentanasFijas.size()));
+  }
+  void CloseAll() {
+    while (desk->Destroy() != 0) {
+    }
+  }
+
   Buffer bare;   // the menu bar drawn, before the first pass
   Buffer start;  // after the first pass
 };
@@ -547,12 +556,13 @@ TEST_F(Loop, RedrawGivesBackTheBareDesktop) {
   print(30, 25, 'Q', RED, GREEN, scr());  // something stray on the status line
   const long retraces = hl.retraces;
   EXPECT_EQ(desk->MenuAccion(2), 1);
-  EXPECT_EQ(Count(), 0);
+  ExpectOnlyStandingWindows();
   EXPECT_EQ(desk->OnDlg, 0);
   EXPECT_EQ(desk->MemOld, 100);
-  EXPECT_TRUE(ScreenNow() == bare);
   EXPECT_EQ(hl.retraces > retraces, programa::kEsperaRetrazo);
   EXPECT_EQ(Activo, 1);
+  CloseAll();
+  EXPECT_TRUE(ScreenNow() == bare);
 }
 
 // Chosen from the system menu with the mouse, as a user does.
@@ -562,9 +572,10 @@ TEST_F(Loop, RedrawFromTheSystemMenu) {
   const CMenu* redibujar = Item(2);
   Click(sistema->iX + 1, 1);
   Click(redibujar->iX + 2, redibujar->iY);
-  EXPECT_EQ(Count(), 0);
+  ExpectOnlyStandingWindows();
   // The pass after the command draws the memory indicator again; the clock
   // comes back when its text next changes.
+  CloseAll();
   EXPECT_TRUE(ScreenNow().LooksLike(IsProgram("campos") ? start : bare));
   Click(sistema->iX + 1, 1);
   const CMenu* cerrar = Item(4);

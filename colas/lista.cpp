@@ -1,0 +1,72 @@
+#include "lista.h"
+
+#include <cstdio>
+
+#include "utils.h"
+
+using namespace utils;
+
+lista::~lista() { vacia(); }
+
+void lista::push(std::int16_t nivel) {
+  nodo* n = Nuevo<nodo>();
+  if (n == nullptr) return;
+  n->nivel = nivel;
+  n->prev = actual;
+  if (actual != nullptr)
+    actual->next = n;
+  else
+    base = n;
+  actual = n;
+}
+
+void lista::pop() {
+  std::int16_t maxlev = 0;
+  for (nodo* p = base; p != nullptr; p = p->next)
+    if (p->nivel > maxlev) maxlev = p->nivel;
+  if (maxlev == 0) {
+    beep();
+    return;
+  }
+  nodo* p = base;
+  while (p->nivel != maxlev) p = p->next;
+  (p->prev != nullptr ? p->prev->next : base) = p->next;
+  (p->next != nullptr ? p->next->prev : actual) = p->prev;
+  delete p;
+}
+
+void lista::vacia() {
+  while (base != nullptr) {
+    nodo* next = base->next;
+    delete base;
+    base = next;
+  }
+  actual = nullptr;
+}
+
+void lista::draw(std::int16_t c, unsigned char* screen) {
+  if (c != 0) {
+    lugar = static_cast<std::int16_t>(8 * c - 1);
+    print(lugar - 1, 1, "CAJA:", WHITE, BLUE, screen);
+    print(lugar, 2, '(', WHITE, BLUE, screen);
+    print(lugar + 1, 2, dectostr(c), LIGHTCYAN, BLUE, screen);
+    print(lugar + 2, 2, ')', WHITE, BLUE, screen);
+  }
+  const nodo* p = base;
+  for (int y = 3; y <= 24; ++y) {
+    if (p != nullptr) {
+      print(lugar, y, '[', LIGHTGREEN, BLUE, screen);
+      print(lugar + 1, y, dectostr(p->nivel), YELLOW, BLUE, screen);
+      print(lugar + 2, y, ']', LIGHTGREEN, BLUE, screen);
+      p = p->next;
+    } else {
+      print(lugar, y, "   ", WHITE, BLUE, screen);
+    }
+  }
+}
+
+const char* dectostr(std::int16_t num) {
+  static char texto[8];
+  std::snprintf(texto, sizeof texto, "%d", num);
+  return texto;
+}
