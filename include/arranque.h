@@ -9,9 +9,12 @@ namespace arranque {
 // What a program may do to its desktop once it is drawn, before the loop.
 using Preparacion = void (*)(CDesk& desk);
 
-// Declares the program's menu, draws the bar, opens the standing windows,
-// runs `prepara` if given, and runs the event loop until it ends, sleeping
-// while nothing happens.
+// Declares the program's menu, draws the bar and opens the standing
+// windows: the desktop as the user first sees it.
+void Inicia(CDesk& desk);
+
+// Inicia, then `prepara` if given, then the event loop until it ends,
+// sleeping while nothing happens.
 void Corre(CDesk& desk, Preparacion prepara = nullptr);
 
 // Input is queued that the next pass will take: a mouse report, or a key

@@ -25,10 +25,14 @@ unsigned char Pasadas(CDesk& desk) {
   }
 }
 
-void Corre(CDesk& desk, Preparacion prepara) {
+void Inicia(CDesk& desk) {
   programa::DeclaraMenu(desk);
   desk.PaintMenu();
   for (unsigned int id : programa::kVentanasFijas) desk.MenuAccion(id);
+}
+
+void Corre(CDesk& desk, Preparacion prepara) {
+  Inicia(desk);
   if (prepara != nullptr) prepara(desk);
 
   auto& p = plat::current();
