@@ -66,8 +66,9 @@ double msSince(Clock::time_point t) {
   return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
 }
 
-bool desktopShown(Term& t) {
-  return t.waitUntil([&] { return e2e::desktopProblem(t); });
+// The program's first full screen: its start screen, whole.
+bool startShown(Term& t, const std::string& program) {
+  return t.waitUntil([&] { return e2e::startProblem(t, program); });
 }
 
 struct Row {
@@ -91,8 +92,8 @@ int main(int argc, char** argv) {
     Row r{.program = p};
     for (int i = 0; i < kStarts && r.error.empty(); ++i) {
       Term t({.program = p});
-      if (!desktopShown(t)) {
-        r.error = "no desktop: " + t.exitStatus().value_or(e2e::ExitStatus{}).describe();
+      if (!startShown(t, p)) {
+        r.error = "no start screen: " + t.exitStatus().value_or(e2e::ExitStatus{}).describe();
         break;
       }
       r.startMs.push_back(msSince(t.startedAt()));
@@ -108,7 +109,7 @@ int main(int argc, char** argv) {
   for (auto& r : rows) {
     terms.push_back(r.error.empty() ? std::make_unique<Term>(e2e::Options{.program = r.program})
                                     : nullptr);
-    if (terms.back() && !(desktopShown(*terms.back()) && terms.back()->waitIdle(300ms))) {
+    if (terms.back() && !(startShown(*terms.back(), r.program) && terms.back()->waitIdle(300ms))) {
       r.error = "did not settle";
       terms.back().reset();
     }
@@ -147,7 +148,7 @@ int main(int argc, char** argv) {
                 r.after.cpuMs - r.before.cpuMs, r.after.runtimeUs - r.before.runtimeUs,
                 r.after.contextSwitches - r.before.contextSwitches, r.idleBytes);
   }
-  std::printf("start: median time from fork to the full desktop on screen; screen: bytes "
+  std::printf("start: median time from fork to the full start screen; screen: bytes "
               "written by then.\nCPU: utime+stime (clock ticks); on-CPU: scheduler run time; "
               "wake-ups: context switches; out: bytes written while idle.\n");
   return 0;

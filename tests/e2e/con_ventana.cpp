@@ -1,9 +1,12 @@
-// A program for the end-to-end tests: the colas desktop with one window
-// open, 30 x 8 at column 10, row 5, to move, resize, zoom and close
-// through a real terminal.
+// A program for the end-to-end tests: the colas desktop with its standing
+// windows closed and one window open, 30 x 8 at column 10, row 5, to move,
+// resize, zoom and close through a real terminal.
 #include "arranque.h"
 #include "ventanas.h"
 
 int main() {
-  return arranque::Ejecuta([](CDesk& desk) { desk.Create("Prueba", 0x00FB, 5, 10, 5, 30, 8); });
+  return arranque::Ejecuta([](CDesk& desk) {
+    desk.MenuAccion(22);  // close all
+    desk.Create("Prueba", 0x00FB, 5, 10, 5, 30, 8);
+  });
 }

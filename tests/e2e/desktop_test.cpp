@@ -5,30 +5,11 @@
 namespace e2e {
 namespace {
 
-struct Place {
-  int x = 0, y = 0;
-  explicit operator bool() const { return x != 0; }
-};
-
-// Where `text` first shows on rows y0 to y1, if it does.
-Place find(const Term& t, std::string_view text, int y0 = 1, int y1 = 25) {
-  const std::string s(text);
-  const int len = [&] {
-    int n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
-    return n;
-  }();
-  for (int y = y0; y <= y1; ++y)
-    for (int x = 1; x + len - 1 <= 80; ++x)
-      if (t.text(x, y, len) == s) return {x, y};
-  return {};
-}
-
 class Desktop : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     term = std::make_unique<Term>(Options{.program = GetParam()});
-    ASSERT_TRUE(t().waitUntil(allOf([&] { return desktopProblem(t()); },
+    ASSERT_TRUE(t().waitUntil(allOf([&] { return startProblem(t(), GetParam()); },
                                     [&] { return runningModesProblem(t()); })));
     ASSERT_TRUE(t().waitIdle());
   }
@@ -44,9 +25,19 @@ class Desktop : public ::testing::TestWithParam<std::string> {
     EXPECT_TRUE(t().waitIdle());
     return t().cell(p.x, p.y).bg;
   }
-  void expectDesktopBack() {
-    EXPECT_TRUE(t().waitUntil([&] { return desktopProblem(t()); }));
+  // The screen is as the program started, and nothing rang.
+  void expectStartBack() {
+    EXPECT_TRUE(t().waitUntil([&] { return startProblem(t(), GetParam()); }));
     EXPECT_EQ(t().bells(), 0);
+  }
+  // Closes the windows the program opened at start-up the way a user would,
+  // by "Cerrar Todas" in the "Ventana" menu, leaving the empty desktop.
+  void closeStartWindows() {
+    if (!opensWindowsAtStart(GetParam())) return;
+    t().alt('v');
+    ASSERT_TRUE(waitShown("Cerrar Todas"));
+    t().type("o");
+    ASSERT_TRUE(t().waitUntil([&] { return desktopProblem(t()); }));
   }
 
   std::unique_ptr<Term> term;
@@ -68,7 +59,7 @@ TEST_P(Desktop, MenuByMouseThenArrows) {
   t().key(Key::Down);
   ASSERT_TRUE(t().waitFor("Zoom lit", [&] { return t().cell(zoom.x, zoom.y).bg == kGreen; }));
   t().key(Key::Esc);
-  expectDesktopBack();
+  expectStartBack();
 }
 
 // Alt and a bar hot key open a pull-down; Right and Left move across the bar.
@@ -82,11 +73,12 @@ TEST_P(Desktop, MenuByAltAndHotKey) {
   ASSERT_TRUE(waitShown("Zoom"));
   ASSERT_TRUE(waitShown("Acerca de...", false));
   t().key(Key::Esc);
-  expectDesktopBack();
+  expectStartBack();
 }
 
 // With no window open, F5 does nothing and Alt+F3 ends the program.
 TEST_P(Desktop, F5ThenAltF3WithNoWindow) {
+  closeStartWindows();
   t().key(Key::F5);
   ASSERT_TRUE(t().waitIdle());
   EXPECT_EQ(desktopProblem(t()), "");
@@ -96,8 +88,8 @@ TEST_P(Desktop, F5ThenAltF3WithNoWindow) {
   EXPECT_TRUE(t().terminalRestored());
 }
 
-// The system menu: "Redibujar" draws the desktop again, "Cerrar programa"
-// ends the program.
+// The system menu: "Redibujar" draws the start screen again, "Cerrar
+// programa" ends the program.
 TEST_P(Desktop, RedrawThenCloseFromTheSystemMenu) {
   const Place sistema = find(t(), "\u2261", 1, 1);
   ASSERT_TRUE(sistema);
@@ -106,7 +98,7 @@ TEST_P(Desktop, RedrawThenCloseFromTheSystemMenu) {
   const Place redibujar = find(t(), "Redibujar");
   t().click(redibujar.x, redibujar.y);
   ASSERT_TRUE(waitShown("Redibujar", false));
-  expectDesktopBack();
+  expectStartBack();
 
   t().click(sistema.x, 1);
   ASSERT_TRUE(waitShown("Cerrar programa"));

@@ -5,13 +5,13 @@
 namespace e2e {
 namespace {
 
-// A program started from a shell prompt, showing its desktop.
+// A program started from a shell prompt, showing its start screen.
 Options fromShell(const std::string& program) {
   return {.program = program, .shellText = "$ " + program + "\r\n"};
 }
 
-void startDesktop(Term& t) {
-  ASSERT_TRUE(t.waitUntil(allOf([&] { return desktopProblem(t); },
+void waitStarted(Term& t, const std::string& program) {
+  ASSERT_TRUE(t.waitUntil(allOf([&] { return startProblem(t, program); },
                                 [&] { return runningModesProblem(t); })));
 }
 
@@ -44,7 +44,7 @@ TEST_P(Ends, WithItsStatusAndTheTerminalRestored) {
   const auto& [program, i] = GetParam();
   const Ending& e = kEndings[i];
   Term t(fromShell(program));
-  startDesktop(t);
+  waitStarted(t, program);
   e.act(t);
   ASSERT_TRUE(t.exitsWith(e.status));
   expectShellScreenBack(t, program);
@@ -63,10 +63,10 @@ class Input : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Input, LoneEscThenAltXExits) {
   Term t(fromShell(GetParam()));
-  startDesktop(t);
+  waitStarted(t, GetParam());
   t.key(Key::Esc);
   t.sleep(150ms);  // well past the time a lone Esc takes to count
-  EXPECT_EQ(desktopProblem(t), "");
+  EXPECT_EQ(startProblem(t, GetParam()), "");
   t.alt('x');
   ASSERT_TRUE(t.exitsWith(0));
   expectShellScreenBack(t, GetParam());
@@ -81,14 +81,14 @@ TEST_P(Input, MouseReportsSplitAcrossReadsAreNotGarbled) {
   for (std::size_t cut : {1u, 2u, 3u, 5u, 7u, 10u}) {
     SCOPED_TRACE("cut after " + escaped(press.substr(0, cut)));
     Term t(fromShell(GetParam()));
-    startDesktop(t);
+    waitStarted(t, GetParam());
     for (const std::string& report : {press, release}) {
       t.send(report.substr(0, cut));
       t.sleep(10ms);
       t.send(report.substr(cut));
     }
     t.sleep(100ms);
-    EXPECT_EQ(desktopProblem(t), "");
+    EXPECT_EQ(startProblem(t, GetParam()), "");
     t.alt('x');
     ASSERT_TRUE(t.exitsWith(0));
     EXPECT_EQ(t.bells(), 0);
@@ -119,7 +119,7 @@ void expectNoReportSpilled(Term& t) {
 // already queued when the program takes Alt+X.
 TEST_P(Input, ReportsQueuedBehindAltXDoNotSpill) {
   Term t(fromShell(GetParam()));
-  startDesktop(t);
+  waitStarted(t, GetParam());
   t.send("\x1bx" + burst(20));
   ASSERT_TRUE(t.exitsWith(0));
   EXPECT_TRUE(t.terminalRestored());
@@ -130,7 +130,7 @@ TEST_P(Input, ReportsQueuedBehindAltXDoNotSpill) {
 // motion, as fast as it can, until it sees tracking turned off.
 TEST_P(Input, ReportsArrivingWhileLeavingDoNotSpill) {
   Term t(fromShell(GetParam()));
-  startDesktop(t);
+  waitStarted(t, GetParam());
   t.alt('x');
   // Clicks on the background: a key is read only while the button is up.
   for (int i = 0; i < 5000 && t.running() && t.mouseTracking(); ++i) {

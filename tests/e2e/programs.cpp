@@ -19,6 +19,25 @@ std::string blankProblem(const Term& t, int x, int y) {
   return where(x, y, c) + ", expected a blank on black";
 }
 
+// Cells of UTF-8 text, one code point each.
+int cellsOf(std::string_view utf8) {
+  int n = 0;
+  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+std::string repeat(std::string_view s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// A window row: its side characters around 78 cells of content.
+std::string framed(std::string_view left, std::string_view content, std::string_view right) {
+  return std::string(left) + std::string(content) + std::string(78 - cellsOf(content), ' ') +
+         std::string(right);
+}
+
 }  // namespace
 
 std::vector<std::string> programs() {
@@ -26,6 +45,75 @@ std::vector<std::string> programs() {
   std::istringstream list(E2E_PROGRAMS);
   for (std::string p; std::getline(list, p, ',');) out.push_back(p);
   return out;
+}
+
+Place find(const Term& t, std::string_view text, int y0, int y1) {
+  const std::string s(text);
+  const int len = cellsOf(s);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = 1; x + len - 1 <= 80; ++x)
+      if (t.text(x, y, len) == s) return {x, y};
+  return {};
+}
+
+bool opensWindowsAtStart(std::string_view program) { return program == "colas"; }
+
+std::string startProblem(const Term& t, std::string_view program) {
+  return opensWindowsAtStart(program) ? colasStartProblem(t) : desktopProblem(t);
+}
+
+const std::vector<std::string>& colasStartRows() {
+  static const std::vector<std::string> rows = [] {
+    std::vector<std::string> r;
+    r.push_back("  \u2261  Caja 1  Caja 2  Caja 3  Caja 4  Caja 5  Aleatorio          Ventana  Ayuda  ");
+    // "Cajas", active: double frame, the close button, its number, the
+    // two buttons at the right and the size grip.
+    r.push_back("\u2554\u2550[\u25A0]\u2550" "1\u2550 Cajas " + repeat("\u2550", 57) +
+                "[\u2193][\u2191]\u2550\u2557");
+    r.push_back(framed("\u2551", "     CAJA:   CAJA:   CAJA:   CAJA:   CAJA:", "\u2551"));
+    r.push_back(framed("\u2551", "      (1)     (2)     (3)     (4)     (5)", "\u2551"));
+    for (int y = 5; y <= 14; ++y) r.push_back(framed("\u2551", "", "\u2551"));
+    r.push_back("\u255A" + repeat("\u2550", 77) + "//");
+    // "Mensajes", inactive: single frame, the text about priority queues.
+    r.push_back("\u250C\u2500" "2\u2500 Mensajes " + repeat("\u2500", 65) + "\u2510");
+    for (const char* line : {
+             "",
+             "En una cola de prioridad se  deben insertar  elementos de la misma manera que",
+             "se insertan en una cola normal. La diferencia que tiene una cola de prioridad",
+             "con respecto a  una cola comun  y  corriente es  que en una cola manejada por",
+             "prioridades,  al extraer un elemento,  se  obtiene  el  elemento con el nivel",
+             "mas alto.",
+             "",
+         })
+      r.push_back(framed("\u2502", line, "\u2502"));
+    r.push_back("\u2514" + repeat("\u2500", 78) + "\u2518");
+    r.push_back(std::string(80, ' '));
+    return r;
+  }();
+  return rows;
+}
+
+std::string colasStartProblem(const Term& t) {
+  if (t.cols() < 80 || t.rows() < 25) return "the terminal is smaller than 80 x 25";
+  const auto& rows = colasStartRows();
+  for (int y = 1; y <= 25; ++y) {
+    const std::string shown = t.text(1, y, 80);
+    if (shown != rows[y - 1]) {
+      return "row " + std::to_string(y) + " of the colas start screen is \"" + shown +
+             "\", expected \"" + rows[y - 1] + "\"";
+    }
+  }
+  for (int y = 1; y <= 25; ++y) {
+    const int bg = y == 1 || y == 25 ? 7 : y <= 15 ? 1 : 3;
+    for (int x = 1; x <= 80; ++x) {
+      const Cell c = t.cell(x, y);
+      if (c.bg != bg) {
+        return where(x, y, c) + ", expected the background " + std::to_string(bg) +
+               " of the colas start screen";
+      }
+    }
+  }
+  return "";
 }
 
 std::string desktopProblem(const Term& t) {

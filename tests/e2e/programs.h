@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "harness.h"
@@ -12,6 +13,30 @@ namespace e2e {
 
 // The program targets of this build (arboles, campos, colas).
 std::vector<std::string> programs();
+
+// Whether the program opens windows of its own at start-up (colas does).
+bool opensWindowsAtStart(std::string_view program);
+
+// The screen the program shows right after it starts, and again after a
+// redraw, a resize or a suspension: the empty desktop for arboles and
+// campos, its two windows for colas.
+std::string startProblem(const Term& t, std::string_view program);
+
+// colas right after start-up, rows 1 to 25: the text of every row as
+// colasStartRows() gives it, and the backgrounds: light grey on the bar and
+// the status line, blue in "Cajas" (rows 2–15), cyan in "Mensajes" (rows
+// 16–24).
+std::string colasStartProblem(const Term& t);
+// The text of rows 1 to 25 of that screen (index 0 is row 1), 80 cells each.
+const std::vector<std::string>& colasStartRows();
+
+// A cell on the screen; 0 for none.
+struct Place {
+  int x = 0, y = 0;
+  explicit operator bool() const { return x != 0; }
+};
+// Where `text` first shows on rows y0 to y1 of the 80 x 25 screen, if it does.
+Place find(const Term& t, std::string_view text, int y0 = 1, int y1 = 25);
 
 // The empty desktop: the menu bar on row 1 and the status line on row 25,
 // both on light grey, and rows 2–24 all "▒" light grey on blue, in the

@@ -17,11 +17,11 @@ class Larger : public ::testing::TestWithParam<std::tuple<std::string, Size>> {}
 TEST_P(Larger, DrawsTopLeftAndLeavesTheRestBlank) {
   const auto& [program, size] = GetParam();
   Term t({.program = program, .cols = size.cols, .rows = size.rows});
-  ASSERT_TRUE(t.waitUntil(allOf([&] { return desktopProblem(t); },
+  ASSERT_TRUE(t.waitUntil(allOf([&] { return startProblem(t, program); },
                                 [&] { return runningModesProblem(t); })));
   ASSERT_TRUE(t.waitIdle());
   EXPECT_EQ(outsideBlankProblem(t), "");
-  EXPECT_EQ(desktopProblem(t), "");
+  EXPECT_EQ(startProblem(t, program), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Larger,
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, Larger,
 class Smaller : public ::testing::TestWithParam<std::tuple<std::string, Size>> {};
 
 // Too small in either direction: a notice, and the program keeps running;
-// once the terminal is large enough, the whole desktop.
+// once the terminal is large enough, the whole start screen.
 TEST_P(Smaller, ShowsANoticeUntilLargeEnough) {
   const auto& [program, size] = GetParam();
   Term t({.program = program, .cols = size.cols, .rows = size.rows});
@@ -44,7 +44,7 @@ TEST_P(Smaller, ShowsANoticeUntilLargeEnough) {
   EXPECT_EQ(noticeProblem(t), "");
   EXPECT_TRUE(t.running());
   t.resize(80, 25);
-  ASSERT_TRUE(t.waitUntil([&] { return desktopProblem(t); }));
+  ASSERT_TRUE(t.waitUntil([&] { return startProblem(t, program); }));
   t.alt('x');
   EXPECT_TRUE(t.exitsWith(0));
   EXPECT_TRUE(t.terminalRestored());
@@ -65,7 +65,7 @@ class Resize : public ::testing::TestWithParam<std::string> {};
 // only what the program sends after the change is seen.
 TEST_P(Resize, WhileRunningRedrawsTheWholeScreen) {
   Term t({.program = GetParam()});
-  ASSERT_TRUE(t.waitUntil([&] { return desktopProblem(t); }));
+  ASSERT_TRUE(t.waitUntil([&] { return startProblem(t, GetParam()); }));
 
   struct Step {
     Size size;
@@ -77,7 +77,7 @@ TEST_P(Resize, WhileRunningRedrawsTheWholeScreen) {
     t.wipeScreen();
     t.resize(s.size.cols, s.size.rows);
     if (s.fits) {
-      ASSERT_TRUE(t.waitUntil(allOf([&] { return desktopProblem(t); },
+      ASSERT_TRUE(t.waitUntil(allOf([&] { return startProblem(t, GetParam()); },
                                     [&] { return outsideBlankProblem(t); })));
     } else {
       ASSERT_TRUE(t.waitUntil([&] { return noticeProblem(t); }));
@@ -86,7 +86,7 @@ TEST_P(Resize, WhileRunningRedrawsTheWholeScreen) {
   // A SIGWINCH without a change of size redraws too.
   t.wipeScreen();
   t.signal(SIGWINCH);
-  ASSERT_TRUE(t.waitUntil([&] { return desktopProblem(t); }));
+  ASSERT_TRUE(t.waitUntil([&] { return startProblem(t, GetParam()); }));
 
   EXPECT_EQ(runningModesProblem(t), "");
   EXPECT_EQ(t.bells(), 0);

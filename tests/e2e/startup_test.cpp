@@ -28,18 +28,18 @@ std::vector<Start> starts() {
 
 class StartUp : public ::testing::TestWithParam<Start> {};
 
-TEST_P(StartUp, ShowsTheDesktopAndNothingElseThenLeavesOnAltX) {
+TEST_P(StartUp, ShowsItsStartScreenAndNothingElseThenLeavesOnAltX) {
   const Start& s = GetParam();
   Term t({.program = s.program, .term = s.term});
   if (s.xtermModes) {
-    ASSERT_TRUE(t.waitUntil(allOf([&] { return desktopProblem(t); },
+    ASSERT_TRUE(t.waitUntil(allOf([&] { return startProblem(t, s.program); },
                                   [&] { return runningModesProblem(t); })));
   } else {
-    ASSERT_TRUE(t.waitUntil([&] { return desktopProblem(t); }));
+    ASSERT_TRUE(t.waitUntil([&] { return startProblem(t, s.program); }));
     EXPECT_FALSE(t.cursorVisible());
   }
   ASSERT_TRUE(t.waitIdle());
-  EXPECT_EQ(desktopProblem(t), "");
+  EXPECT_EQ(startProblem(t, s.program), "");
   EXPECT_EQ(t.bells(), 0);
   t.alt('x');
   EXPECT_TRUE(t.exitsWith(0));

@@ -20,7 +20,7 @@ class Suspend : public ::testing::TestWithParam<std::tuple<std::string, int>> {}
 TEST_P(Suspend, GivesTheTerminalBackAndRedrawsOnContinue) {
   const auto& [program, i] = GetParam();
   Term t({.program = program, .shellText = "$ " + program + "\r\n"});
-  ASSERT_TRUE(t.waitUntil(allOf([&] { return desktopProblem(t); },
+  ASSERT_TRUE(t.waitUntil(allOf([&] { return startProblem(t, program); },
                                 [&] { return runningModesProblem(t); })));
   kSuspensions[i].act(t);
   ASSERT_TRUE(t.waitStopped());
@@ -29,7 +29,7 @@ TEST_P(Suspend, GivesTheTerminalBackAndRedrawsOnContinue) {
 
   t.resume();
   ASSERT_TRUE(t.waitContinued());
-  ASSERT_TRUE(t.waitUntil(allOf([&] { return desktopProblem(t); },
+  ASSERT_TRUE(t.waitUntil(allOf([&] { return startProblem(t, program); },
                                 [&] { return runningModesProblem(t); })));
   EXPECT_EQ(t.bells(), 0);
   t.alt('x');
@@ -42,7 +42,7 @@ TEST_P(Suspend, GivesTheTerminalBackAndRedrawsOnContinue) {
 TEST_P(Suspend, ContinuesAtTheSizeTheTerminalHasNow) {
   const auto& [program, i] = GetParam();
   Term t({.program = program});
-  ASSERT_TRUE(t.waitUntil([&] { return desktopProblem(t); }));
+  ASSERT_TRUE(t.waitUntil([&] { return startProblem(t, program); }));
   kSuspensions[i].act(t);
   ASSERT_TRUE(t.waitStopped());
   t.resize(60, 20);
@@ -52,7 +52,7 @@ TEST_P(Suspend, ContinuesAtTheSizeTheTerminalHasNow) {
   ASSERT_TRUE(t.waitStopped());
   t.resize(100, 30);
   t.resume();
-  ASSERT_TRUE(t.waitUntil(allOf([&] { return desktopProblem(t); },
+  ASSERT_TRUE(t.waitUntil(allOf([&] { return startProblem(t, program); },
                                 [&] { return outsideBlankProblem(t); })));
   t.alt('x');
   EXPECT_TRUE(t.exitsWith(0));
