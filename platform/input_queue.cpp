@@ -10,11 +10,6 @@ Key InputQueue::takeKey() {
   return k;
 }
 
-bool InputQueue::altHeld() const {
-  if (!keys_.empty()) return keys_.front().alt;
-  return lastAlt_;
-}
-
 Mouse InputQueue::readMouse() {
   const auto sameButtons = [](const Mouse& a, const Mouse& b) {
     return a.left == b.left && a.right == b.right;

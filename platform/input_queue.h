@@ -16,9 +16,9 @@ class InputQueue {
   bool keyWaiting() const { return !keys_.empty(); }
   Key takeKey();
 
-  // Alt counts as held while an Alt key waits at the head of the queue
-  // and, with nothing waiting, right after such a key was taken.
-  bool altHeld() const;
+  // Alt counts as held when the key taken last came with it: keys typed
+  // ahead each keep their own Alt.
+  bool altHeld() const { return lastAlt_; }
 
   // Applies queued reports to the current state: a change of a button on
   // its own, or motion with the buttons unchanged merged up to the next

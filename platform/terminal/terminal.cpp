@@ -398,8 +398,11 @@ void Terminal::readSize() {
     writer_.resize(defaultCols_, defaultRows_);
 }
 
+// A clear is a fresh start for the terminal too: the next flush sends the
+// whole screen, so a redraw mends a terminal something else wrote over.
 void Terminal::clearScreen() {
   fillCells(cells_.data(), ' ', textAttr_);
+  writer_.invalidate();
 }
 
 void Terminal::flush() {

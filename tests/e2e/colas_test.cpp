@@ -121,9 +121,7 @@ std::string ownHelpProblem(const Term& t) {
 
 // Chooses an item of a pull-down as a user does: Alt and the bar item's hot
 // key, then, once the pull-down shows (`item` is one of its texts), the
-// item's letter; done when the pull-down is gone. The letter waits for the
-// pull-down: queued right behind Alt and the hot key, it makes the program
-// take the hot key without Alt.
+// item's letter; done when the pull-down is gone.
 ::testing::AssertionResult choose(Term& t, char barKey, std::string_view item, char itemKey) {
   t.alt(barKey);
   if (auto r = waitShown(t, item); !r) return r;
@@ -250,6 +248,17 @@ TEST_F(Colas, BoxCommandsByKeyboard) {
     ASSERT_TRUE(onBox(t(), s.box, s.key));
     ASSERT_TRUE(shows(s.after));
   }
+  EXPECT_EQ(t().bells(), 0);
+}
+
+// Keys typed ahead keep their own Alt: Alt+4 and 3 in one write, then
+// Alt+1 and 2 in two writes back to back, each run their box command.
+TEST_F(Colas, BoxCommandsTypedAhead) {
+  t().send("\x1b" "43");
+  ASSERT_TRUE(shows({"", "", "", "3", ""}));
+  t().alt('1');
+  t().type("2");
+  ASSERT_TRUE(shows({"2", "", "", "3", ""}));
   EXPECT_EQ(t().bells(), 0);
 }
 
@@ -390,7 +399,8 @@ TEST_F(Colas, AboutBoxOnceByF1ClosedByEsc) {
 
 // "Redibujar" closes the windows and opens both again: "Cajas" on top with
 // the same elements and "Mensajes" with the general text, even when
-// "Mensajes" had the focus.
+// "Mensajes" had the focus. It sends the whole screen, so it mends a
+// terminal that lost what it showed.
 TEST_F(Colas, RedrawBringsBackBothWindowsWithTheBoxes) {
   ASSERT_TRUE(onBox(t(), 2, '3'));
   ASSERT_TRUE(onBox(t(), 5, '1'));
@@ -403,6 +413,8 @@ TEST_F(Colas, RedrawBringsBackBothWindowsWithTheBoxes) {
   t().click(3, 1);
   ASSERT_TRUE(waitShown(t(), "Redibujar"));
   const Place redibujar = find(t(), "Redibujar");
+  ASSERT_TRUE(t().waitIdle());
+  t().wipeScreen();
   t().click(redibujar.x, redibujar.y);
   EXPECT_TRUE(shows(boxes));
   EXPECT_EQ(t().bells(), 0);

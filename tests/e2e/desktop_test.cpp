@@ -88,14 +88,16 @@ TEST_P(Desktop, F5ThenAltF3WithNoWindow) {
   EXPECT_TRUE(t().terminalRestored());
 }
 
-// The system menu: "Redibujar" draws the start screen again, "Cerrar
-// programa" ends the program.
+// The system menu: "Redibujar" draws the start screen again, whole, on a
+// terminal that lost what it showed; "Cerrar programa" ends the program.
 TEST_P(Desktop, RedrawThenCloseFromTheSystemMenu) {
   const Place sistema = find(t(), "\u2261", 1, 1);
   ASSERT_TRUE(sistema);
   t().click(sistema.x, 1);
   ASSERT_TRUE(waitShown("Redibujar"));
   const Place redibujar = find(t(), "Redibujar");
+  ASSERT_TRUE(t().waitIdle());
+  t().wipeScreen();
   t().click(redibujar.x, redibujar.y);
   ASSERT_TRUE(waitShown("Redibujar", false));
   expectStartBack();

@@ -51,17 +51,22 @@ TEST_F(Input, EveryLetterHasItsOwnCode) {
   }
 }
 
-TEST_F(Input, AltIsHeldWhileAnAltKeyWaitsAndRightAfterItWasTaken) {
+// Alt belongs to the key taken last, so keys typed ahead keep their own:
+// Alt+4 then 3 arriving together are Alt+4, then a plain 3.
+TEST_F(Input, AltIsTheAltOfTheKeyTakenLast) {
   EXPECT_EQ(Get_Control_Keys(0x08), 0u);
+  hl.key(0x05, 0, true);
+  hl.key(0x04, '3');
   hl.key(0x2D, 0, true);
+  EXPECT_EQ(Get_Control_Keys(0x08), 0u) << "nothing taken yet";
+  EXPECT_EQ(Get_Scan_Code(), 0x05);
   EXPECT_NE(Get_Control_Keys(0x08), 0u);
   EXPECT_EQ(Get_Control_Keys(0x04), 0u);  // only the bits asked for
+  EXPECT_EQ(Get_Scan_Code(), 0x04);
+  EXPECT_EQ(Get_Control_Keys(0x08), 0u);
   EXPECT_EQ(Get_Scan_Code(), 0x2D);
   EXPECT_NE(Get_Control_Keys(0x08), 0u);
-  hl.key(0x2D, 'x');
-  EXPECT_EQ(Get_Control_Keys(0x08), 0u);
-  EXPECT_EQ(Get_Scan_Code(), 0x2D);
-  EXPECT_EQ(Get_Control_Keys(0x08), 0u);
+  EXPECT_NE(Get_Control_Keys(0x08), 0u) << "until the next key is taken";
 }
 
 TEST_F(Input, ConsoleReadingAnnouncesExtendedKeysWithZero) {
