@@ -58,38 +58,36 @@ constexpr Linea kAcerca[] = {
     {7, 8, BLACK, kNombres[2]},        {3, 10, DARKGRAY, kAutoria},
 };
 
-// The open window with an identifier, if any.
-CWnd* Ventana(const CDesk& d, unsigned int nID) {
-  for (CWnd* w = d.WndBase->NextWnd; w != nullptr; w = w->NextWnd)
-    if (w->_nID == nID) return w;
-  return nullptr;
-}
-
-void PintaActiva(CDesk& d) {
-  if (d.WndActiva != d.WndBase) d.WndActiva->PaintWindow(Pantalla());
+// Creates a window, or raises it when it is open: the window, now on top,
+// or null when there was no memory for it (the window manager beeped).
+CWnd* Abre(CDesk& d, const char* titulo, unsigned long estilo, unsigned int nID, int x, int y,
+           int w, int h) {
+  d.Create(titulo, estilo, nID, x, y, w, h);
+  return d.WndActiva->_nID == nID ? d.WndActiva : nullptr;
 }
 
 // Brings the boxes window to the top, creating it when it is closed, and
 // draws the five boxes into it. The messages window, when active, turns to
-// the general text first. Without memory for the window (the window
-// manager beeps) the boxes are not drawn into another window.
-void MuestraCajas(CDesk& d) {
+// the general text first. Without memory for the window the boxes are not
+// drawn into another one, and the result is null.
+CWnd* MuestraCajas(CDesk& d) {
   if (d.WndActiva->_nID == kVentanaMensajes) draw_mensaje(0, d.WndActiva->Contenido);
-  PintaActiva(d);
-  d.Create("Cajas", 0x00FB, kVentanaCajas, 1, 1, 80, 14);
-  if (d.WndActiva->_nID != kVentanaCajas) return;
-  for (std::int16_t n = 1; n <= 5; ++n) d.caja[n - 1].draw(n, d.WndActiva->Contenido);
+  d.PintaActiva();
+  CWnd* cajas = Abre(d, "Cajas", 0x00FB, kVentanaCajas, 1, 1, 80, 14);
+  if (cajas != nullptr)
+    for (std::int16_t n = 1; n <= 5; ++n) d.caja[n - 1].draw(n, cajas->Contenido);
+  return cajas;
 }
 
 // A queue operation on box n (1 to 5), shown at once in the boxes window.
 template <class Operacion>
 void OperaCaja(CDesk& d, int n, Operacion op) {
-  MuestraCajas(d);
+  CWnd* cajas = MuestraCajas(d);
   lista& caja = d.caja[n - 1];
   op(caja);
-  if (d.WndActiva->_nID != kVentanaCajas) return;
-  caja.draw(0, d.WndActiva->Contenido);
-  d.WndActiva->Display(Pantalla());
+  if (cajas == nullptr) return;
+  caja.draw(0, cajas->Contenido);
+  cajas->Display(Pantalla());
 }
 
 // A box command from the menu, if nID is one.
@@ -114,19 +112,19 @@ bool OrdenDeCaja(CDesk& d, unsigned int nID) {
 }
 
 void Mensajes(CDesk& d) {
-  d.Create("Mensajes", 0x20FB, kVentanaMensajes, 1, 16, 80, 9);
-  if (d.WndActiva->_nID != kVentanaMensajes) return;
-  draw_mensaje(1, d.WndActiva->Contenido);
-  PintaActiva(d);
+  CWnd* m = Abre(d, "Mensajes", 0x20FB, kVentanaMensajes, 1, 16, 80, 9);
+  if (m == nullptr) return;
+  draw_mensaje(1, m->Contenido);
+  m->PaintWindow(Pantalla());
 }
 
 // The About box, once: while it or another dialog is open nothing happens.
 void AcercaDe(CDesk& d) {
   if (d.OnDlg == 1) return;
-  d.Create("Acerca de...", 0x3204, ID_DIALOGO, 20, 6, 40, 12);
-  if (d.WndActiva->_nID != ID_DIALOGO) return;
-  for (const Linea& l : kAcerca) print(l.x, l.y, l.texto, l.color, LIGHTGRAY, d.WndActiva->Contenido);
-  PintaActiva(d);
+  CWnd* a = Abre(d, "Acerca de...", 0x3204, ID_DIALOGO, 20, 6, 40, 12);
+  if (a == nullptr) return;
+  for (const Linea& l : kAcerca) print(l.x, l.y, l.texto, l.color, LIGHTGRAY, a->Contenido);
+  a->PaintWindow(Pantalla());
   d.OnDlg = 1;
 }
 
@@ -166,7 +164,7 @@ Resultado Comando(CDesk& d, unsigned int nID) {
   switch (nID) {
     case kCajas:
       MuestraCajas(d);
-      PintaActiva(d);
+      d.PintaActiva();
       break;
     case kMensajes:
       Mensajes(d);
@@ -201,7 +199,7 @@ Resultado Comando(CDesk& d, unsigned int nID) {
 // The messages window shows what this program offers while it has the
 // focus, and what a priority queue is once the focus leaves it.
 void AntesDeCambiarFoco(CDesk& d, unsigned int nID) {
-  CWnd* m = Ventana(d, kVentanaMensajes);
+  CWnd* m = d.Ventana(kVentanaMensajes);
   if (m == nullptr) return;
   if (nID == kVentanaMensajes) {
     // Already on top, it is not raised and keeps its text.

@@ -179,6 +179,10 @@ class CDesk : public programa::MiembrosDesk, public OBJ {
                        int y, int w, int h);
   unsigned char Destroy();
   unsigned char BringWindowToTop(unsigned int nID);
+  // The open window with identifier nID (the root is not one), or null.
+  CWnd* Ventana(unsigned int nID) const;
+  // Paints the active window; the root is never painted.
+  void PintaActiva();
   unsigned char Cascade();
   [[noreturn]] static void Terminate(char Code);
   // Fills rows 2 to 24 with the desktop's background.

@@ -181,7 +181,7 @@ void CDesk::Redimensiona(unsigned int esquina) {
   for (const programa::ContenidoVentana& c : programa::kContenidoVentana)
     if (c.ventana == a->_nID) MenuAccion(c.comando);
   MouseHide();
-  if (WndActiva != WndBase) WndActiva->PaintWindow(s);
+  PintaActiva();
   MouseShow();
 }
 
@@ -218,9 +218,7 @@ unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
 // window above it while it stayed open.
 void CDesk::CierraDialogo() {
   OnDlg = 0;
-  CWnd* w = WndActiva;
-  while (w != WndBase && w->_nID != ID_DIALOGO) w = w->PrevWnd;
-  if (w == WndBase) return;
-  if (w != WndActiva) BringWindowToTop(ID_DIALOGO);
+  if (Ventana(ID_DIALOGO) == nullptr) return;
+  BringWindowToTop(ID_DIALOGO);  // nothing to do when it is on top
   Destroy();
 }

@@ -234,6 +234,16 @@ unsigned char CDesk::Destroy() {
   return WndActiva != WndBase ? 1 : 0;
 }
 
+CWnd* CDesk::Ventana(unsigned int nID) const {
+  for (CWnd* w = WndBase->NextWnd; w != nullptr; w = w->NextWnd)
+    if (w->_nID == nID) return w;
+  return nullptr;
+}
+
+void CDesk::PintaActiva() {
+  if (WndActiva != WndBase) WndActiva->PaintWindow(Pantalla());
+}
+
 unsigned char CDesk::BringWindowToTop(unsigned int nID) {
   if (nTopWindow == nID) return 1;
   // The root never leaves the bottom, so it is not a window to raise.

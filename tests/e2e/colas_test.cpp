@@ -114,11 +114,6 @@ std::string ownHelpProblem(const Term& t) {
   return "";
 }
 
-::testing::AssertionResult waitShown(Term& t, std::string_view text, bool shown = true) {
-  return t.waitFor(std::string(shown ? "\"" : "no \"") + std::string(text) + "\"",
-                   [&] { return bool(find(t, text)) == shown; });
-}
-
 // Chooses an item of a pull-down as a user does: Alt and the bar item's hot
 // key, then, once the pull-down shows (`item` is one of its texts), the
 // item's letter; done when the pull-down is gone.

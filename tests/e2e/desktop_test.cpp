@@ -17,8 +17,7 @@ class Desktop : public ::testing::TestWithParam<std::string> {
 
   // Waits until `text` shows (or, with `shown` false, no longer shows).
   ::testing::AssertionResult waitShown(std::string_view text, bool shown = true) {
-    return t().waitFor(std::string(shown ? "\"" : "no \"") + std::string(text) + "\"",
-                       [&] { return bool(find(t(), text)) == shown; });
+    return e2e::waitShown(t(), text, shown);
   }
   // The cell's background, once the screen has settled.
   int backAt(Place p) {

@@ -56,6 +56,11 @@ Place find(const Term& t, std::string_view text, int y0, int y1) {
   return {};
 }
 
+::testing::AssertionResult waitShown(Term& t, std::string_view text, bool shown) {
+  return t.waitFor(std::string(shown ? "\"" : "no \"") + std::string(text) + "\"",
+                   [&] { return bool(find(t, text)) == shown; });
+}
+
 bool opensWindowsAtStart(std::string_view program) { return program == "colas"; }
 
 std::string startProblem(const Term& t, std::string_view program) {

@@ -37,6 +37,8 @@ struct Place {
 };
 // Where `text` first shows on rows y0 to y1 of the 80 x 25 screen, if it does.
 Place find(const Term& t, std::string_view text, int y0 = 1, int y1 = 25);
+// Waits until `text` shows (or, with `shown` false, no longer shows).
+::testing::AssertionResult waitShown(Term& t, std::string_view text, bool shown = true);
 
 // The empty desktop: the menu bar on row 1 and the status line on row 25,
 // both on light grey, and rows 2–24 all "▒" light grey on blue, in the

@@ -18,7 +18,7 @@ constexpr unsigned long kStyle = 0x00FB;  // frame, title, buttons, size grips
 constexpr unsigned char kBackAttr = 0x17;  // "▒" light grey on blue
 constexpr unsigned char kStatusAttr = 0x70;  // black on light grey
 
-class Loop : public ProgramMenuTest {
+class Loop : public ConBucle<ProgramMenuTest> {
  protected:
   void SetUp() override {
     ProgramMenuTest::SetUp();
@@ -26,33 +26,6 @@ class Loop : public ProgramMenuTest {
     Run();  // the first pass draws the status element of the program
     start = ScreenNow();
     hl.spinLimit = 100000;
-  }
-
-  // Runs passes as the program does before it sleeps; 0 when it ended.
-  unsigned char Run() { return arranque::Pasadas(*desk); }
-  unsigned char Press(int x, int y) {
-    hl.mouse(x, y, true);
-    return Run();
-  }
-  unsigned char Release(int x, int y) {
-    hl.mouse(x, y, false);
-    return Run();
-  }
-  unsigned char Click(int x, int y) {
-    hl.mouse(x, y, true);
-    hl.mouse(x, y, false);
-    return Run();
-  }
-  unsigned char Key(unsigned char scan, bool alt = false) {
-    hl.key(scan, 0, alt);
-    return Run();
-  }
-  // Press at `from`, drag to `to`, release there.
-  void Drag(int fx, int fy, int tx, int ty) {
-    hl.mouse(fx, fy, true);
-    hl.mouse(tx, ty, true);
-    hl.mouse(tx, ty, false);
-    Run();
   }
 
   // Rows 2 to 24 outside the window show the bare background.

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "arranque.h"
 #include "headless.h"
 #include "programa.h"
 #include "utils.h"
@@ -77,11 +78,7 @@ class DeskTest : public HeadlessTest {
     for (CWnd* w = desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd) ++n;
     return n;
   }
-  CWnd* Win(unsigned id) const {
-    for (CWnd* w = desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd)
-      if (w->_nID == id) return w;
-    return nullptr;
-  }
+  CWnd* Win(unsigned id) const { return desk->Ventana(id); }
   struct Rect {
     int x, y, w, h;
     bool operator==(const Rect&) const = default;
@@ -92,6 +89,40 @@ class DeskTest : public HeadlessTest {
   static Rect RectOf(const CWnd& w) { return {w.iX, w.iY, w.iAncho, w.iAlto}; }
 
   std::unique_ptr<CDesk> desk;
+};
+
+// A desktop fixture driven as the user drives the program: mouse reports
+// and keys go into the headless queues, and the passes of the event loop
+// run until the program has taken them all, as it does before it sleeps.
+template <class Base>
+class ConBucle : public Base {
+ protected:
+  // Runs passes as the program does before it sleeps; 0 when it ended.
+  unsigned char Run() { return arranque::Pasadas(*this->desk); }
+  unsigned char Press(int x, int y) {
+    this->hl.mouse(x, y, true);
+    return Run();
+  }
+  unsigned char Release(int x, int y) {
+    this->hl.mouse(x, y, false);
+    return Run();
+  }
+  unsigned char Click(int x, int y) {
+    this->hl.mouse(x, y, true);
+    this->hl.mouse(x, y, false);
+    return Run();
+  }
+  unsigned char Key(unsigned char scan, bool alt = false) {
+    this->hl.key(scan, 0, alt);
+    return Run();
+  }
+  // Press at `from`, drag to `to`, release there.
+  void Drag(int fx, int fy, int tx, int ty) {
+    this->hl.mouse(fx, fy, true);
+    this->hl.mouse(tx, ty, true);
+    this->hl.mouse(tx, ty, false);
+    Run();
+  }
 };
 
 inline bool IsProgram(std::string_view name) { return name == programa::kNombre; }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr unsigned kCajas = 1, kMensajes = 2;
 
-class Colas : public DeskTest {
+class Colas : public ConBucle<DeskTest> {
  protected:
   void SetUp() override {
     DeskTest::SetUp();
@@ -27,16 +27,6 @@ class Colas : public DeskTest {
   // 24 are the windows painted over it from the bottom up.
   void ExpectSettled() { ExpectStackSettled(*desk, desktop, ScreenNow(), 2, 24); }
 
-  unsigned char Run() { return arranque::Pasadas(*desk); }
-  unsigned char Click(int x, int y) {
-    hl.mouse(x, y, true);
-    hl.mouse(x, y, false);
-    return Run();
-  }
-  unsigned char Key(unsigned char scan, bool alt = false) {
-    hl.key(scan, 0, alt);
-    return Run();
-  }
   unsigned char Do(unsigned id) { return desk->MenuAccion(id); }
 
   std::vector<unsigned> Stack() const {
@@ -72,7 +62,11 @@ class Colas : public DeskTest {
   }
   // The help text a window's content holds, written or not.
   static int HelpHeld(const CWnd* m) {
-    return m->Contenido[plat::cellOffset(4, 2)] == 'u' ? 0 : m->Contenido[plat::cellOffset(4, 2)] == 'e' ? 1 : -1;
+    switch (m->Contenido[plat::cellOffset(4, 2)]) {
+      case 'u': return 0;  // "En una cola"
+      case 'e': return 1;  // "En el caso"
+      default: return -1;
+    }
   }
 };
 
@@ -126,7 +120,7 @@ TEST_F(Colas, EachBoxCommandActsOnItsBox) {
                         {5, 46, 47, 48, 50, 64}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);
-    Do(kMensajes == 2 ? 25 : 0);  // "Mensajes" on top before each step
+    Do(25);  // "Mensajes" on top before each step
     for (unsigned id : {c.n1, c.n3, c.n2, c.n3}) EXPECT_EQ(Do(id), 1);
     EXPECT_EQ(Levels(c.box), (std::vector<int>{1, 3, 2, 3}));
     EXPECT_EQ(Shown(c.box), (std::vector<int>{1, 3, 2, 3}));
@@ -211,10 +205,7 @@ TEST_F(Colas, ShowsTenElementsAtNormalSizeAndNineteenZoomed) {
   // The bottom-right corner dragged down by 4 rows: 14 elements.
   const CWnd* w = Win(kCajas);
   const int bottom = w->iY + w->iAlto - 1;
-  hl.mouse(80, bottom, true);
-  hl.mouse(80, bottom + 4, true);
-  hl.mouse(80, bottom + 4, false);
-  Run();
+  Drag(80, bottom, 80, bottom + 4);
   EXPECT_EQ(Shown(1), std::vector<int>(all.begin(), all.begin() + 14));
 }
 
@@ -352,7 +343,7 @@ TEST_F(Colas, AboutBoxOpensOnceAndClosesWhereverItIs) {
 TEST_F(Colas, UnknownCommandsBeep) {
   const Buffer start = ScreenNow();
   int beeps = 0;
-  for (unsigned id : {3u, 5u, 11u, 13u, 16u, 17u, 20u, 23u, 28u, 30u + 27u, 51u, 52u, 66u, 99u}) {
+  for (unsigned id : {3u, 5u, 11u, 13u, 16u, 17u, 20u, 23u, 28u, 57u, 51u, 52u, 66u, 99u}) {
     EXPECT_EQ(Do(id), 1) << id;
     EXPECT_EQ(hl.beeps, ++beeps) << id;
   }
