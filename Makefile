@@ -30,7 +30,7 @@ test: build build-asan
 	    ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	@for b in build/bin/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in build/bin/bench_*; do [ -x "$$b" ] && { "$$b"; echo; }; done; true
 
 clean:
 	rm -rf build build-asan

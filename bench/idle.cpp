@@ -21,9 +21,9 @@ using e2e::Term;
 using namespace std::chrono_literals;
 
 struct Usage {
-  double cpuMs = 0;        // utime + stime, in clock ticks
-  double runtimeUs = 0;    // time on a CPU as the scheduler counts it (finer)
-  long contextSwitches = 0;  // voluntary + involuntary: each one a wake-up or preemption
+  double cpuMs = 0;      // utime + stime, in clock ticks
+  double runtimeUs = 0;  // time on a CPU as the scheduler counts it (finer)
+  long wakeUps = 0;      // voluntary context switches: each a sleep ended by a wake-up
 };
 
 Usage usageOf(pid_t pid) {
@@ -53,10 +53,8 @@ Usage usageOf(pid_t pid) {
   {
     std::ifstream f(dir + "/status");
     for (std::string line; std::getline(f, line);) {
-      if (line.starts_with("voluntary_ctxt_switches:") ||
-          line.starts_with("nonvoluntary_ctxt_switches:")) {
-        u.contextSwitches += std::stol(line.substr(line.find(':') + 1));
-      }
+      if (line.starts_with("voluntary_ctxt_switches:"))
+        u.wakeUps = std::stol(line.substr(line.find(':') + 1));
     }
   }
   return u;
@@ -135,21 +133,21 @@ int main(int argc, char** argv) {
 
   std::printf("Idle: %d starts each (80x25, xterm-256color), then %.0f s without input\n",
               kStarts, seconds);
-  std::printf("%-8s %12s %12s %10s %12s %10s %10s\n", "program", "start (ms)", "screen (B)",
-              "CPU (ms)", "on-CPU (us)", "wake-ups", "out (B)");
+  std::printf("%-8s %11s %11s %9s %12s %9s %12s %8s\n", "program", "start (ms)", "screen (B)",
+              "CPU (ms)", "on-CPU (us)", "wake-ups", "wake-ups/s", "out (B)");
   for (auto& r : rows) {
     if (!r.error.empty()) {
       std::printf("%-8s %s\n", r.program.c_str(), r.error.c_str());
       continue;
     }
     std::sort(r.startMs.begin(), r.startMs.end());
-    std::printf("%-8s %12.1f %12zu %10.1f %12.0f %10ld %10zu\n", r.program.c_str(),
+    const long wakeUps = r.after.wakeUps - r.before.wakeUps;
+    std::printf("%-8s %11.1f %11zu %9.1f %12.0f %9ld %12.2f %8zu\n", r.program.c_str(),
                 r.startMs[r.startMs.size() / 2], r.firstScreenBytes,
-                r.after.cpuMs - r.before.cpuMs, r.after.runtimeUs - r.before.runtimeUs,
-                r.after.contextSwitches - r.before.contextSwitches, r.idleBytes);
+                r.after.cpuMs - r.before.cpuMs, r.after.runtimeUs - r.before.runtimeUs, wakeUps,
+                double(wakeUps) / seconds, r.idleBytes);
   }
-  std::printf("start: median time from fork to the full start screen; screen: bytes "
-              "written by then.\nCPU: utime+stime (clock ticks); on-CPU: scheduler run time; "
-              "wake-ups: context switches; out: bytes written while idle.\n");
+  std::printf("start: median from fork to the full start screen, screen: bytes by then; CPU "
+              "(ticks), on-CPU, wake-ups (sleeps ended) and out: while idle\n");
   return 0;
 }
