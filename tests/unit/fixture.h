@@ -128,11 +128,11 @@ class ConBucle : public Base {
 inline bool IsProgram(std::string_view name) { return name == programa::kNombre; }
 
 // What every operation on the window stack must leave behind: a
-// well-linked stack with the top window alone active, each shown window
-// holding exactly the cells beneath it, and rows y0 to y1 of `screen`
-// equal to the windows painted bottom to top over `background`.
-inline void ExpectStackSettled(CDesk& desk, const Buffer& background, const Buffer& screen,
-                               int y0 = 1, int y1 = plat::kRows) {
+// well-linked stack with the top window alone active (ExpectStackLinked),
+// each shown window holding exactly the cells beneath it, and rows y0 to
+// y1 of `screen` equal to the windows painted bottom to top over
+// `background`.
+inline void ExpectStackLinked(const CDesk& desk) {
   ASSERT_NE(desk.WndBase, nullptr);
   ASSERT_EQ(desk.WndBase->PrevWnd, nullptr);
   EXPECT_EQ(desk.WndBase->bActiva, 0);
@@ -148,6 +148,12 @@ inline void ExpectStackSettled(CDesk& desk, const Buffer& background, const Buff
   }
   ASSERT_EQ(last, desk.WndActiva);
   EXPECT_EQ(desk.nTopWindow, desk.WndActiva->GetWindowID());
+}
+
+inline void ExpectStackSettled(CDesk& desk, const Buffer& background, const Buffer& screen,
+                               int y0 = 1, int y1 = plat::kRows) {
+  ExpectStackLinked(desk);
+  if (::testing::Test::HasFatalFailure()) return;
 
   Buffer ref = background;
   for (CWnd* w = desk.WndBase->NextWnd; w != nullptr; w = w->NextWnd) {
@@ -155,8 +161,11 @@ inline void ExpectStackSettled(CDesk& desk, const Buffer& background, const Buff
     const std::size_t n = static_cast<std::size_t>(w->iAncho * w->iAlto * 2);
     std::vector<unsigned char> saved(w->WndBack, w->WndBack + n);
     w->ShowWindow(SW_SHOW, ref.bytes);  // saves what lies beneath in the reference
-    EXPECT_TRUE(std::equal(saved.begin(), saved.end(), w->WndBack))
-        << "window " << w->GetWindowID() << " saved the wrong cells";
+    const auto diff = std::mismatch(saved.begin(), saved.end(), w->WndBack);
+    EXPECT_TRUE(diff.first == saved.end())
+        << "window " << w->GetWindowID() << " saved the wrong cells, first at byte "
+        << (diff.first - saved.begin()) << " of its " << w->iAncho << " x " << w->iAlto << ": "
+        << int(*diff.first) << " instead of " << int(*diff.second);
     std::copy(saved.begin(), saved.end(), w->WndBack);
   }
   for (int y = y0; y <= y1; ++y)

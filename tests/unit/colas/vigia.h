@@ -1,0 +1,247 @@
+// Watching colas while it is driven. A session is one life of the program
+// on a headless platform of its own, started as main starts it. After each
+// step the watcher checks the window stack, the menu's state, the About
+// box, the five queues against a model of what the commands may do to
+// them, and that the boxes window holds what the queues hold.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "arranque.h"
+#include "colas.h"
+#include "fixture.h"
+#include "headless.h"
+
+namespace vigia {
+
+constexpr unsigned kCajas = 1;  // the boxes window
+
+class Sesion {
+ public:
+  // `falla`: the allocation, counted from start-up, that is refused (0: none).
+  explicit Sesion(long falla = 0) : hl(std::make_unique<plat::Headless>()) {
+    plat::install(hl.get());
+    utils::Instalado = utils::Activo = utils::LB = utils::RB = 0;
+    utils::MouseX = utils::MouseY = 0;
+    desk = std::make_unique<CDesk>();
+    fondo = Pantalla();
+    hl->failAllocation(falla);
+    base = hl->allocations;
+    arranque::Inicia(*desk);
+    barra = Pantalla();
+    hl->spinLimit = 100000;
+  }
+  ~Sesion() {
+    desk.reset();
+    plat::install(nullptr);
+  }
+  Sesion(const Sesion&) = delete;
+  Sesion& operator=(const Sesion&) = delete;
+
+  // The passes the program runs before it sleeps; 0 when it ended.
+  unsigned char Run() { return arranque::Pasadas(*desk); }
+  Buffer Pantalla() const {
+    Buffer b;
+    std::copy(hl->cells(), hl->cells() + plat::kCellBytes, b.bytes);
+    return b;
+  }
+  // Allocations asked for since start-up began.
+  long Pedidas() const { return hl->allocations - base; }
+
+  std::unique_ptr<plat::Headless> hl;  // outlives the desktop
+  std::unique_ptr<CDesk> desk;
+  Buffer fondo;  // the desktop before any window opened
+  Buffer barra;  // the screen right after start-up: its bar and status line
+  long base = 0;
+};
+
+// The levels in each box, head first, and the random generator's state.
+struct Colas {
+  std::array<std::vector<int>, 5> caja{};
+  std::uint32_t azar = 1;
+  bool operator==(const Colas&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Colas& c) {
+  for (const auto& v : c.caja) {
+    os << "[";
+    for (std::size_t i = 0; i < v.size(); ++i) os << (i > 0 ? " " : "") << v[i];
+    os << "] ";
+  }
+  return os << "state " << c.azar;
+}
+
+inline Colas Lee(const CDesk& d) {
+  Colas c;
+  for (int n = 0; n < 5; ++n)
+    for (const nodo* p = d.caja[n].base; p != nullptr; p = p->next) c.caja[n].push_back(p->nivel);
+  c.azar = d.azar;
+  return c;
+}
+
+// What a step did to the queues, as one command of colas explains it.
+enum class Cambio { kNada, kInserta, kExtrae, kVacia, kAleatorio, kVaciaTodo, kImposible };
+inline constexpr const char* kNombreCambio[] = {"nada",      "inserta",     "extrae",   "vacia",
+                                                "aleatorio", "vacia todo", "imposible"};
+
+struct Lectura {
+  Cambio cambio = Cambio::kNada;
+  int elementos = 0;  // random elements asked for
+  int perdidos = 0;   // elements a refused allocation lost
+};
+
+// `antes` with its oldest element of the highest level taken out.
+inline std::vector<int> SinElMayor(std::vector<int> v) {
+  const auto mayor = std::max_element(v.begin(), v.end());  // the first of the highest
+  if (mayor != v.end()) v.erase(mayor);
+  return v;
+}
+
+// Whether `real` is `esperado` with at most `faltan` elements left out.
+inline bool ConFaltas(const std::vector<int>& real, const std::vector<int>& esperado, int& faltan) {
+  std::size_t i = 0;
+  for (int e : esperado) {
+    if (i < real.size() && real[i] == e) {
+      ++i;
+    } else if (faltan-- <= 0) {
+      return false;
+    }
+  }
+  return i == real.size();
+}
+
+// Explains the step from `antes` to `despues`. With `rechazo` an allocation
+// was refused during the step, so one element may be missing.
+inline Lectura Explica(const Colas& antes, const Colas& despues, bool rechazo) {
+  if (despues == antes) return {};
+  if (despues.azar != antes.azar) {
+    // Random elements: as many draws as take the generator to its new
+    // state, each a box and a level, appended in order.
+    std::uint32_t estado = antes.azar;
+    Colas esperado = antes;
+    for (int k = 1; k <= 20; ++k) {
+      const int n = colas::Azar(estado) % 5;
+      esperado.caja[static_cast<std::size_t>(n)].push_back(colas::Azar(estado) % 3 + 1);
+      if (estado != despues.azar) continue;
+      if (k != 1 && k != 5 && k != 10 && k != 20) break;
+      int faltan = rechazo ? 1 : 0;
+      for (int b = 0; b < 5; ++b)
+        if (!ConFaltas(despues.caja[b], esperado.caja[b], faltan)) return {Cambio::kImposible};
+      return {Cambio::kAleatorio, k, (rechazo ? 1 : 0) - faltan};
+    }
+    return {Cambio::kImposible};
+  }
+  int cambiadas = 0, vacias = 0, cual = 0;
+  for (int b = 0; b < 5; ++b) {
+    if (despues.caja[b] != antes.caja[b]) ++cambiadas, cual = b;
+    if (despues.caja[b].empty()) ++vacias;
+  }
+  if (cambiadas > 1) return {vacias == 5 ? Cambio::kVaciaTodo : Cambio::kImposible};
+  const std::vector<int>& a = antes.caja[cual];
+  const std::vector<int>& d = despues.caja[cual];
+  if (d.size() == a.size() + 1 && std::equal(a.begin(), a.end(), d.begin()) && d.back() >= 1 &&
+      d.back() <= 3)
+    return {Cambio::kInserta};
+  if (d == SinElMayor(a)) return {Cambio::kExtrae};
+  if (d.empty()) return {Cambio::kVacia};
+  return {Cambio::kImposible};
+}
+
+// The boxes window, when open, holds each box's header and its first 22
+// elements, in the columns and colours the boxes are drawn in.
+inline void ExpectCajasMuestran(const CDesk& d, const Colas& c) {
+  const CWnd* w = d.Ventana(kCajas);
+  if (w == nullptr) return;
+  const unsigned char* buf = w->Contenido;
+  const auto ch = [buf](int x, int y) { return buf[plat::cellOffset(x, y)]; };
+  for (int n = 1; n <= 5; ++n) {
+    const int x = 8 * n - 1;
+    const std::vector<int>& v = c.caja[static_cast<std::size_t>(n - 1)];
+    ASSERT_EQ(ch(x - 1, 1), 'C') << "box " << n << " has no header";
+    ASSERT_EQ(ch(x + 1, 2), '0' + n) << "box " << n << " has the wrong number";
+    for (int y = 3; y <= 24; ++y) {
+      const std::size_t i = static_cast<std::size_t>(y - 3);
+      const std::string held{static_cast<char>(ch(x, y)), static_cast<char>(ch(x + 1, y)),
+                             static_cast<char>(ch(x + 2, y))};
+      const std::string want =
+          i < v.size() ? "[" + std::to_string(v[i]) + "]" : std::string("   ");
+      ASSERT_EQ(held, want) << "box " << n << ", row " << y;
+    }
+  }
+}
+
+// The menu in one of its three states, with the menu window exactly while
+// it is active, on top. At rest with the button up an active menu is held
+// for the keyboard; with the button held it follows the mouse.
+inline void ExpectMenuCoherente(const Sesion& s, bool pulsado) {
+  const CDesk& d = *s.desk;
+  ASSERT_LE(d.OnMenu, 1);
+  ASSERT_LE(d.LOCK, d.OnMenu);
+  ASSERT_EQ(d.MenuWindow() != nullptr, d.OnMenu == 1);
+  ASSERT_EQ(d.Ventana(ID_MENU) != nullptr, d.OnMenu == 1);
+  if (d.OnMenu == 0) {
+    ASSERT_EQ(d.MenuActive, nullptr);
+    ASSERT_EQ(d.MenuParent, nullptr);
+    ASSERT_EQ(d.ActiveMenuItem, 0);
+    ASSERT_EQ(d.ParentMenuItem, 0);
+    const Buffer ahora = s.Pantalla();
+    ASSERT_TRUE(ahora.LooksLike(s.barra, 1, 1)) << "the bar is not as it was";
+    ASSERT_TRUE(ahora.LooksLike(s.barra, plat::kRows, plat::kRows))
+        << "the status line is not as it was";
+    return;
+  }
+  ASSERT_EQ(d.WndActiva, d.MenuWindow()) << "the menu window is not on top";
+  ASSERT_EQ(d.LOCK, pulsado ? 0 : 1) << "menu mode does not match the button";
+  if (d.ParentMenuItem != 0) {
+    ASSERT_NE(d.MenuParent, nullptr);
+    ASSERT_EQ(d.MenuParent->_nID, d.ParentMenuItem);
+    ASSERT_EQ(d.MenuParent->_nLevel, 1);
+  }
+  if (d.ActiveMenuItem != 0) {
+    ASSERT_NE(d.MenuActive, nullptr);
+    ASSERT_EQ(d.MenuActive->_nID, d.ActiveMenuItem);
+    ASSERT_EQ(d.MenuActive->nParent, d.ParentMenuItem);
+  }
+}
+
+// Everything the watcher checks after a step. `modelo` holds the queues as
+// they were before it and becomes what they are after it.
+inline Lectura Revisa(const Sesion& s, Colas& modelo, bool rechazo, bool pulsado) {
+  const CDesk& d = *s.desk;
+  Lectura l;
+  const Colas ahora = Lee(d);
+  l = Explica(modelo, ahora, rechazo);
+  EXPECT_NE(l.cambio, Cambio::kImposible)
+      << "no command changes the queues this way: from " << modelo << " to " << ahora;
+  modelo = ahora;
+
+  // Every window on the desktop.
+  for (CWnd* w = d.WndBase->NextWnd; w != nullptr; w = w->NextWnd) {
+    EXPECT_GE(w->iX, 1);
+    EXPECT_GE(w->iY, 2);
+    EXPECT_LE(w->iX + w->iAncho - 1, plat::kCols);
+    EXPECT_LE(w->iY + w->iAlto - 1, plat::kRows - 1);
+  }
+  // The About box is open exactly while the desktop says so.
+  EXPECT_EQ(d.OnDlg == 1, d.Ventana(ID_DIALOGO) != nullptr);
+  ExpectMenuCoherente(s, pulsado);
+  // The stack, and with the menu closed the screen: the windows painted
+  // bottom to top. An open menu draws its items outside any window, and
+  // the window it made inactive keeps its active frame on the screen.
+  if (d.OnMenu == 0)
+    ExpectStackSettled(*s.desk, s.fondo, s.Pantalla(), 2, plat::kRows - 1);
+  else
+    ExpectStackLinked(d);
+  ExpectCajasMuestran(d, ahora);
+  return l;
+}
+
+}  // namespace vigia
