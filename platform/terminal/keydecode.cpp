@@ -10,9 +10,6 @@ namespace {
 
 constexpr unsigned char kEsc = 0x1B;
 
-// An escape sequence still unfinished after this many bytes is garbage.
-constexpr std::size_t kMaxSequence = 32;
-
 constexpr unsigned char kLetterScan[26] = {
     0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
     0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
@@ -64,6 +61,15 @@ Key functionKey(int n, bool shift, bool ctrl, bool alt) {
   }
   const int base = alt ? 0x8B : ctrl ? 0x89 : shift ? 0x87 : 0x85;
   return Key{static_cast<unsigned char>(base + n - 11), 0, alt};
+}
+
+// The number (1..12) of the function key a code without Alt stands for,
+// alone, with Shift or with Ctrl; 0 for any other code.
+int functionNumber(unsigned char scan) {
+  for (const int base : {0x3B, 0x54, 0x5E})
+    if (scan >= base && scan < base + 10) return scan - base + 1;
+  if (scan >= 0x85 && scan <= 0x8A) return 11 + (scan - 0x85) % 2;
+  return 0;
 }
 
 struct Modifiers {
@@ -136,8 +142,10 @@ Key withAlt(Key base, unsigned char c) {
   if (c >= '0' && c <= '9')
     return Key{static_cast<unsigned char>(0x78 + (c == '0' ? 9 : c - '1')), 0, true};
   const unsigned char s = base.scan;
-  if (s >= 0x3B && s <= 0x44) return Key{static_cast<unsigned char>(0x68 + s - 0x3B), 0, true};
-  if (s == 0x85 || s == 0x86) return Key{static_cast<unsigned char>(s + 6), 0, true};
+  // A function key takes its Alt code even when it came with Shift or
+  // Ctrl (a terminfo string for Shift+F1, say): Alt wins, as it does for
+  // xterm's modifier parameters.
+  if (const int n = functionNumber(s); n != 0) return functionKey(n, false, false, true);
   if (s == 0) return Key{0, base.ascii, true};
   return Key{s, 0, true};
 }

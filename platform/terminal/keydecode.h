@@ -24,6 +24,12 @@ class KeyDecoder {
   // would complete it before it is settled on its own.
   static constexpr long long kEscDelayMs = 50;
 
+  // An escape sequence still unfinished after this many bytes is garbage:
+  // what came of it is dropped instead of kept, and the bytes after it are
+  // read afresh. This is the one case where the way bytes are cut into
+  // reads changes what they give.
+  static constexpr std::size_t kMaxSequence = 32;
+
   explicit KeyDecoder(bool utf8 = true);
 
   // A key string this terminal sends (from terminfo); it wins over the
@@ -44,6 +50,10 @@ class KeyDecoder {
 
   // When `expire` has something to settle, or -1 when nothing is kept.
   long long deadline() const;
+
+  // How many bytes are kept for the rest of a sequence: never more than an
+  // Esc (Alt) in front of the longest unfinished sequence, kMaxSequence.
+  std::size_t keptBytes() const { return kept_.size(); }
 
  private:
   // Decodes one event at the start of `s`. Returns the bytes it used, or 0

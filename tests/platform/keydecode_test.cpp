@@ -282,6 +282,30 @@ TEST(KeyDecoder, TerminfoStringsWinAndTakeAlt) {
   EXPECT_EQ(out, (Events{K(0x85), A(0x8B), K(0x50), K(0x50)}));
 }
 
+// Behind an Esc, a terminfo function key takes the Alt code of its key
+// even when the string is that of the key with Shift: Alt wins.
+TEST(KeyDecoder, AltWinsOverShiftOnTerminfoFunctionKeys) {
+  const struct {
+    const char* bytes;
+    Key key;
+    unsigned char altScan;
+  } cases[] = {
+      {"\x1b[]", Key{0x5A, 0}, 0x6E},     // Shift+F7, a string the fuzzer chose
+      {"\x1b[224z", Key{0x54, 0}, 0x68},  // Shift+F1
+      {"\x1b[233z", Key{0x5D, 0}, 0x71},  // Shift+F10
+      {"\x1b[234z", Key{0x87, 0}, 0x8B},  // Shift+F11
+      {"\x1b[235z", Key{0x88, 0}, 0x8C},  // Shift+F12
+      {"\x1b[192z", Key{0x44, 0}, 0x71},  // F10
+  };
+  for (const auto& c : cases) {
+    KeyDecoder d;
+    d.addKeyString(c.bytes, c.key);
+    Events out;
+    d.feed(std::string(c.bytes) + "\x1b" + c.bytes, 0, out);
+    EXPECT_EQ(out, (Events{c.key, A(c.altScan)})) << visible(c.bytes);
+  }
+}
+
 TEST(KeyDecoder, SingleByteLocaleReadsItsCharacters) {
   KeyDecoder latin1(false);
   Events out;
