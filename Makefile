@@ -2,11 +2,13 @@
 # make run        builds and starts colas (P=arboles or P=campos for the others)
 # make test       builds and runs every test, plain and under the sanitizers
 # make bench      builds and runs the benchmarks, which print figures
+# make soak       a million random events into colas under the sanitizers
+#                 (SOAK_EVENTOS=n for another length, SOAK_SEMILLA=s to start elsewhere)
 P ?= colas
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all run test bench deps build build-asan clean
+.PHONY: all run test bench soak deps build build-asan clean
 
 all: build
 
@@ -31,6 +33,10 @@ test: build build-asan
 
 bench: build
 	@for b in build/bin/bench_*; do [ -x "$$b" ] && { "$$b"; echo; }; done; true
+
+soak: build-asan
+	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 build-asan/bin/unit_colas \
+	    --gtest_also_run_disabled_tests --gtest_filter='Soak.DISABLED_*'
 
 clean:
 	rm -rf build build-asan
