@@ -4,7 +4,8 @@
 set -e
 need=""
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed"; }
-for pkg in cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libvterm-dev; do
+for pkg in cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libvterm-dev \
+           clang libclang-rt-14-dev; do
   have_pkg "$pkg" || need="$need $pkg"
 done
 [ -z "$need" ] && exit 0
