@@ -141,6 +141,11 @@ void Writer::setLineSet(bool on, std::string& out) {
   }
 }
 
+bool Writer::blank(unsigned char ch) const {
+  const cp437::Glyph& g = glyphs_[ch];
+  return g.len == 1 && g.bytes[0] == ' ' && !g.lineSet;
+}
+
 void Writer::emitGlyph(unsigned char ch, std::string& out) {
   const cp437::Glyph& g = glyphs_[ch];
   out.append(g.bytes.data(), g.len);
@@ -159,18 +164,26 @@ void Writer::moveTo(int row, int col, const unsigned char* cells, std::string& o
   if (row_ == row && col_ >= 0 && col_ < col && col - col_ <= kMaxSkipRewrite) {
     // The cells in between are unchanged; sending them again is cheaper
     // than a cursor move when they look the same in the current pen.
+    // A blank only needs the pen's background (but not under the cursor).
     std::size_t cost = 0;
     bool same = pen_.known;
     for (int c = col_; same && c < col; ++c) {
       const auto i = static_cast<std::size_t>(2 * (row * kCols + c));
       const Pen p = penFor(cells[i + 1]);
       const bool lineGlyph = glyphs_[cells[i]].lineSet;
-      same = p.bold == pen_.bold && p.fg == pen_.fg && p.bg == pen_.bg &&
+      const bool anyFg = blank(cells[i]) && static_cast<int>(i) != cursorCell_;
+      same = p.bg == pen_.bg && (anyFg || (p.bold == pen_.bold && p.fg == pen_.fg)) &&
              (caps_.smacs.empty() || lineSet_ == (lineGlyph ? 1 : 0));
       cost += glyphs_[cells[i]].len;
     }
     if (same && cost <= cup.size()) {
-      for (int c = col_; c < col; ++c) emitGlyph(cells[2 * (row * kCols + c)], out);
+      for (int c = col_; c < col; ++c) {
+        const auto i = static_cast<std::size_t>(2 * (row * kCols + c));
+        emitGlyph(cells[i], out);
+        // A blank written in another foreground: record what it now has.
+        const Pen was = penFor(shown_[i + 1]);
+        if (was.fg != pen_.fg || was.bold != pen_.bold) shown_[i + 1] = penAttr_;
+      }
       col_ = col;
       return;
     }
@@ -246,12 +259,21 @@ void Writer::render(const unsigned char* cells, const CursorRequest& cursor, std
     applyCursor(cursor, cells, out);
     return;
   }
+  // A block cursor shows its cell's foreground, so that cell is kept exact.
+  const bool cursorOn = cursor.visible && cursor.x >= 1 && cursor.x <= kCols && cursor.y >= 1 &&
+                        cursor.y <= kRows;
+  cursorCell_ = cursorOn ? 2 * ((cursor.y - 1) * kCols + cursor.x - 1) : -1;
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kCols; ++c) {
       const auto i = static_cast<std::size_t>(2 * (r * kCols + c));
-      if (!full && cells[i] == shown_[i] && cells[i + 1] == shown_[i + 1]) continue;
+      if (!full && cells[i] == shown_[i] &&
+          (cells[i + 1] == shown_[i + 1] ||
+           (blank(cells[i]) && static_cast<int>(i) != cursorCell_ &&
+            penFor(cells[i + 1]).bg == penFor(shown_[i + 1]).bg)))
+        continue;
       moveTo(r, c, cells, out);
       setPen(penFor(cells[i + 1]), out);
+      penAttr_ = cells[i + 1];
       setLineSet(glyphs_[cells[i]].lineSet, out);
       emitGlyph(cells[i], out);
       afterWrite();

@@ -1,8 +1,8 @@
 // Turns the 80 x 25 cell buffer into terminal output: keeps a copy of what
-// the terminal shows and emits only the cells that differ, moving the
-// cursor and changing colours only where needed. Pure: it appends bytes to
-// a string and never touches a file descriptor, so it can be tested and
-// fuzzed without a terminal.
+// the terminal shows and emits only the cells that look different (a
+// blank's foreground does not show), moving the cursor and changing colours
+// only where needed. Pure: it appends bytes to a string and never touches a
+// file descriptor, so it can be tested and fuzzed without a terminal.
 #pragma once
 
 #include <array>
@@ -72,6 +72,8 @@ class Writer {
   Pen penFor(unsigned char attr) const;
   void setPen(const Pen& want, std::string& out);
   void setLineSet(bool on, std::string& out);
+  // The glyph is a blank: only its background shows.
+  bool blank(unsigned char ch) const;
   void emitGlyph(unsigned char ch, std::string& out);
   void moveTo(int row, int col, const unsigned char* cells, std::string& out);
   void afterWrite();
@@ -87,6 +89,8 @@ class Writer {
   // What the terminal is known to be in; -1 when unknown.
   int row_ = -1, col_ = -1;
   Pen pen_;
+  unsigned char penAttr_ = 0;  // the cell attribute pen_ was set for
+  int cursorCell_ = -1;        // byte offset of the visible cursor's cell
   int lineSet_ = -1;
   int cursorShown_ = -1;
 };

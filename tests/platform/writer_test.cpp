@@ -132,6 +132,17 @@ const std::vector<Change> kChanges = {
     {"the cursor alone", nothing, nothing, {true, 1, 1}, "\x1b[1;1H\x1b[?25h"},
     {"the bottom-right cell", nothing, [](Screen& s) { s.put(80, 25, 'Z'); }, {},
      "\x1b[25;80HZ"},
+    {"a blank's foreground does not show", nothing,
+     [](Screen& s) { s.text(10, 5, "   ", 0x0F); }, {}, ""},
+    {"but under the cursor it does", nothing, [](Screen& s) { s.text(10, 5, "   ", 0x0F); },
+     {true, 11, 5}, "\x1b[5;11H\x1b[97m \x1b[5;11H\x1b[?25h"},
+    {"a blank in another foreground is sent again instead of a move",
+     [](Screen& s) { s.put(11, 5, ' ', 0x0F); },
+     [](Screen& s) {
+       s.put(10, 5, 'A');
+       s.put(12, 5, 'B');
+     },
+     {}, "\x1b[5;10HA B"},
 };
 
 TEST(Writer, SendsOnlyWhatChanged) {
@@ -158,6 +169,21 @@ TEST(Writer, CursorIsHiddenOnceAndShownAgain) {
   render(w, s, {true, 5, 5});
   s.put(20, 20, 'Q');
   EXPECT_EQ(visible(render(w, s, {true, 5, 5})), visible("\x1b[20;20HQ\x1b[5;5H"));
+}
+
+// A blank sent again in the pen of its neighbours keeps that foreground in
+// the terminal; once the cursor sits on it, it gets its own.
+TEST(Writer, ABlankSentInAnotherForegroundIsMendedUnderTheCursor) {
+  Writer w(Caps::xterm(16), cp437::utf8Glyphs());
+  Screen s;
+  s.put(11, 5, ' ', 0x0F);
+  render(w, s);
+  s.put(10, 5, 'A');
+  s.put(12, 5, 'B');
+  EXPECT_EQ(visible(render(w, s)), visible("\x1b[5;10HA B"));
+  EXPECT_EQ(visible(render(w, s, {true, 11, 5})),
+            visible("\x1b[5;11H\x1b[97m \x1b[5;11H\x1b[?25h"));
+  EXPECT_EQ(render(w, s, {true, 11, 5}), "");
 }
 
 struct ColourCase {
