@@ -183,10 +183,9 @@ Recorrido Corre(long falla) {
     SCOPED_TRACE(p.que);
     p.accion(s);
     EXPECT_NE(s.Run(), 0) << "the program ended";
-    const bool ahora = r.pasoDelRechazo < 0;
     marca(paso);
-    const vigia::Lectura l = vigia::Revisa(s, modelo, ahora && r.pasoDelRechazo == paso,
-                                               utils::LB != 0);
+    const vigia::Lectura l =
+        vigia::Revisa(s, modelo, r.pasoDelRechazo == paso, utils::LB != 0);
     r.huellas.push_back(HuellaDe(s));
     if (falla == 0) {
       EXPECT_EQ(l.cambio, p.espera);

@@ -258,7 +258,7 @@ TEST(Soak, DISABLED_Largo) {
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 
   std::printf("soak: seeds %u to %u, %ld events in %.1f s (%.0f events/s)\n", primera,
-              semilla - 1 + (c.eventos % kPorSemilla != 0), c.eventos, s, double(c.eventos) / s);
+              semilla - 1, c.eventos, s, double(c.eventos) / s);
   std::printf("  events    presses %ld, drag steps %ld, releases %ld, keys %ld\n", c.pulsaciones,
               c.arrastres, c.sueltas, c.teclas);
   std::printf("  menu      closed %ld, mouse %ld, keyboard %ld (events left in each state)\n",

@@ -98,7 +98,7 @@ struct Lectura {
   int perdidos = 0;   // elements a refused allocation lost
 };
 
-// `antes` with its oldest element of the highest level taken out.
+// The queue `v` with its oldest element of the highest level taken out.
 inline std::vector<int> SinElMayor(std::vector<int> v) {
   const auto mayor = std::max_element(v.begin(), v.end());  // the first of the highest
   if (mayor != v.end()) v.erase(mayor);
