@@ -667,28 +667,17 @@ TEST_F(Loop, RandomUseKeepsTheDesktopCoherent) {
       withMenu += desk->OnMenu;
       withWindows += desk->WndActiva != desk->WndBase;
 
-      // The window stack, and every window on the desktop.
-      for (CWnd* w = desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd) {
-        if (w->FirstMenu != 0) continue;
-        ASSERT_GE(w->iX, 1);
-        ASSERT_GE(w->iY, 2);
-        ASSERT_LE(w->iX + w->iAncho - 1, 80);
-        ASSERT_LE(w->iY + w->iAlto - 1, 24);
-      }
-      // The menu: held only while active, its window exactly then. With
-      // it closed, the bar is as it was and the desktop holds exactly the
-      // windows painted bottom to top (the open box draws its items on
-      // the screen, outside any window's contents).
-      ASSERT_LE(desk->LOCK, desk->OnMenu);
-      ASSERT_EQ(desk->MenuWindow() != nullptr, desk->OnMenu == 1);
+      // Every window on the desktop, the About box and the menu's window.
+      // With the menu closed, the bar is as it was and the desktop holds
+      // exactly the windows painted bottom to top (the open box draws its
+      // items on the screen, outside any window's contents).
+      ExpectDesktopInPlace(*desk);
+      if (HasFailure()) return;
       if (desk->OnMenu == 0) {
         ASSERT_TRUE(ScreenNow().LooksLike(start, 1, 1)) << "the bar is not as it was";
         ExpectStackSettled(*desk, start, ScreenNow(), 2, 24);
       }
       if (HasFailure()) return;
-      if (desk->OnDlg == 1) {
-        ASSERT_NE(Win(ID_DIALOGO), nullptr);
-      }
     }
     // Everything closed: the desktop as it was.
     hl.mouse(40, 12, false);

@@ -37,22 +37,38 @@ struct Buffer {
   }
 };
 
+// The toolkit's mouse state as a program finds it: no mouse installed yet,
+// no button held, the pointer nowhere.
+inline void ResetMouseState() {
+  utils::Instalado = utils::Activo = utils::LB = utils::RB = 0;
+  utils::MouseX = utils::MouseY = 0;
+}
+
+// A copy of a headless screen as it is now.
+inline Buffer ScreenOf(plat::Headless& hl) {
+  Buffer b;
+  std::memcpy(b.bytes, hl.cells(), plat::kCellBytes);
+  return b;
+}
+
+// The menu item with an identifier, the list head included, or null.
+inline CMenu* MenuItem(const CDesk& desk, unsigned id) {
+  for (CMenu* p = desk.MenuBase; p != nullptr; p = p->NextMenu)
+    if (p->_nID == id) return p;
+  return nullptr;
+}
+
 class HeadlessTest : public ::testing::Test {
  protected:
   void SetUp() override {
     plat::install(&hl);
-    utils::Instalado = utils::Activo = utils::LB = utils::RB = 0;
-    utils::MouseX = utils::MouseY = 0;
+    ResetMouseState();
   }
   void TearDown() override { plat::install(nullptr); }
 
   unsigned char* scr() { return hl.cells(); }
   // A copy of the screen as it is now.
-  Buffer ScreenNow() {
-    Buffer b;
-    std::memcpy(b.bytes, scr(), plat::kCellBytes);
-    return b;
-  }
+  Buffer ScreenNow() { return ScreenOf(hl); }
   static constexpr unsigned char attr(int fg, int bg) {
     return static_cast<unsigned char>(bg * 16 + fg);
   }
@@ -132,6 +148,27 @@ inline bool IsProgram(std::string_view name) { return name == programa::kNombre;
 // each shown window holding exactly the cells beneath it, and rows y0 to
 // y1 of `screen` equal to the windows painted bottom to top over
 // `background`.
+// What holds after any input: every window inside columns 1 to 80 and
+// rows 2 to 24; the About box open exactly while the desktop says so; the
+// menu held for the keyboard only while it is active, and its window
+// there, on top, exactly then.
+inline void ExpectDesktopInPlace(const CDesk& d) {
+  for (const CWnd* w = d.WndBase->NextWnd; w != nullptr; w = w->NextWnd) {
+    ASSERT_GE(w->iX, 1) << "window " << w->_nID;
+    ASSERT_GE(w->iY, 2) << "window " << w->_nID;
+    ASSERT_LE(w->iX + w->iAncho - 1, plat::kCols) << "window " << w->_nID;
+    ASSERT_LE(w->iY + w->iAlto - 1, plat::kRows - 1) << "window " << w->_nID;
+  }
+  ASSERT_EQ(d.OnDlg == 1, d.Ventana(ID_DIALOGO) != nullptr);
+  ASSERT_LE(d.OnMenu, 1);
+  ASSERT_LE(d.LOCK, d.OnMenu);
+  ASSERT_EQ(d.MenuWindow() != nullptr, d.OnMenu == 1);
+  ASSERT_EQ(d.Ventana(ID_MENU) != nullptr, d.OnMenu == 1);
+  if (d.OnMenu == 1) {
+    ASSERT_EQ(d.WndActiva, d.MenuWindow()) << "the menu window is not on top";
+  }
+}
+
 inline void ExpectStackLinked(const CDesk& desk) {
   ASSERT_NE(desk.WndBase, nullptr);
   ASSERT_EQ(desk.WndBase->PrevWnd, nullptr);

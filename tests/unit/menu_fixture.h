@@ -11,11 +11,7 @@
 class MenuTest : public DeskTest {
  protected:
 
-  CMenu* Item(unsigned id) const {
-    for (CMenu* p = desk->MenuBase; p != nullptr; p = p->NextMenu)
-      if (p->_nID == id) return p;
-    return nullptr;
-  }
+  CMenu* Item(unsigned id) const { return MenuItem(*desk, id); }
   std::vector<unsigned> Ids() const {
     std::vector<unsigned> ids;
     for (CMenu* p = desk->MenuBase->NextMenu; p != nullptr; p = p->NextMenu) ids.push_back(p->_nID);

@@ -21,11 +21,7 @@ using vigia::Cambio;
 using vigia::Colas;
 using vigia::Sesion;
 
-const CMenu* Item(const Sesion& s, unsigned id) {
-  for (const CMenu* m = s.desk->MenuBase->NextMenu; m != nullptr; m = m->NextMenu)
-    if (m->_nID == id) return m;
-  return nullptr;
-}
+const CMenu* Item(const Sesion& s, unsigned id) { return MenuItem(*s.desk, id); }
 
 // The user's actions, each queued for one step.
 using Accion = std::function<void(Sesion&)>;

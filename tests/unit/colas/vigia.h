@@ -29,8 +29,7 @@ class Sesion {
   // `falla`: the allocation, counted from start-up, that is refused (0: none).
   explicit Sesion(long falla = 0) : hl(std::make_unique<plat::Headless>()) {
     plat::install(hl.get());
-    utils::Instalado = utils::Activo = utils::LB = utils::RB = 0;
-    utils::MouseX = utils::MouseY = 0;
+    ResetMouseState();
     desk = std::make_unique<CDesk>();
     fondo = Pantalla();
     hl->failAllocation(falla);
@@ -48,11 +47,7 @@ class Sesion {
 
   // The passes the program runs before it sleeps; 0 when it ended.
   unsigned char Run() { return arranque::Pasadas(*desk); }
-  Buffer Pantalla() const {
-    Buffer b;
-    std::copy(hl->cells(), hl->cells() + plat::kCellBytes, b.bytes);
-    return b;
-  }
+  Buffer Pantalla() const { return ScreenOf(*hl); }
   // Allocations asked for since start-up began.
   long Pedidas() const { return hl->allocations - base; }
 
@@ -178,15 +173,11 @@ inline void ExpectCajasMuestran(const CDesk& d, const Colas& c) {
   }
 }
 
-// The menu in one of its three states, with the menu window exactly while
-// it is active, on top. At rest with the button up an active menu is held
+// The menu in one of its three states (its window checked by
+// ExpectDesktopInPlace). At rest with the button up an active menu is held
 // for the keyboard; with the button held it follows the mouse.
 inline void ExpectMenuCoherente(const Sesion& s, bool pulsado) {
   const CDesk& d = *s.desk;
-  ASSERT_LE(d.OnMenu, 1);
-  ASSERT_LE(d.LOCK, d.OnMenu);
-  ASSERT_EQ(d.MenuWindow() != nullptr, d.OnMenu == 1);
-  ASSERT_EQ(d.Ventana(ID_MENU) != nullptr, d.OnMenu == 1);
   if (d.OnMenu == 0) {
     ASSERT_EQ(d.MenuActive, nullptr);
     ASSERT_EQ(d.MenuParent, nullptr);
@@ -198,7 +189,6 @@ inline void ExpectMenuCoherente(const Sesion& s, bool pulsado) {
         << "the status line is not as it was";
     return;
   }
-  ASSERT_EQ(d.WndActiva, d.MenuWindow()) << "the menu window is not on top";
   ASSERT_EQ(d.LOCK, pulsado ? 0 : 1) << "menu mode does not match the button";
   if (d.ParentMenuItem != 0) {
     ASSERT_NE(d.MenuParent, nullptr);
@@ -216,22 +206,14 @@ inline void ExpectMenuCoherente(const Sesion& s, bool pulsado) {
 // they were before it and becomes what they are after it.
 inline Lectura Revisa(const Sesion& s, Colas& modelo, bool rechazo, bool pulsado) {
   const CDesk& d = *s.desk;
-  Lectura l;
   const Colas ahora = Lee(d);
-  l = Explica(modelo, ahora, rechazo);
+  const Lectura l = Explica(modelo, ahora, rechazo);
   EXPECT_NE(l.cambio, Cambio::kImposible)
       << "no command changes the queues this way: from " << modelo << " to " << ahora;
   modelo = ahora;
 
-  // Every window on the desktop.
-  for (CWnd* w = d.WndBase->NextWnd; w != nullptr; w = w->NextWnd) {
-    EXPECT_GE(w->iX, 1);
-    EXPECT_GE(w->iY, 2);
-    EXPECT_LE(w->iX + w->iAncho - 1, plat::kCols);
-    EXPECT_LE(w->iY + w->iAlto - 1, plat::kRows - 1);
-  }
-  // The About box is open exactly while the desktop says so.
-  EXPECT_EQ(d.OnDlg == 1, d.Ventana(ID_DIALOGO) != nullptr);
+  ExpectDesktopInPlace(d);
+  if (::testing::Test::HasFatalFailure()) return l;
   ExpectMenuCoherente(s, pulsado);
   // The stack, and with the menu closed the screen: the windows painted
   // bottom to top. An open menu draws its items outside any window, and
