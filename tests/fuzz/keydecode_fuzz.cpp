@@ -26,12 +26,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cp437.h"
 #include "keydecode.h"
+#include "printers.h"
 
 namespace {
 
@@ -94,35 +96,18 @@ const char* mouseProblem(const Mouse& m) {
   return nullptr;
 }
 
-std::string visible(std::string_view s) {
-  std::string v;
-  for (unsigned char c : s) {
-    if (c >= 0x20 && c < 0x7F && c != '\\') {
-      v += static_cast<char>(c);
-    } else {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\x%02X", c);
-      v += buf;
-    }
-  }
-  return v;
-}
-
 void printEvents(const char* name, const std::vector<InputEvent>& events) {
-  std::fprintf(stderr, "%s (%zu):", name, events.size());
+  std::ostringstream os;
+  os << name << " (" << events.size() << "):";
   for (const InputEvent& e : events) {
-    if (const Key* k = std::get_if<Key>(&e))
-      std::fprintf(stderr, " K%02X/%02X%s", k->scan, k->ascii, k->alt ? "a" : "");
-    else {
-      const Mouse& m = std::get<Mouse>(e);
-      std::fprintf(stderr, " M%s%s@%d,%d", m.left ? "L" : "-", m.right ? "R" : "-", m.x, m.y);
-    }
+    os << ' ';
+    plat::PrintTo(e, &os);
   }
-  std::fprintf(stderr, "\n");
+  std::fprintf(stderr, "%s\n", os.str().c_str());
 }
 
 [[noreturn]] void fail(const char* what, std::string_view typed) {
-  std::fprintf(stderr, "key decoder fault: %s\ntyped: %s\n", what, visible(typed).c_str());
+  std::fprintf(stderr, "key decoder fault: %s\ntyped: %s\n", what, plat::visible(typed).c_str());
   std::abort();
 }
 

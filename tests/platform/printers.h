@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "keydecode.h"
 
@@ -29,7 +30,7 @@ inline void PrintTo(const InputEvent& e, std::ostream* os) {
 }
 
 // Bytes with control characters spelled out, for messages.
-inline std::string visible(const std::string& s) {
+inline std::string visible(std::string_view s) {
   std::string v;
   for (unsigned char c : s) {
     if (c == 0x1B) {
