@@ -17,6 +17,11 @@ constexpr std::string_view kNotice = "Se necesita un terminal de 80 x 25 como m\
 // cursor over them, at most.
 constexpr int kMaxSkipRewrite = 8;
 
+// The cursor is wanted on a cell of the screen.
+bool shows(const CursorRequest& c) {
+  return c.visible && c.x >= 1 && c.x <= kCols && c.y >= 1 && c.y <= kRows;
+}
+
 std::string csi(int a, int b, char final) {
   return "\x1b[" + std::to_string(a) + ";" + std::to_string(b) + final;
 }
@@ -141,9 +146,9 @@ void Writer::setLineSet(bool on, std::string& out) {
   }
 }
 
-bool Writer::blank(unsigned char ch) const {
-  const cp437::Glyph& g = glyphs_[ch];
-  return g.len == 1 && g.bytes[0] == ' ' && !g.lineSet;
+bool Writer::foregroundHidden(const unsigned char* cells, std::size_t i) const {
+  const cp437::Glyph& g = glyphs_[cells[i]];
+  return g.len == 1 && g.bytes[0] == ' ' && !g.lineSet && static_cast<int>(i) != cursorCell_;
 }
 
 void Writer::emitGlyph(unsigned char ch, std::string& out) {
@@ -171,7 +176,7 @@ void Writer::moveTo(int row, int col, const unsigned char* cells, std::string& o
       const auto i = static_cast<std::size_t>(2 * (row * kCols + c));
       const Pen p = penFor(cells[i + 1]);
       const bool lineGlyph = glyphs_[cells[i]].lineSet;
-      const bool anyFg = blank(cells[i]) && static_cast<int>(i) != cursorCell_;
+      const bool anyFg = foregroundHidden(cells, i);
       same = p.bg == pen_.bg && (anyFg || (p.bold == pen_.bold && p.fg == pen_.fg)) &&
              (caps_.smacs.empty() || lineSet_ == (lineGlyph ? 1 : 0));
       cost += glyphs_[cells[i]].len;
@@ -226,9 +231,7 @@ void Writer::renderNotice(std::string& out) {
 
 void Writer::applyCursor(const CursorRequest& cursor, const unsigned char* cells,
                          std::string& out) {
-  const bool show = cursor.visible && cursor.x >= 1 && cursor.x <= kCols && cursor.y >= 1 &&
-                    cursor.y <= kRows;
-  if (show) {
+  if (shows(cursor)) {
     moveTo(cursor.y - 1, cursor.x - 1, cells, out);
     if (cursorShown_ != 1) {
       out += caps_.cnorm;
@@ -247,6 +250,8 @@ void Writer::render(const unsigned char* cells, const CursorRequest& cursor, std
     return;
   }
   notice_ = false;
+  // A block cursor shows its cell's foreground, so that cell is kept exact.
+  cursorCell_ = shows(cursor) ? cellOffset(cursor.x, cursor.y) : -1;
   const bool full = full_;
   if (full) {
     out += caps_.sgr0;
@@ -259,16 +264,12 @@ void Writer::render(const unsigned char* cells, const CursorRequest& cursor, std
     applyCursor(cursor, cells, out);
     return;
   }
-  // A block cursor shows its cell's foreground, so that cell is kept exact.
-  const bool cursorOn = cursor.visible && cursor.x >= 1 && cursor.x <= kCols && cursor.y >= 1 &&
-                        cursor.y <= kRows;
-  cursorCell_ = cursorOn ? 2 * ((cursor.y - 1) * kCols + cursor.x - 1) : -1;
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kCols; ++c) {
       const auto i = static_cast<std::size_t>(2 * (r * kCols + c));
       if (!full && cells[i] == shown_[i] &&
           (cells[i + 1] == shown_[i + 1] ||
-           (blank(cells[i]) && static_cast<int>(i) != cursorCell_ &&
+           (foregroundHidden(cells, i) &&
             penFor(cells[i + 1]).bg == penFor(shown_[i + 1]).bg)))
         continue;
       moveTo(r, c, cells, out);

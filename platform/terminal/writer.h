@@ -72,8 +72,9 @@ class Writer {
   Pen penFor(unsigned char attr) const;
   void setPen(const Pen& want, std::string& out);
   void setLineSet(bool on, std::string& out);
-  // The glyph is a blank: only its background shows.
-  bool blank(unsigned char ch) const;
+  // Cell i (a byte offset) is a blank, which shows only its background,
+  // and not under the cursor, which would show its foreground too.
+  bool foregroundHidden(const unsigned char* cells, std::size_t i) const;
   void emitGlyph(unsigned char ch, std::string& out);
   void moveTo(int row, int col, const unsigned char* cells, std::string& out);
   void afterWrite();
