@@ -17,10 +17,6 @@ void Inicia(CDesk& desk);
 // sleeping while nothing happens.
 void Corre(CDesk& desk, Preparacion prepara = nullptr);
 
-// Input is queued that the next pass will take: a mouse report, or a key
-// while the left button is up (keys wait while it is held).
-bool QuedaEntrada();
-
 // Runs passes of the event loop until the program may sleep: while input
 // it can take is queued, then one pass more, which finishes what the last
 // input left for the next pass (a press held past a closing menu is

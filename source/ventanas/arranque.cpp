@@ -1,5 +1,6 @@
 #include "arranque.h"
 
+#include "espera.h"
 #include "terminal.h"
 #include "ventanas.h"
 
@@ -7,16 +8,11 @@ using namespace utils;
 
 namespace arranque {
 
-bool QuedaEntrada() {
-  auto& p = plat::current();
-  return p.mousePending() || (LB == 0 && p.keyWaiting());
-}
-
 unsigned char Pasadas(CDesk& desk) {
   bool asentada = false;
   for (;;) {
     if (desk.OnFly() == 0) return 0;
-    if (QuedaEntrada())
+    if (espera::QuedaEntrada())
       asentada = false;
     else if (asentada)
       return 1;
@@ -35,9 +31,7 @@ void Corre(CDesk& desk, Preparacion prepara) {
   Inicia(desk);
   if (prepara != nullptr) prepara(desk);
 
-  auto& p = plat::current();
-  constexpr bool reloj = programa::kElementoEstado == programa::ElementoEstado::kReloj;
-  while (Pasadas(desk) != 0) p.idle(reloj ? p.msToNextSecond() : -1);
+  while (Pasadas(desk) != 0) espera::Duerme();
 }
 
 int Ejecuta(Preparacion prepara) {
