@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
+#include "arbol.h"
 #include "diferencias.h"
 
 namespace programa {
@@ -48,8 +50,25 @@ inline constexpr std::array<ContenidoVentana, 1> kContenidoVentana{{{1, 30}}};
 // The program's own commands; the desktop runs the shared ones.
 Resultado Comando(CDesk& desk, unsigned int nID);
 
-// The program's own members of the desktop.
-struct MiembrosDesk {};
+// The program's own members of the desktop: the client tree, and the
+// modal dialogs every command talks through.
+struct MiembrosDesk {
+  tree arbol;
+
+  // A message box: `mensajeA`, and `mensajeB` below it when given, with an
+  // "Aceptar" button; returns once the user dismissed it.
+  void mensaje(const char* caption, const char* mensajeA, const char* mensajeB = nullptr);
+
+  // The data-entry form: two heading lines and one to four fields (a null
+  // label leaves a field out): two texts of up to 40 characters (A1 and A2,
+  // 41-character buffers, in and out), a unit price in cents and a
+  // quantity (out), and today's date (out). 1 when accepted, and only then
+  // is anything written back; 0 when cancelled.
+  int ask_info(const char* caption, const char* title, const char* title2, const char* Q1,
+               char* A1, const char* Q2 = nullptr, char* A2 = nullptr, const char* Q3 = nullptr,
+               std::uint32_t* A3 = nullptr, const char* Q4 = nullptr, std::int16_t* A4 = nullptr,
+               date* fecha = nullptr);
+};
 
 // Called before a window already open is raised by a request to create it
 // again, so the program can redraw what follows the focus.

@@ -166,6 +166,11 @@ class CMenu : public OBJ {
   std::int16_t iMenuAlto = 0;
 };
 
+// Moves a window after the pointer, with the cell pressed at (xdif, ydif)
+// from its top-left corner under the pointer, never past column 80 or
+// row 24: a drag by the title bar.
+void SigueAlPuntero(CWnd& w, int xdif, int ydif);
+
 // The desktop. The program's own data members come from programa.h: as a
 // base they are built before everything else and destroyed last.
 class CDesk : public programa::MiembrosDesk, public OBJ {
@@ -221,6 +226,17 @@ class CDesk : public programa::MiembrosDesk, public OBJ {
   // The menu window while the menu is active, else null.
   CWnd* MenuWindow() const;
 
+  // The status line as the menu leaves it at rest (blank, with the key
+  // hints in the programs that show them), and blank from column 10 while
+  // a dialog is up; columns 1 to 9 keep the status element.
+  void EstadoEnReposo();
+  void BorraEstado();
+  // Rewrites the clock of the status line when its text changed (in the
+  // program that has one; elsewhere nothing).
+  void PintaReloj();
+  // Closes the About box, wherever it lies in the stack.
+  void CierraAcercaDe();
+
   Nodo* NBase = nullptr;
   Nodo* NTope = nullptr;
   std::int16_t Campos = 0;
@@ -261,6 +277,5 @@ class CDesk : public programa::MiembrosDesk, public OBJ {
   void Redimensiona(unsigned int esquina);
   void CambiaZoom();
   void CierraTodas();
-  void CierraDialogo();
   void Redibuja();
 };

@@ -94,6 +94,13 @@ CMenu* CDesk::IsMenuHere(int x, int y) const {
   return nullptr;
 }
 
+void CDesk::EstadoEnReposo() {
+  ClearStatus(*MenuBase, 10);
+  PrintHints(*MenuBase);
+}
+
+void CDesk::BorraEstado() { ClearStatus(*MenuBase, 10); }
+
 CWnd* CDesk::MenuWindow() const {
   return OnMenu != 0 && WndActiva != nullptr && WndActiva->_nID == ID_MENU ? WndActiva : nullptr;
 }
@@ -318,8 +325,7 @@ unsigned int CDesk::ResetMenu() {
       MnuWnd = 0;
       MenuParent->TurnMenuItem(0);
     }
-    ClearStatus(*MenuBase, 10);
-    PrintHints(*MenuBase);
+    EstadoEnReposo();
     MouseShow();
     for (CMenu* p = MenuBase; p != nullptr; p = p->NextMenu) p->Enabled = 0;
     MenuActive = MenuParent = nullptr;

@@ -13,20 +13,6 @@ using programa::ElementoEstado;
 
 constexpr int kStatus = 25;
 
-// The arboles clock: the time of day at columns 2 to 9 of the status line,
-// written only when its text changed.
-void PintaReloj(char (&ultimo)[9]) {
-  int h = 0, m = 0, s = 0;
-  plat::current().timeOfDay(h, m, s);
-  char texto[16];
-  std::snprintf(texto, sizeof texto, "%2d:%02d:%02d", h % 100, m % 100, s % 100);
-  if (utils::strcmp(texto, ultimo, 0) == 0) return;
-  utils::strcpy(ultimo, texto, 0);
-  if (MouseY == kStatus && MouseX <= 9) MouseHide();
-  print(2, kStatus, ultimo, BLACK, LIGHTGRAY, Pantalla());
-  MouseShow();
-}
-
 // The campos indicator: free bytes of the 60-byte memory, drawn when the
 // used count changed (or a redraw asked for it).
 void PintaMemoria(CDesk& d) {
@@ -62,7 +48,7 @@ Eje AjustaEje(bool cerca, int origen, int tam, int sombra, int minimo, int punte
 
 unsigned char CDesk::OnFly() {
   MouseActualiza();
-  if constexpr (programa::kElementoEstado == ElementoEstado::kReloj) PintaReloj(Reloj);
+  PintaReloj();
 
   // A drag never reaches the menu bar or the status line (the mouse read
   // already keeps columns within 1 to 80).
@@ -144,7 +130,7 @@ void CDesk::PrimeraPulsacion() {
     if (Accion == HT_RAISEMOVE) LBONLOCK = 1;
     // A press on another window closes the About box; a press on the box
     // itself, when a command raised a window above it, only raises it.
-    if (OnDlg == 1 && W->_nID != ID_DIALOGO) CierraDialogo();
+    if (OnDlg == 1 && W->_nID != ID_DIALOGO) CierraAcercaDe();
     programa::AntesDeCambiarFoco(*this, W->_nID);
     BringWindowToTop(W->_nID);
   }
@@ -159,11 +145,12 @@ void CDesk::PrimeraPulsacion() {
 
 // The active window follows the pointer with the pressed cell under it,
 // never past column 80 or row 24.
-void CDesk::Arrastra() {
-  CWnd* a = WndActiva;
-  if (MouseX - XDif - 1 > 80 - a->iAncho) MouseX = static_cast<std::int16_t>(80 - a->iAncho + XDif + 1);
-  if (MouseY - YDif - 1 > 24 - a->iAlto) MouseY = static_cast<std::int16_t>(24 - a->iAlto + YDif + 1);
-  a->MoveWindow(MouseX - XDif, MouseY - YDif, 0, 0, 1, Pantalla());
+void CDesk::Arrastra() { SigueAlPuntero(*WndActiva, XDif, YDif); }
+
+void SigueAlPuntero(CWnd& w, int xdif, int ydif) {
+  if (MouseX - xdif - 1 > 80 - w.iAncho) MouseX = static_cast<std::int16_t>(80 - w.iAncho + xdif + 1);
+  if (MouseY - ydif - 1 > 24 - w.iAlto) MouseY = static_cast<std::int16_t>(24 - w.iAlto + ydif + 1);
+  w.MoveWindow(MouseX - xdif, MouseY - ydif, 0, 0, 1, Pantalla());
 }
 
 // Resizes the active window by one corner (1 top-left, 2 top-right,
@@ -191,7 +178,7 @@ unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
     case KEY_ESC:
       if (OnDlg == 1) {
         MouseHide();
-        CierraDialogo();
+        CierraAcercaDe();
         MouseShow();
       }
       return 1;
@@ -214,9 +201,23 @@ unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
   }
 }
 
+void CDesk::PintaReloj() {
+  if constexpr (programa::kElementoEstado == ElementoEstado::kReloj) {
+    int h = 0, m = 0, s = 0;
+    plat::current().timeOfDay(h, m, s);
+    char texto[16];
+    std::snprintf(texto, sizeof texto, "%2d:%02d:%02d", h % 100, m % 100, s % 100);
+    if (utils::strcmp(texto, Reloj, 0) == 0) return;
+    utils::strcpy(Reloj, texto, 0);
+    if (MouseY == kStatus && MouseX <= 9) MouseHide();
+    print(2, kStatus, Reloj, BLACK, LIGHTGRAY, Pantalla());
+    MouseShow();
+  }
+}
+
 // Closes the About box wherever it lies: a command may have raised another
 // window above it while it stayed open.
-void CDesk::CierraDialogo() {
+void CDesk::CierraAcercaDe() {
   OnDlg = 0;
   if (Ventana(ID_DIALOGO) == nullptr) return;
   BringWindowToTop(ID_DIALOGO);  // nothing to do when it is on top

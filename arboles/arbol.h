@@ -1,0 +1,86 @@
+// The clients: a binary search tree ordered by name, never rebalanced
+// (names typed in order make a chain, which is what the program shows), so
+// no operation here recurses once per level: a chain of 32767 clients is
+// walked, searched and released in constant stack.
+#pragma once
+
+#include <cstdint>
+
+#include "lista.h"
+
+class tree {
+ public:
+  struct nodo {
+    std::int16_t numero = 0;
+    char nombre[kLargoTexto + 1] = {};  // the key
+    char addr[kLargoTexto + 1] = {};
+    lista facturas;
+    nodo* left = nullptr;   // names that compare lower
+    nodo* right = nullptr;  // names that compare higher
+  };
+  using TREEPTR = nodo*;
+
+  // Also starts the program's invoice numbers at 1: there is one tree per
+  // run, and its numbers and the invoices' start together.
+  tree();
+  ~tree();
+  tree(const tree&) = delete;
+  tree& operator=(const tree&) = delete;
+
+  // A new client numbered from `clientes`, not yet in the tree; null when
+  // memory ran out or when its number would pass 32767 (that one beeps).
+  nodo* maketree(const char* nombre, const char* addr);
+  // The client called `nombre`; created with `addr` when there is none and
+  // `addr` is not null. Null when not found (lookup) or not created.
+  nodo* insert(const char* nombre, const char* addr);
+  // The client that owns invoice `numero`, in the whole tree or below `tree`.
+  nodo* busca(int numero);
+  nodo* busca(nodo* tree, int numero);
+  int cuenta(const nodo* tree) const { return tree->facturas.cuenta(); }
+
+  // Gives a client a new name and address, keeping its number and its
+  // invoices, and hangs it where the new name belongs. 0, with nothing
+  // changed, when another client has that name.
+  unsigned char renombra(nodo* cliente, const char* nombre, const char* addr);
+
+  // Visits the clients below `desde` in name order. Threads the tree while
+  // it walks (and takes every thread out again), so the visitor must not
+  // change the tree.
+  template <class F>
+  static void recorre(nodo* desde, F&& visita) {
+    nodo* cur = desde;
+    while (cur != nullptr) {
+      if (cur->left == nullptr) {
+        visita(*cur);
+        cur = cur->right;
+        continue;
+      }
+      nodo* pre = cur->left;
+      while (pre->right != nullptr && pre->right != cur) pre = pre->right;
+      if (pre->right == nullptr) {
+        pre->right = cur;
+        cur = cur->left;
+      } else {
+        pre->right = nullptr;
+        visita(*cur);
+        cur = cur->right;
+      }
+    }
+  }
+  template <class F>
+  void recorre(F&& visita) {
+    recorre(raiz, visita);
+  }
+
+  std::int16_t y = 0;  // row cursor of the listings
+  nodo* raiz = nullptr;
+  // The number the next client gets; wider than the numbers themselves,
+  // so that it can say they are used up.
+  int clientes = 1;
+
+ private:
+  // Takes a client out of the tree, its subtrees relinked in its place.
+  void quita(nodo* cliente);
+  // Hangs a detached client where its name belongs.
+  void cuelga(nodo* cliente);
+};
