@@ -1,7 +1,5 @@
 #include "arbol.h"
 
-#include <cstring>
-
 #include "utils.h"
 
 using utils::beep;
@@ -11,8 +9,15 @@ namespace {
 
 constexpr int kMayorNumero = 32767;
 
-// Names compare byte by byte as unsigned characters, case and all.
-int Compara(const char* a, const char* b) { return std::strcmp(a, b); }
+// Names compare byte by byte as unsigned characters, case and all, a
+// prefix lower than the longer name: the C library's order, written out
+// so that a chain thousands of clients deep is searched at full speed.
+int Compara(const char* a, const char* b) {
+  const auto* x = reinterpret_cast<const unsigned char*>(a);
+  const auto* y = reinterpret_cast<const unsigned char*>(b);
+  while (*x != 0 && *x == *y) ++x, ++y;
+  return static_cast<int>(*x) - static_cast<int>(*y);
+}
 
 }  // namespace
 

@@ -1,0 +1,813 @@
+// The controls arboles draws, the message box and the data-entry form,
+// driven as the user drives them: each dialog runs its own loop and sleeps
+// when nothing is queued, and the test acts (looks at the screen, types,
+// moves the mouse) each time it sleeps.
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "arranque.h"
+#include "controles.h"
+#include "fixture.h"
+
+using namespace utils;
+
+namespace {
+
+// Attributes as background * 16 + foreground.
+constexpr unsigned char A(int fg, int bg) { return static_cast<unsigned char>(bg * 16 + fg); }
+
+// A row of a cell buffer: its characters from x0 on, and each cell's attribute.
+void ExpectCells(const unsigned char* buf, int x0, int y, const std::string& chars,
+                 unsigned char a) {
+  for (std::size_t i = 0; i < chars.size(); ++i) {
+    const int x = x0 + static_cast<int>(i);
+    const unsigned char* c = buf + plat::cellOffset(x, y);
+    EXPECT_EQ(c[0], static_cast<unsigned char>(chars[i])) << "(" << x << "," << y << ")";
+    EXPECT_EQ(c[1], a) << "(" << x << "," << y << ") '" << chars[i] << "'";
+  }
+}
+
+TEST(Controles, ButtonReleasedAndPressedInEachColourSet) {
+  struct Case {
+    int col;
+    int cara, sombra;
+  };
+  const Case cases[] = {{0, GREEN, LIGHTGRAY}, {1, LIGHTGRAY, RED}, {2, GREEN, BLUE}};
+  for (const Case& c : cases) {
+    Buffer b(' ', 0x07);
+    button(0, 10, 12, "&Aceptar", c.col, b.bytes);
+    ExpectCells(b.bytes, 10, 12, " ", A(BLACK, c.cara));
+    ExpectCells(b.bytes, 11, 12, "A", A(RED, c.cara));
+    ExpectCells(b.bytes, 12, 12, "ceptar ", A(BLACK, c.cara));
+    ExpectCells(b.bytes, 19, 12, "\xDC", A(BLACK, c.sombra));
+    ExpectCells(b.bytes, 11, 13, std::string(9, '\xDF'), A(BLACK, c.sombra));
+    ExpectCells(b.bytes, 10, 13, " ", 0x07);  // untouched
+    ExpectCells(b.bytes, 20, 12, " ", 0x07);
+
+    button(1, 10, 12, "&Aceptar", c.col, b.bytes);
+    ExpectCells(b.bytes, 10, 12, " ", A(BLACK, c.sombra));
+    ExpectCells(b.bytes, 11, 12, " Aceptar ", A(WHITE, c.cara));
+    ExpectCells(b.bytes, 11, 13, std::string(9, ' '), A(BLACK, c.sombra));
+    ExpectCells(b.bytes, 20, 12, " ", 0x07);
+  }
+}
+
+TEST(Controles, CaptionWithItsHotKeyLetter) {
+  Buffer b(' ', 0x07);
+  printb(3, 4, "C&ancelar", BLACK, GREEN, b.bytes, 0);
+  ExpectCells(b.bytes, 3, 4, "C", A(BLACK, GREEN));
+  ExpectCells(b.bytes, 4, 4, "a", A(RED, GREEN));
+  ExpectCells(b.bytes, 5, 4, "ncelar", A(BLACK, GREEN));
+  ExpectCells(b.bytes, 11, 4, " ", 0x07);  // exactly the visible characters
+  printb(3, 5, "C&ancelar", WHITE, GREEN, b.bytes, 1);
+  ExpectCells(b.bytes, 3, 5, "Cancelar", A(WHITE, GREEN));
+}
+
+TEST(Controles, RaisedBox) {
+  Buffer b(' ', 0x07);
+  Borde3D(1, 4, 67, 16, b.bytes);
+  const unsigned char luz = A(WHITE, LIGHTGRAY), sombra = A(DARKGRAY, LIGHTGRAY);
+  ExpectCells(b.bytes, 1, 4, "\xDA", luz);
+  ExpectCells(b.bytes, 2, 4, std::string(66, '\xC4'), luz);
+  ExpectCells(b.bytes, 68, 4, "\xBF", sombra);
+  for (int y = 5; y <= 19; ++y) {
+    ExpectCells(b.bytes, 1, y, "\xB3", luz);
+    ExpectCells(b.bytes, 68, y, "\xB3", sombra);
+    ExpectCells(b.bytes, 2, y, " ", 0x07);
+  }
+  ExpectCells(b.bytes, 1, 20, "\xC0", luz);
+  ExpectCells(b.bytes, 2, 20, std::string(66, '\xC4'), sombra);
+  ExpectCells(b.bytes, 68, 20, "\xD9", sombra);
+  ExpectCells(b.bytes, 69, 12, " ", 0x07);
+}
+
+// The program's desktop after start-up, with a dialog run by a script.
+class Dialogos : public ConBucle<DeskTest> {
+ protected:
+  void SetUp() override {
+    DeskTest::SetUp();
+    hl.hour = 9, hl.minute = 5, hl.second = 7;
+    hl.year = 1998, hl.month = 3, hl.day = 5;
+    arranque::Inicia(*desk);
+    desk->PintaReloj();
+    reposo = ScreenNow();
+    hl.spinLimit = 100000;
+  }
+
+  // What the user does each time the dialog sleeps with nothing queued,
+  // one step a sleep. A dialog that still waits when the steps ran out
+  // fails the test instead of hanging it.
+  using Paso = std::function<void()>;
+  void Guion(std::vector<Paso> pasos) {
+    pasos_ = std::move(pasos);
+    siguiente_ = 0;
+    hl.onIdle = [this] {
+      if (siguiente_ >= pasos_.size()) throw std::runtime_error("the dialog waits for more input");
+      pasos_[siguiente_++]();
+    };
+  }
+  bool GuionAcabado() const { return siguiente_ == pasos_.size(); }
+
+  void Tecla(unsigned char scan, unsigned char ascii = 0, bool alt = false) {
+    hl.key(scan, ascii, alt);
+  }
+  void Escribe(const std::string& s) {
+    for (char c : s) hl.key(0x10, static_cast<unsigned char>(c));
+  }
+  void Raton(int x, int y, bool izquierdo) { hl.mouse(x, y, izquierdo); }
+
+  CWnd* Dlg() const { return Win(ID_DIALOGO); }
+  std::string Fila(int y, int x0, int x1) const { return hl.row(y, x0, x1); }
+
+  // The status line while a dialog is up: the clock, then blank from
+  // column 10 in the menu's colours.
+  void ExpectEstadoEnDialogo(const char* reloj) {
+    EXPECT_EQ(Fila(25, 2, 9), reloj);
+    ExpectCells(scr(), 10, 25, std::string(71, ' '), A(BLACK, LIGHTGRAY));
+  }
+  // Back at rest: the key hints again, and everything else as before.
+  void ExpectEstadoEnReposo() {
+    for (int x = 10; x <= 80; ++x) {
+      EXPECT_EQ(hl.ch(x, 25), reposo.ch(x, 25)) << x;
+      const unsigned char visible = hl.ch(x, 25) == ' ' ? 0xF0 : 0xFF;  // a blank's colour
+      EXPECT_EQ(hl.attr(x, 25) & visible, reposo.attr(x, 25) & visible) << x;
+    }
+  }
+
+  Buffer reposo;  // the screen at rest, before any dialog
+
+ private:
+  std::vector<Paso> pasos_;
+  std::size_t siguiente_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// The message box
+
+TEST_F(Dialogos, OneLineMessage) {
+  Guion({[&] {
+    const CWnd* w = Dlg();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(RectOf(*w), (Rect{20, 7, 40, 7}));
+    EXPECT_EQ(std::string(w->Name), "ERROR!");
+    EXPECT_EQ(hl.beeps, 1);
+    ExpectCells(scr(), 25, 9, "Numero de factura no valido.", A(YELLOW, RED));
+    ExpectCells(scr(), 24, 9, " ", A(WHITE, RED));
+    ExpectCells(scr(), 34, 11, " Aceptar ", A(BLACK, LIGHTGRAY));
+    ExpectCells(scr(), 43, 11, "\xDC", A(BLACK, RED));
+    ExpectCells(scr(), 35, 12, std::string(9, '\xDF'), A(BLACK, RED));
+    ExpectEstadoEnDialogo(" 9:05:07");
+    Tecla(0x01, 27);
+  }});
+  desk->mensaje("ERROR!", "Numero de factura no valido.");
+  EXPECT_TRUE(GuionAcabado());
+  EXPECT_EQ(Dlg(), nullptr);
+  EXPECT_EQ(hl.beeps, 1);
+  ExpectEstadoEnReposo();
+  EXPECT_TRUE(ScreenNow().LooksLike(reposo, 2, 24));
+}
+
+TEST_F(Dialogos, TwoLineMessage) {
+  Guion({[&] {
+    ASSERT_NE(Dlg(), nullptr);
+    EXPECT_EQ(RectOf(*Dlg()), (Rect{20, 6, 40, 8}));
+    ExpectCells(scr(), 28, 8, "No existen facturas del", A(YELLOW, RED));
+    ExpectCells(scr(), 28, 9, "cliente especificado.", A(YELLOW, RED));
+    ExpectCells(scr(), 34, 11, " Aceptar ", A(BLACK, LIGHTGRAY));
+    Tecla(0x1C, 13);
+  }});
+  desk->mensaje("AVISO!", "No existen facturas del", "cliente especificado.");
+  EXPECT_TRUE(GuionAcabado());
+  EXPECT_EQ(Dlg(), nullptr);
+}
+
+// Space, Enter and Esc close the box; any other key, extended keys and
+// Alt keys included, leaves it open.
+TEST_F(Dialogos, OnlySpaceEnterAndEscCloseTheMessage) {
+  struct Case {
+    const char* que;
+    plat::Key k;
+    bool cierra;
+  };
+  const Case cases[] = {
+      {"Space", {0x39, ' '}, true}, {"Enter", {0x1C, 13}, true}, {"Esc", {0x01, 27}, true},
+      {"a", {0x1E, 'a'}, false},    {"Tab", {0x0F, 9}, false},   {"F1", {0x3B, 0}, false},
+      {"Up", {0x48, 0}, false},     {"Alt+X", {0x2D, 0, true}, false},
+      {"Alt+Enter", {0x1C, 0, true}, false},
+  };
+  for (const Case& c : cases) {
+    bool abierto = false;
+    Guion({[&] {
+             hl.key(c.k.scan, c.k.ascii, c.k.alt);
+           },
+           [&] {
+             abierto = true;
+             Tecla(0x01, 27);
+           }});
+    desk->mensaje("AVISO!", "Cliente ya existente.");
+    EXPECT_EQ(abierto, !c.cierra) << c.que;
+    EXPECT_EQ(Dlg(), nullptr) << c.que;
+  }
+}
+
+// The clock keeps running while the box waits: the box sleeps until the
+// next second and shows it.
+TEST_F(Dialogos, TheClockRunsWhileADialogWaits) {
+  Guion({[&] {
+           EXPECT_EQ(hl.lastIdleMs, 1000);
+           EXPECT_EQ(Fila(25, 2, 9), " 9:05:07");
+         },
+         [&] { ExpectEstadoEnDialogo(" 9:05:08"); },
+         [&] {
+           ExpectEstadoEnDialogo(" 9:05:09");
+           Tecla(0x39, ' ');
+         }});
+  desk->mensaje("AVISO!", "Cliente ya existente.");
+  EXPECT_TRUE(GuionAcabado());
+}
+
+// A click on "Aceptar" closes the box, even a quick one whose press and
+// release come in two passes in a row; the button reacts from the cell
+// right of its left edge through its shadow.
+TEST_F(Dialogos, AClickOnTheButton) {
+  struct Case {
+    int x;
+    bool cierra;
+  };
+  for (const Case& c : {Case{34, false}, Case{35, true}, Case{43, true}, Case{44, false}}) {
+    bool abierto = false;
+    Guion({[&] {
+             Raton(c.x, 11, true);
+             Raton(c.x, 11, false);
+           },
+           [&] {
+             abierto = true;
+             Tecla(0x01, 27);
+           }});
+    desk->mensaje("AVISO!", "Cliente ya existente.");
+    EXPECT_EQ(abierto, !c.cierra) << "column " << c.x;
+  }
+}
+
+// Held on the button it shows pressed; moved off, released again, and a
+// release there does nothing; back on it, the release closes the box.
+TEST_F(Dialogos, TheButtonFollowsThePointerWhileHeld) {
+  Guion({[&] { Raton(38, 11, true); },
+         [&] {
+           ExpectCells(scr(), 34, 11, " ", A(BLACK, RED));
+           ExpectCells(scr(), 35, 11, " Aceptar ", A(WHITE, LIGHTGRAY));
+           ExpectCells(scr(), 35, 12, std::string(9, ' '), A(BLACK, RED));
+           Raton(38, 10, true);
+         },
+         [&] {
+           ExpectCells(scr(), 34, 11, " Aceptar ", A(BLACK, LIGHTGRAY));
+           ExpectCells(scr(), 43, 11, "\xDC", A(BLACK, RED));
+           Raton(38, 10, false);
+         },
+         [&] {
+           ASSERT_NE(Dlg(), nullptr);
+           Raton(38, 11, true);
+         },
+         [&] { Raton(38, 11, false); }});
+  desk->mensaje("AVISO!", "Cliente ya existente.");
+  EXPECT_TRUE(GuionAcabado());
+  EXPECT_EQ(Dlg(), nullptr);
+}
+
+// Dragged by its title bar the box follows the pointer, in the moving look,
+// and stops at column 80 and row 24; a drag that starts elsewhere (on the
+// button) moves nothing.
+TEST_F(Dialogos, DraggingTheMessageToItsClamps) {
+  Guion({[&] {
+           Raton(30, 7, true);
+           Raton(40, 9, true);
+         },
+         [&] {
+           EXPECT_EQ(RectOf(*Dlg()), (Rect{30, 9, 40, 7}));
+           EXPECT_EQ(Dlg()->bMoving, 1);
+           Raton(80, 25, true);
+         },
+         [&] {
+           EXPECT_EQ(RectOf(*Dlg()), (Rect{41, 18, 40, 7}));
+           Raton(1, 2, true);
+         },
+         [&] {
+           EXPECT_EQ(RectOf(*Dlg()), (Rect{1, 2, 40, 7}));
+           Raton(1, 2, false);
+         },
+         [&] {
+           EXPECT_EQ(Dlg()->bMoving, 0);
+           // The button follows its window.
+           ExpectCells(scr(), 15, 6, " Aceptar ", A(BLACK, LIGHTGRAY));
+           Raton(17, 6, true);
+           Raton(10, 2, true);
+           Raton(10, 2, false);
+         },
+         [&] {
+           EXPECT_EQ(RectOf(*Dlg()), (Rect{1, 2, 40, 7}));
+           Tecla(0x01, 27);
+         }});
+  desk->mensaje("AVISO!", "Cliente ya existente.");
+  EXPECT_TRUE(GuionAcabado());
+  EXPECT_TRUE(ScreenNow().LooksLike(reposo, 2, 24));
+}
+
+// The close box closes the box at the press, and the rest of that press
+// is not taken by the desktop for a press of its own.
+TEST_F(Dialogos, TheCloseBoxAndThePressThatClosedIt) {
+  ASSERT_EQ(desk->Create("Debajo", 0x00FB, 1, 1, 2, 40, 10), 1);
+  ASSERT_EQ(desk->Create("Arriba", 0x00FB, 2, 50, 14, 30, 10), 1);
+  Guion({[&] { Raton(23, 7, true); }});
+  desk->mensaje("AVISO!", "Cliente ya existente.");
+  EXPECT_TRUE(GuionAcabado());
+  EXPECT_EQ(Dlg(), nullptr);
+  EXPECT_EQ(desk->nTopWindow, 2u);
+  hl.onIdle = nullptr;
+  Raton(24, 7, true);
+  Run();
+  Release(24, 7);
+  EXPECT_EQ(desk->nTopWindow, 2u);
+  EXPECT_EQ(RectOf(*Win(1)), (Rect{1, 2, 40, 10}));
+}
+
+// A dialog opened over the About box closes it first and gets a window of
+// its own; one that cannot make its window draws into no other.
+TEST_F(Dialogos, AboutBoxAndNoMemory) {
+  ASSERT_EQ(desk->Create("Acerca de...", 0x3204, ID_DIALOGO, 20, 6, 40, 12), 1);
+  desk->OnDlg = 1;
+  Guion({[&] {
+    ASSERT_NE(Dlg(), nullptr);
+    EXPECT_EQ(std::string(Dlg()->Name), "AVISO!");
+    EXPECT_EQ(Dlg()->BGColor, RED);
+    EXPECT_EQ(Count(), 1);
+    Tecla(0x01, 27);
+  }});
+  desk->mensaje("AVISO!", "Cliente ya existente.");
+  EXPECT_EQ(Count(), 0);
+  EXPECT_EQ(desk->OnDlg, 0);
+
+  ASSERT_EQ(desk->Create("Clientes", 0x00FB, 1, 1, 2, 80, 11), 1);
+  const Buffer antes = ScreenNow();
+  Buffer contenido;
+  std::memcpy(contenido.bytes, Win(1)->Contenido, plat::kCellBytes);
+  hl.beeps = 0;
+  hl.failAllAllocations(true);
+  Guion({});
+  desk->mensaje("AVISO!", "Cliente ya existente.");
+  EXPECT_EQ(hl.beeps, 2);  // the message's own, and the window that could not be made
+  char a1[41] = "Perez";
+  EXPECT_EQ(desk->ask_info("Crear", "t", "", "Nombre:", a1), 0);
+  EXPECT_EQ(hl.beeps, 3);
+  hl.failAllAllocations(false);
+  EXPECT_STREQ(a1, "Perez");
+  EXPECT_EQ(std::memcmp(contenido.bytes, Win(1)->Contenido, plat::kCellBytes), 0);
+  EXPECT_TRUE(ScreenNow() == antes);
+  EXPECT_EQ(hl.cursorX, 0);
+}
+
+// ---------------------------------------------------------------------------
+// The form
+
+class Formulario : public Dialogos {
+ protected:
+  // The form of a new invoice: four fields and the date.
+  int Factura() {
+    return desk->ask_info("Nueva factura...", "Cliente: Perez", "Factura Numero: 1", "Codigo:", a1,
+                          "Descripcion:", a2, "Precio unitario:", &a3, "Cantidad:", &a4, &fecha);
+  }
+  int Cliente() {
+    return desk->ask_info("Crear un nuevo cliente...", "Cliente numero: 1", "",
+                          "Nombre del cliente:", a1, "Direccion del cliente:", a2);
+  }
+  int Nombre() {
+    return desk->ask_info("Localizar cliente...", "Escriba el nombre del cliente que",
+                          "desea localizar.", "Nombre del cliente:", a1);
+  }
+  // The focus: the field whose text is highlighted, with the cursor after it.
+  void ExpectFoco(int x, int y, const std::string& texto) {
+    ExpectCells(scr(), x, y, texto, A(WHITE, BLUE));
+    EXPECT_EQ(hl.cursorX, x + static_cast<int>(texto.size()));
+    EXPECT_EQ(hl.cursorY, y);
+  }
+
+  char a1[41] = "";
+  char a2[41] = "";
+  std::uint32_t a3 = 0;
+  std::int16_t a4 = 0;
+  date fecha{};
+};
+
+TEST_F(Formulario, OneFieldLayout) {
+  Guion({[&] {
+    ASSERT_NE(Dlg(), nullptr);
+    EXPECT_EQ(RectOf(*Dlg()), (Rect{20, 5, 48, 15}));
+    EXPECT_EQ(std::string(Dlg()->Name), "Localizar cliente...");
+    ExpectCells(scr(), 22, 7, "Escriba el nombre del cliente que", A(BLACK, LIGHTGRAY));
+    ExpectCells(scr(), 22, 8, "desea localizar.", A(BLACK, LIGHTGRAY));
+    ExpectCells(scr(), 22, 10, "Nombre del cliente:", A(BLACK, LIGHTGRAY));
+    ExpectCells(scr(), 22, 11, std::string(42, ' '), A(WHITE, BLUE));
+    ExpectCells(scr(), 30, 16, " ", A(BLACK, GREEN));
+    ExpectCells(scr(), 31, 16, "A", A(RED, GREEN));
+    ExpectCells(scr(), 32, 16, "ceptar ", A(BLACK, GREEN));
+    ExpectCells(scr(), 46, 16, " ", A(BLACK, GREEN));
+    ExpectCells(scr(), 47, 16, "C", A(RED, GREEN));
+    ExpectCells(scr(), 56, 16, "\xDC", A(BLACK, LIGHTGRAY));
+    EXPECT_EQ(Fila(6, 21, 64).find("Fecha"), std::string::npos);
+    EXPECT_EQ(Fila(19, 21, 64).find("Total"), std::string::npos);
+    EXPECT_EQ(hl.cursorX, 23);
+    EXPECT_EQ(hl.cursorY, 11);
+    ExpectEstadoEnDialogo(" 9:05:07");
+    Tecla(0x0F, 9);  // Tab stays on the one field
+    Escribe("Ana");
+  },
+  [&] {
+    ExpectFoco(23, 11, "Ana");
+    Tecla(0x1C, 13);
+  }});
+  EXPECT_EQ(Nombre(), 1);
+  EXPECT_STREQ(a1, "Ana");
+  EXPECT_EQ(Dlg(), nullptr);
+  EXPECT_EQ(hl.cursorX, 0);  // hidden again
+  ExpectEstadoEnReposo();
+  EXPECT_TRUE(ScreenNow().LooksLike(reposo, 2, 24));
+}
+
+TEST_F(Formulario, FourFieldLayoutWithTheDateAndTheTotal) {
+  Guion({[&] {
+    ASSERT_NE(Dlg(), nullptr);
+    EXPECT_EQ(RectOf(*Dlg()), (Rect{20, 3, 48, 20}));
+    ExpectCells(scr(), 46, 4, "Fecha: 05/03/1998", A(BLACK, LIGHTGRAY));
+    ExpectCells(scr(), 22, 14, "Precio unitario:", A(BLACK, LIGHTGRAY));
+    ExpectCells(scr(), 22, 15, " ", A(WHITE, BLUE));
+    ExpectCells(scr(), 23, 15, "$", A(LIGHTGRAY, BLUE));
+    ExpectCells(scr(), 24, 15, std::string(26, ' '), A(WHITE, BLUE));
+    ExpectCells(scr(), 51, 14, "Cantidad:", A(BLACK, LIGHTGRAY));
+    ExpectCells(scr(), 51, 15, std::string(13, ' '), A(WHITE, BLUE));
+    ExpectCells(scr(), 23, 17, "Total: ", A(BLACK, LIGHTGRAY));
+    ExpectCells(scr(), 30, 17, " $ 0.00           ", A(CYAN, BLUE));
+    ExpectCells(scr(), 30, 19, " ", A(BLACK, GREEN));
+    ExpectCells(scr(), 46, 19, " ", A(BLACK, GREEN));
+    EXPECT_EQ(hl.cursorX, 23);
+    EXPECT_EQ(hl.cursorY, 9);
+    Escribe("T-1");
+    Tecla(0x0F, 9);
+    Escribe("Tornillo");
+    Tecla(0x0F, 9);
+    Escribe("1.5");
+    Tecla(0x0F, 9);
+    Escribe("3");
+  },
+  [&] {
+    ExpectFoco(52, 15, "3");
+    ExpectCells(scr(), 25, 15, "1.5", A(LIGHTGRAY, BLUE));
+    ExpectCells(scr(), 33, 17, "4.50           ", A(CYAN, BLUE));
+    hl.day = 6;  // midnight passes while the form is open
+    Tecla(0x1C, 13);
+  }});
+  ASSERT_EQ(Factura(), 1);
+  EXPECT_STREQ(a1, "T-1");
+  EXPECT_STREQ(a2, "Tornillo");
+  EXPECT_EQ(a3, 150u);
+  EXPECT_EQ(a4, 3);
+  EXPECT_EQ(fecha.da_day, 5);
+  EXPECT_EQ(fecha.da_mon, 3);
+  EXPECT_EQ(fecha.da_year, 1998);
+}
+
+// The focus starts on the first empty field (on field 1 when none is), and
+// Tab walks the fields there are, back to the first.
+TEST_F(Formulario, FocusAndTab) {
+  std::strcpy(a1, "Perez");
+  Guion({[&] {
+           ExpectFoco(23, 14, "");
+           ExpectCells(scr(), 23, 11, "Perez", A(LIGHTGRAY, BLUE));
+           Tecla(0x0F, 9);
+         },
+         [&] {
+           ExpectFoco(23, 11, "Perez");
+           Tecla(0x0F, 9);
+         },
+         [&] {
+           ExpectFoco(23, 14, "");
+           Tecla(0x01, 27);
+         }});
+  EXPECT_EQ(Cliente(), 0);
+  EXPECT_TRUE(GuionAcabado());
+
+  std::strcpy(a2, "Reforma 1");
+  Guion({[&] {
+    ExpectFoco(23, 11, "Perez");
+    Tecla(0x01, 27);
+  }});
+  EXPECT_EQ(Cliente(), 0);
+
+  std::strcpy(a1, "");
+  std::strcpy(a2, "");
+  Guion({[&] {
+           for (int i = 0; i < 3; ++i) Tecla(0x0F, 9);
+         },
+         [&] {
+           ExpectFoco(52, 15, "");  // the quantity
+           Tecla(0x0F, 9);
+         },
+         [&] {
+           ExpectFoco(23, 9, "");
+           Tecla(0x01, 27);
+         }});
+  EXPECT_EQ(Factura(), 0);
+}
+
+// Accepting with a field empty moves the focus to the first empty one:
+// quietly by Enter, with a beep by the mouse. Cancelling writes nothing back.
+TEST_F(Formulario, AcceptingNeedsEveryField) {
+  std::strcpy(a2, "antes");
+  Guion({[&] {
+           Escribe("Perez");
+           Tecla(0x0F, 9);
+           for (int i = 0; i < 5; ++i) Tecla(0x0E, 8);
+           Tecla(0x1C, 13);
+         },
+         [&] {
+           EXPECT_EQ(hl.beeps, 0);
+           ExpectFoco(23, 14, "");
+           Tecla(0x0F, 9);
+         },
+         [&] {
+           ExpectFoco(23, 11, "Perez");
+           Raton(32, 16, true);
+           Raton(32, 16, false);
+         },
+         [&] {
+           EXPECT_EQ(hl.beeps, 1);
+           ExpectFoco(23, 14, "");
+           Tecla(0x2E, 0, true);  // Alt+C
+         }});
+  EXPECT_EQ(Cliente(), 0);
+  EXPECT_TRUE(GuionAcabado());
+  EXPECT_STREQ(a1, "");
+  EXPECT_STREQ(a2, "antes");
+}
+
+// What each key does to a field: the limit, Backspace, the characters a
+// number takes, the keys that do nothing.
+TEST_F(Formulario, TypingIntoFields) {
+  Guion({[&] {
+           Escribe(std::string(40, 'x'));
+           Escribe("y");
+         },
+         [&] {
+           EXPECT_EQ(hl.beeps, 1);
+           ExpectFoco(23, 9, std::string(40, 'x'));
+           Tecla(0x0E, 8);
+           Tecla(0x0E, 8);
+         },
+         [&] {
+           ExpectFoco(23, 9, std::string(38, 'x'));
+           ExpectCells(scr(), 61, 9, "  ", A(WHITE, BLUE));
+           EXPECT_EQ(Dlg()->Contenido[plat::cellOffset(41, 6) + 1], A(LIGHTGRAY, BLUE));
+           hl.key(0x48, 0);          // Up: extended, nothing
+           hl.key(0x3B, 0);          // F1
+           hl.key(0x2D, 0, true);    // Alt+X
+           hl.key(0x07, 0x1E);       // a control character
+           hl.key(0, 0xA4);          // a letter above 127
+           Tecla(0x0F, 9);
+           Tecla(0x0F, 9);
+         },
+         [&] {
+           ExpectFoco(25, 15, "");
+           Tecla(0x0E, 8);  // nothing to take back
+           EXPECT_EQ(Dlg(), Dlg());
+         },
+         [&] {
+           EXPECT_EQ(hl.beeps, 2);
+           Escribe("a1-.,5 .");
+         },
+         [&] {
+           ExpectFoco(25, 15, "1.5.");
+           Tecla(0x01, 27);
+         }});
+  EXPECT_EQ(Factura(), 0);
+  EXPECT_TRUE(GuionAcabado());
+}
+
+// The running total: price times quantity, written as money.
+TEST_F(Formulario, TheRunningTotal) {
+  struct Case {
+    const char* precio;
+    const char* cantidad;
+    const char* total;
+  };
+  const Case cases[] = {
+      {"1.5", "3", "4.50"},       {"0.05", "2", ".10"},     {"10", "0", "0.00"},
+      {"10", "", "0.00"},         {"", "7", "0.00"},        {"0.05", "1", ".05"},
+      {"0.01", "9", ".09"},       {"1.15", "1", "1.15"},    {"0.29", "100", "29.00"},
+      {"0.125", "1", ".12"},      {"2", "2.5", "4.00"},     {"123.45", "100", "12345.00"},
+      {"1.2.3", "1", "1.20"},     {".5", "1", ".50"},       {"42949672.95", "1", "42949672.95"},
+      {"99999999999", "32767", "3276699999967233.00"},
+  };
+  for (const Case& c : cases) {
+    Guion({[&] {
+             Escribe("c");
+             Tecla(0x0F, 9);
+             Escribe("d");
+             Tecla(0x0F, 9);
+             Escribe(c.precio);
+             Tecla(0x0F, 9);
+             Escribe(c.cantidad);
+           },
+           [&] {
+             std::string total = c.total;
+             if (total.size() < 15) total += std::string(15 - total.size(), ' ');
+             ExpectCells(scr(), 33, 17, total, A(CYAN, BLUE));
+             Tecla(0x01, 27);
+           }});
+    EXPECT_EQ(Factura(), 0) << c.precio << " x " << c.cantidad;
+  }
+}
+
+// Amounts that do not fit keep the form open, with a beep and the focus
+// on the field to correct; those that fit are written back exactly.
+TEST_F(Formulario, AmountsThatDoNotFit) {
+  struct Case {
+    const char* precio;
+    const char* cantidad;
+    int foco;  // 0: accepted
+    std::uint32_t centavos;
+    int unidades;
+  };
+  const Case cases[] = {
+      {"42949672.95", "1", 0, 4294967295u, 1},
+      {"42949672.96", "1", 3, 0, 0},
+      {"1", "32767", 0, 100, 32767},
+      {"1", "32768", 4, 0, 0},
+      {"1", "99999999999", 4, 0, 0},
+      {"4294.97", "10000", 4, 0, 0},
+      {"4294.96", "10000", 0, 429496, 10000},
+      {"12.5", "0", 0, 1250, 0},
+      {"0.125", "1", 0, 12, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.precio) + " x " + c.cantidad);
+    hl.beeps = 0;
+    a1[0] = a2[0] = '\0';
+    a3 = 0;
+    a4 = 0;
+    std::vector<Paso> pasos = {[&] {
+      Escribe("c");
+      Tecla(0x0F, 9);
+      Escribe("d");
+      Tecla(0x0F, 9);
+      Escribe(c.precio);
+      Tecla(0x0F, 9);
+      Escribe(c.cantidad);
+      Tecla(0x0F, 9);  // the focus leaves the amounts
+      Tecla(0x1C, 13);
+    }};
+    if (c.foco != 0)
+      pasos.push_back([&] {
+        EXPECT_EQ(hl.beeps, 1) << c.precio << " x " << c.cantidad;
+        if (c.foco == 3) ExpectFoco(25, 15, c.precio);
+        if (c.foco == 4) ExpectFoco(52, 15, c.cantidad);
+        Tecla(0x01, 27);
+      });
+    Guion(pasos);
+    EXPECT_EQ(Factura(), c.foco == 0 ? 1 : 0) << c.precio << " x " << c.cantidad;
+    EXPECT_TRUE(GuionAcabado());
+    EXPECT_EQ(a3, c.centavos);
+    EXPECT_EQ(a4, c.unidades);
+  }
+}
+
+// Alt with the buttons' letters accepts or cancels; no other Alt key does
+// anything.
+TEST_F(Formulario, AltKeys) {
+  Guion({[&] {
+           Escribe("Ana");
+           Tecla(0x2D, 0, true);  // Alt+X
+           Tecla(0x20, 0, true);  // Alt+D
+         },
+         [&] {
+           ASSERT_NE(Dlg(), nullptr);
+           ExpectFoco(23, 11, "Ana");
+           Tecla(0x1E, 0, true);  // Alt+A
+         }});
+  EXPECT_EQ(Nombre(), 1);
+  EXPECT_STREQ(a1, "Ana");
+  Guion({[&] {
+    Escribe("Eva");
+    Tecla(0x2E, 0, true);  // Alt+C
+  }});
+  EXPECT_EQ(Nombre(), 0);
+  EXPECT_STREQ(a1, "Ana");
+}
+
+// The mouse: a press on a field's zone gives it the focus (shown at the
+// release); a press on "&Cancelar" slid to "&Aceptar" accepts; a release
+// off both buttons does nothing.
+TEST_F(Formulario, TheMouseOnFieldsAndButtons) {
+  std::strcpy(a1, "Perez");
+  Guion({[&] {
+           ExpectFoco(23, 14, "");
+           Raton(64, 11, true);  // the last column of field 1's zone
+         },
+         [&] {
+           ExpectCells(scr(), 23, 11, "Perez", A(LIGHTGRAY, BLUE));  // no focus while held
+           EXPECT_EQ(hl.cursorX, 0);
+           Raton(64, 11, false);
+         },
+         [&] {
+           ExpectFoco(23, 11, "Perez");
+           Raton(65, 14, true);  // past field 2's zone
+           Raton(65, 14, false);
+         },
+         [&] {
+           ExpectFoco(23, 11, "Perez");
+           Raton(22, 14, true);
+           Raton(22, 14, false);
+         },
+         [&] {
+           ExpectFoco(23, 14, "");
+           Escribe("Reforma 1");
+           Raton(48, 16, true);
+         },
+         [&] {
+           ExpectCells(scr(), 47, 16, " Cancelar ", A(WHITE, GREEN));
+           Raton(33, 16, true);
+         },
+         [&] {
+           ExpectCells(scr(), 46, 16, " ", A(BLACK, GREEN));
+           ExpectCells(scr(), 31, 16, " Aceptar ", A(WHITE, GREEN));
+           Raton(33, 17, true);
+         },
+         [&] {
+           ExpectCells(scr(), 30, 16, " ", A(BLACK, GREEN));
+           Raton(33, 17, false);
+         },
+         [&] {
+           ASSERT_NE(Dlg(), nullptr);
+           Raton(48, 16, true);
+           Raton(33, 16, true);
+           Raton(33, 16, false);
+         }});
+  EXPECT_EQ(Cliente(), 1);
+  EXPECT_TRUE(GuionAcabado());
+  EXPECT_STREQ(a1, "Perez");
+  EXPECT_STREQ(a2, "Reforma 1");
+}
+
+// A release on "&Cancelar" cancels; the close box cancels at the press.
+TEST_F(Formulario, CancelByButtonAndByCloseBox) {
+  Guion({[&] {
+    Escribe("Ana");
+    Raton(48, 16, true);
+    Raton(48, 16, false);
+  }});
+  EXPECT_EQ(Nombre(), 0);
+  Guion({[&] {
+    Escribe("Ana");
+    Raton(23, 5, true);
+  }});
+  EXPECT_EQ(Nombre(), 0);
+  EXPECT_STREQ(a1, "");
+}
+
+// Dragged by its title bar the form follows the pointer to its clamps; the
+// repainted fields show unhighlighted until the release draws the focus
+// again, with the cursor at its new place.
+TEST_F(Formulario, DraggingTheForm) {
+  Guion({[&] { Escribe("Ana"); },
+         [&] {
+           Raton(40, 5, true);
+           Raton(80, 25, true);
+         },
+         [&] {
+           EXPECT_EQ(RectOf(*Dlg()), (Rect{33, 10, 48, 15}));
+           EXPECT_EQ(Dlg()->bMoving, 1);
+           ExpectCells(scr(), 36, 16, "Ana", A(LIGHTGRAY, BLUE));
+           Raton(80, 25, false);
+         },
+         [&] {
+           EXPECT_EQ(Dlg()->bMoving, 0);
+           ExpectFoco(36, 16, "Ana");
+           Raton(1, 1, true);
+           Raton(1, 1, false);
+         },
+         [&] {
+           EXPECT_EQ(RectOf(*Dlg()), (Rect{33, 10, 48, 15}));  // a press off the title moves nothing
+           Raton(53, 10, true);
+           Raton(1, 1, true);
+           Raton(1, 1, false);
+         },
+         [&] {
+           EXPECT_EQ(RectOf(*Dlg()), (Rect{1, 2, 48, 15}));
+           ExpectFoco(4, 8, "Ana");
+           Tecla(0x1C, 13);
+         }});
+  EXPECT_EQ(Nombre(), 1);
+  EXPECT_TRUE(ScreenNow().LooksLike(reposo, 2, 24));
+}
+
+}  // namespace
