@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -71,6 +73,9 @@ bool startShown(Term& t, const std::string& program) {
 
 struct Row {
   std::string program;
+  e2e::Options options{};
+  // The program's first full screen is shown.
+  std::function<bool(Term&)> ready{};
   std::vector<double> startMs{};
   std::size_t firstScreenBytes = 0;
   Usage before{}, after{};
@@ -85,29 +90,34 @@ int main(int argc, char** argv) {
   constexpr int kStarts = 5;
   std::vector<Row> rows;
 
+  // Each program, and arboles with its form open (a dialog sleeps as the
+  // event loop does).
+  for (const auto& p : e2e::programs())
+    rows.push_back(Row{.program = p, .options = {.program = p},
+                       .ready = [p](Term& t) { return startShown(t, p); }});
+  rows.push_back(Row{.program = "form", .options = {.program = "con_dialogo"},
+                     .ready = [](Term& t) { return bool(e2e::waitShown(t, "Nueva factura...")); }});
+
   // Start-up: several starts each, the median reported.
-  for (const auto& p : e2e::programs()) {
-    Row r{.program = p};
+  for (Row& r : rows) {
     for (int i = 0; i < kStarts && r.error.empty(); ++i) {
-      Term t({.program = p});
-      if (!startShown(t, p)) {
+      Term t(r.options);
+      if (!r.ready(t)) {
         r.error = "no start screen: " + t.exitStatus().value_or(e2e::ExitStatus{}).describe();
         break;
       }
       r.startMs.push_back(msSince(t.startedAt()));
       r.firstScreenBytes = t.raw().size();
-      t.alt('x');
+      t.signal(SIGTERM);
       t.waitExit();
     }
-    rows.push_back(std::move(r));
   }
 
   // Idle: all three at once, each read as a terminal would read it.
   std::vector<std::unique_ptr<Term>> terms;
   for (auto& r : rows) {
-    terms.push_back(r.error.empty() ? std::make_unique<Term>(e2e::Options{.program = r.program})
-                                    : nullptr);
-    if (terms.back() && !(startShown(*terms.back(), r.program) && terms.back()->waitIdle(300ms))) {
+    terms.push_back(r.error.empty() ? std::make_unique<Term>(r.options) : nullptr);
+    if (terms.back() && !(r.ready(*terms.back()) && terms.back()->waitIdle(300ms))) {
       r.error = "did not settle";
       terms.back().reset();
     }
@@ -148,6 +158,7 @@ int main(int argc, char** argv) {
                 double(wakeUps) / seconds, r.idleBytes);
   }
   std::printf("start: median from fork to the full start screen, screen: bytes by then; CPU "
-              "(ticks), on-CPU, wake-ups (sleeps ended) and out: while idle\n");
+              "(ticks), on-CPU, wake-ups (sleeps ended) and out: while idle; form: arboles "
+              "with its invoice form open\n");
   return 0;
 }
