@@ -33,7 +33,7 @@ TEST(Dialogo, AFormTypedTabbedAndAccepted) {
   Term t(conDialogo());
   ASSERT_TRUE(formShown(t));
   EXPECT_TRUE(t.waitForText(46, 4, "Fecha: " + hoy()));
-  EXPECT_TRUE(t.cursorVisible());
+  EXPECT_TRUE(t.waitFor("the text cursor", [&] { return t.cursorVisible(); }));
   t.type("T-1");
   t.key(Key::Tab);
   t.type("Tornillo");
@@ -47,7 +47,7 @@ TEST(Dialogo, AFormTypedTabbedAndAccepted) {
   t.key(Key::Enter);
   ASSERT_TRUE(waitShown(t, "T-1|Tornillo"));
   EXPECT_TRUE(find(t, "150 x 3 " + hoy()));
-  EXPECT_FALSE(t.cursorVisible());
+  EXPECT_TRUE(t.waitFor("no text cursor", [&] { return !t.cursorVisible(); }));
   t.key(Key::Enter);
   ASSERT_TRUE(t.waitForText(13, 25, "F1 Ayuda"));
   EXPECT_EQ(desktopProblem(t), "");
@@ -146,7 +146,7 @@ TEST(Dialogo, SuspendedAndContinued) {
   ASSERT_TRUE(t.waitContinued());
   ASSERT_TRUE(formShown(t));
   ASSERT_TRUE(t.waitForText(23, 9, "Ana"));
-  EXPECT_TRUE(t.cursorVisible());
+  EXPECT_TRUE(t.waitFor("the text cursor", [&] { return t.cursorVisible(); }));
   t.type("x");
   EXPECT_TRUE(t.waitForText(23, 9, "Anax"));
   t.key(Key::Esc);

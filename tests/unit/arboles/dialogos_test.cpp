@@ -482,6 +482,11 @@ TEST_F(Formulario, FourFieldLayoutWithTheDateAndTheTotal) {
 TEST_F(Formulario, FocusAndTab) {
   std::strcpy(a1, "Perez");
   Guion({[&] {
+           EXPECT_EQ(RectOf(*Dlg()), (Rect{20, 5, 48, 15}));
+           ExpectCells(scr(), 22, 10, "Nombre del cliente:", A(BLACK, LIGHTGRAY));
+           ExpectCells(scr(), 22, 13, "Direccion del cliente:", A(BLACK, LIGHTGRAY));
+           ExpectCells(scr(), 22, 14, std::string(42, ' '), A(WHITE, BLUE));
+           ExpectCells(scr(), 30, 16, " ", A(BLACK, GREEN));
            ExpectFoco(23, 14, "");
            ExpectCells(scr(), 23, 11, "Perez", A(LIGHTGRAY, BLUE));
            Tecla(0x0F, 9);
