@@ -4,11 +4,15 @@
 # make bench      builds and runs the benchmarks, which print figures
 # make soak       a million random events into colas under the sanitizers
 #                 (SOAK_EVENTOS=n for another length, SOAK_SEMILLA=s to start elsewhere)
+# make install    installs the programs and their manual pages under PREFIX
+#                 (/usr/local), within DESTDIR when it is given
+# make package    builds the Debian package into build/
 P ?= colas
+PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all run test bench soak deps build build-asan clean
+.PHONY: all run test bench soak install package deps build build-asan clean
 
 all: build
 
@@ -37,6 +41,13 @@ bench: build
 soak: build-asan
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 build-asan/bin/unit_colas \
 	    --gtest_also_run_disabled_tests --gtest_filter='Soak.DISABLED_*'
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"
+
+package: build
+	@scripts/deps.sh package
+	@cd build && cpack
 
 clean:
 	rm -rf build build-asan

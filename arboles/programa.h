@@ -11,6 +11,10 @@
 namespace programa {
 
 inline constexpr char kNombre[] = "arboles";
+// What the program teaches, as --help tells it.
+inline constexpr char kDescripcion[] =
+    "Arboles binarios y listas: clientes en un arbol binario de busqueda, cada\n"
+    "uno con su lista de facturas.";
 
 // The window painter waits for the display's retrace before drawing.
 inline constexpr bool kEsperaRetrazo = true;

@@ -1,4 +1,4 @@
 // Entry of campos.
 #include "arranque.h"
 
-int main() { return arranque::Ejecuta(); }
+int main(int argc, char** argv) { return arranque::Ejecuta(argc, argv); }

@@ -9,6 +9,10 @@
 namespace programa {
 
 inline constexpr char kNombre[] = "campos";
+// What the program teaches, as --help tells it.
+inline constexpr char kDescripcion[] =
+    "Campos estaticos en memoria: campos de diez tipos de C, y arreglos de\n"
+    "ellos, en una memoria simulada de 60 bytes.";
 
 // The window painter waits for the display's retrace before drawing.
 inline constexpr bool kEsperaRetrazo = false;

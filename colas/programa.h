@@ -11,6 +11,10 @@
 namespace programa {
 
 inline constexpr char kNombre[] = "colas";
+// What the program teaches, as --help tells it.
+inline constexpr char kDescripcion[] =
+    "Colas por prioridad: cinco cajas, cada una una cola cuyos elementos\n"
+    "llevan una prioridad de 1, 2 o 3.";
 
 // The window painter waits for the display's retrace before drawing.
 inline constexpr bool kEsperaRetrazo = false;

@@ -23,6 +23,8 @@ void Corre(CDesk& desk, Preparacion prepara = nullptr);
 // hit-tested there). 0 when the program ends, else 1.
 unsigned char Pasadas(CDesk& desk);
 
-int Ejecuta(Preparacion prepara = nullptr);
+// The whole life of the program: the command line is answered first (see
+// argumentos.h); otherwise Corre on the terminal. The exit status.
+int Ejecuta(int argc, const char* const* argv, Preparacion prepara = nullptr);
 
 }  // namespace arranque

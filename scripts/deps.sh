@@ -1,11 +1,17 @@
 #!/bin/sh
 # Installs what the build and the tests need, when it is missing. As root it
 # installs the Debian packages itself; otherwise it names them and stops.
+# `deps.sh package` adds what building the Debian package needs.
 set -e
 need=""
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed"; }
-for pkg in cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libvterm-dev \
-           clang libclang-rt-14-dev; do
+# groff-base: the tests format the manual pages.
+pkgs="cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libvterm-dev \
+      clang libclang-rt-14-dev groff-base"
+# dpkg-shlibdeps works out the package's dependencies; CPack looks at the
+# programs with file.
+[ "$1" = package ] && pkgs="$pkgs dpkg-dev file"
+for pkg in $pkgs; do
   have_pkg "$pkg" || need="$need $pkg"
 done
 [ -z "$need" ] && exit 0

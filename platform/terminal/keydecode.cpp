@@ -1,6 +1,7 @@
 #include "keydecode.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "cp437.h"
 
@@ -150,7 +151,18 @@ Key withAlt(Key base, unsigned char c) {
   return Key{s, 0, true};
 }
 
-KeyDecoder::KeyDecoder(bool utf8) : utf8_(utf8) {
+long long escDelayFrom(const char* value) {
+  if (value == nullptr) return KeyDecoder::kEscDelayMs;
+  const std::string_view s(value);
+  long long ms = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), ms);
+  const bool number = error == std::errc() && end == s.data() + s.size();
+  if (!number || ms < KeyDecoder::kMinEscDelayMs || ms > KeyDecoder::kMaxEscDelayMs)
+    return KeyDecoder::kEscDelayMs;
+  return ms;
+}
+
+KeyDecoder::KeyDecoder(bool utf8, long long escDelayMs) : escDelay_(escDelayMs), utf8_(utf8) {
   for (std::size_t i = 0; i < high_.size(); ++i) high_[i] = static_cast<char32_t>(0x80 + i);
 }
 
@@ -162,7 +174,7 @@ void KeyDecoder::addKeyString(std::string_view bytes, Key key) {
 void KeyDecoder::setHighBytes(const std::array<char32_t, 128>& chars) { high_ = chars; }
 
 long long KeyDecoder::deadline() const {
-  return kept_.empty() ? -1 : keptAt_ + kEscDelayMs;
+  return kept_.empty() ? -1 : keptAt_ + escDelay_;
 }
 
 void KeyDecoder::feed(std::string_view bytes, long long nowMs, std::vector<InputEvent>& out) {

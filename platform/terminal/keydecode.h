@@ -21,8 +21,13 @@ using InputEvent = std::variant<Key, Mouse>;
 class KeyDecoder {
  public:
   // How long an Esc (or an unfinished sequence) waits for the bytes that
-  // would complete it before it is settled on its own.
-  static constexpr long long kEscDelayMs = 50;
+  // would complete it before it is settled on its own, unless the user
+  // chose otherwise: too short to be felt, and a key the terminal sends in
+  // one write never waits for it.
+  static constexpr long long kEscDelayMs = 25;
+  // The delays a user may choose (ESCDELAY, see escDelayFrom).
+  static constexpr long long kMinEscDelayMs = 1;
+  static constexpr long long kMaxEscDelayMs = 1000;
 
   // An escape sequence still unfinished after this many bytes is garbage:
   // what came of it is dropped instead of kept, and the bytes after it are
@@ -30,7 +35,9 @@ class KeyDecoder {
   // reads changes what they give.
   static constexpr std::size_t kMaxSequence = 32;
 
-  explicit KeyDecoder(bool utf8 = true);
+  explicit KeyDecoder(bool utf8 = true, long long escDelayMs = kEscDelayMs);
+
+  long long escDelayMs() const { return escDelay_; }
 
   // A key string this terminal sends (from terminfo); it wins over the
   // built-in reading of the same bytes.
@@ -68,11 +75,18 @@ class KeyDecoder {
 
   std::string kept_;
   long long keptAt_ = -1;
+  long long escDelay_;
   bool utf8_;
   std::array<char32_t, 128> high_{};
   std::map<std::string, Key, std::less<>> strings_;
   bool left_ = false, right_ = false;  // buttons held, as the reports said
 };
+
+// The Esc delay the ESCDELAY environment variable asks for (`value` null
+// when it is not set): its milliseconds when it is a whole number from
+// kMinEscDelayMs to kMaxEscDelayMs, as curses programs take it; anything
+// else (empty, not a number, out of range) keeps the default.
+long long escDelayFrom(const char* value);
 
 // The key a single byte types (no Alt), PC style.
 Key keyForByte(unsigned char c);

@@ -198,7 +198,7 @@ void complain(const std::string& what) {
 
 class Terminal final : public Platform {
  public:
-  Terminal(const TermInfo& ti, bool utf8, const termios& saved);
+  Terminal(const TermInfo& ti, bool utf8, const termios& saved, long long escDelayMs);
   ~Terminal() override;
 
   unsigned char* cells() override { return cells_.data(); }
@@ -294,9 +294,9 @@ cp437::GlyphTable glyphsFor(const TermInfo& ti, bool utf8) {
   return cp437::narrowGlyphs(encode, ti.smacs.empty() ? std::string_view() : ti.acsc);
 }
 
-Terminal::Terminal(const TermInfo& ti, bool utf8, const termios& saved)
+Terminal::Terminal(const TermInfo& ti, bool utf8, const termios& saved, long long escDelayMs)
     : writer_(capsFrom(ti, utf8), glyphsFor(ti, utf8)),
-      decoder_(utf8),
+      decoder_(utf8, escDelayMs),
       defaultCols_(ti.width > 0 ? ti.width : kCols),
       defaultRows_(ti.height > 0 ? ti.height : kRows) {
   for (const auto& [bytes, key] : ti.keys) decoder_.addKeyString(bytes, key);
@@ -608,7 +608,7 @@ std::unique_ptr<Platform> openTerminal() {
     complain("no se pueden leer los modos del terminal");
     return nullptr;
   }
-  return std::make_unique<Terminal>(ti, utf8, saved);
+  return std::make_unique<Terminal>(ti, utf8, saved, escDelayFrom(std::getenv("ESCDELAY")));
 }
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #include "arranque.h"
 
+#include "argumentos.h"
 #include "espera.h"
 #include "terminal.h"
 #include "ventanas.h"
@@ -34,7 +35,8 @@ void Corre(CDesk& desk, Preparacion prepara) {
   while (Pasadas(desk) != 0) espera::Duerme();
 }
 
-int Ejecuta(Preparacion prepara) {
+int Ejecuta(int argc, const char* const* argv, Preparacion prepara) {
+  if (const auto estado = argumentos::Atiende(argc, argv)) return *estado;
   auto term = plat::openTerminal();
   if (!term) return 1;
   plat::install(term.get());

@@ -33,7 +33,8 @@ void Formulario(CDesk& desk) {
 
 int main(int argc, char** argv) {
   mensajes = argc > 1 && std::strcmp(argv[1], "mensajes") == 0;
-  return arranque::Ejecuta([](CDesk& desk) {
+  // The program's own argument is not for the command line of arboles.
+  return arranque::Ejecuta(1, argv, [](CDesk& desk) {
     if (!mensajes) return Formulario(desk);
     desk.mensaje("Uno", "Primer mensaje.");
     desk.mensaje("Dos", "Segundo mensaje.");

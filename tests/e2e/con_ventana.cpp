@@ -4,8 +4,8 @@
 #include "arranque.h"
 #include "ventanas.h"
 
-int main() {
-  return arranque::Ejecuta([](CDesk& desk) {
+int main(int argc, char** argv) {
+  return arranque::Ejecuta(argc, argv, [](CDesk& desk) {
     desk.MenuAccion(22);  // close all
     desk.Create("Prueba", 0x00FB, 5, 10, 5, 30, 8);
   });

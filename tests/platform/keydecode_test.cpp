@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -204,17 +205,31 @@ TEST(KeyDecoder, ReadOneByteAtATime) {
 }
 
 // Pieces of input with the time each one is read at, and what comes out
-// once everything has settled.
+// once everything has settled, with the Esc delay given or the default.
 struct TimedCase {
   const char* name;
   std::vector<std::pair<long long, std::string>> reads;
   Events want;
+  long long delay = KeyDecoder::kEscDelayMs;
 };
 
 const std::vector<TimedCase> kTimed = {
-    {"Esc then key within the delay is Alt", {{0, "\x1b"}, {30, "x"}}, {A(0x2D)}},
+    {"Esc then key within the delay is Alt", {{0, "\x1b"}, {24, "x"}}, {A(0x2D)}},
+    {"Esc then key at the delay are two keys", {{0, "\x1b"}, {25, "x"}},
+     {K(0x01, 27), K(0x2D, 'x')}},
     {"Esc then key after the delay are two keys", {{0, "\x1b"}, {60, "x"}},
      {K(0x01, 27), K(0x2D, 'x')}},
+    // Whatever the delay, a key the terminal sends in one write is whole.
+    {"Alt+x in one read at the shortest delay", {{0, "\x1bx"}}, {A(0x2D)}, 1},
+    {"Alt+F3 in one read at the shortest delay", {{0, "\x1b[13;3~"}}, {A(0x6A)}, 1},
+    {"Alt+F3 behind an Esc in one read at the shortest delay", {{0, "\x1b\x1bOR"}},
+     {A(0x6A)}, 1},
+    {"Esc then key a millisecond apart at the shortest delay are two keys",
+     {{0, "\x1b"}, {1, "x"}}, {K(0x01, 27), K(0x2D, 'x')}, 1},
+    {"Esc then key over a slow link at a long delay is Alt", {{0, "\x1b"}, {999, "x"}},
+     {A(0x2D)}, 1000},
+    {"Esc then key at a long delay are two keys", {{0, "\x1b"}, {1000, "x"}},
+     {K(0x01, 27), K(0x2D, 'x')}, 1000},
     {"sequence split after Esc", {{0, "\x1b"}, {5, "[15;3~"}}, {A(0x6C)}},
     {"sequence split in its parameters", {{0, "\x1b[1;"}, {5, "3P"}}, {A(0x68)}},
     {"mouse report split", {{0, "\x1b[<0;1"}, {5, "0;5M"}}, {M(true, false, 10, 5)}},
@@ -222,7 +237,7 @@ const std::vector<TimedCase> kTimed = {
      {M(true, false, 10, 5)}},
     {"character split", {{0, "\xc3"}, {5, "\xb1"}}, {K(0, 0xA4)}},
     {"each new piece gives the rest more time",
-     {{0, "\x1b[2"}, {40, "4;"}, {80, "3~"}}, {A(0x8C)}},
+     {{0, "\x1b[2"}, {20, "4;"}, {40, "3~"}}, {A(0x8C)}},
     {"unfinished sequence left too long is dropped", {{0, "\x1b[1;"}, {60, "x"}},
      {K(0x2D, 'x')}},
     {"unfinished mouse report left too long is dropped", {{0, "\x1b[<0;10"}, {60, "q"}},
@@ -235,7 +250,7 @@ const std::vector<TimedCase> kTimed = {
 
 TEST(KeyDecoder, Timing) {
   for (const TimedCase& c : kTimed) {
-    KeyDecoder d;
+    KeyDecoder d(true, c.delay);
     Events out;
     for (const auto& [t, bytes] : c.reads) d.feed(bytes, t, out);
     d.expire(1'000'000, out);
@@ -243,18 +258,44 @@ TEST(KeyDecoder, Timing) {
   }
 }
 
+// A lone Esc is still pending a millisecond before its delay is up and is
+// the Esc key once it is: 25 ms unless the decoder is given another delay.
 TEST(KeyDecoder, LoneEscWaitsForItsDeadlineOnly) {
-  KeyDecoder d;
-  Events out;
-  EXPECT_EQ(d.deadline(), -1);
-  d.feed("\x1b", 100, out);
-  EXPECT_TRUE(out.empty());
-  EXPECT_EQ(d.deadline(), 100 + KeyDecoder::kEscDelayMs);
-  d.expire(100 + KeyDecoder::kEscDelayMs - 1, out);
-  EXPECT_TRUE(out.empty());
-  d.expire(100 + KeyDecoder::kEscDelayMs, out);
-  EXPECT_EQ(out, Events{K(0x01, 27)});
-  EXPECT_EQ(d.deadline(), -1);
+  const struct {
+    std::optional<long long> given;
+    long long delay;
+  } cases[] = {{std::nullopt, 25}, {1, 1}, {10, 10}, {1000, 1000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("delay " + std::to_string(c.delay));
+    KeyDecoder d = c.given ? KeyDecoder(true, *c.given) : KeyDecoder();
+    EXPECT_EQ(d.escDelayMs(), c.delay);
+    Events out;
+    EXPECT_EQ(d.deadline(), -1);
+    d.feed("\x1b", 100, out);
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(d.deadline(), 100 + c.delay);
+    d.expire(100 + c.delay - 1, out);
+    EXPECT_TRUE(out.empty());
+    d.expire(100 + c.delay, out);
+    EXPECT_EQ(out, Events{K(0x01, 27)});
+    EXPECT_EQ(d.deadline(), -1);
+  }
+}
+
+// ESCDELAY as curses programs take it: a whole number of milliseconds from
+// 1 to 1000; anything else keeps the default.
+TEST(KeyDecoder, EscDelayFromTheEnvironment) {
+  const struct {
+    const char* value;
+    long long delay;
+  } cases[] = {
+      {nullptr, 25},     {"", 25},      {"10", 10},   {"1", 1},       {"1000", 1000},
+      {"025", 25},       {"100", 100},  {"0", 25},    {"1001", 25},   {"-5", 25},
+      {"+10", 25},       {" 10", 25},   {"10 ", 25},  {"10ms", 25},   {"abc", 25},
+      {"1.5", 25},       {"0x10", 25},  {"99999999999999999999999", 25},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(escDelayFrom(c.value), c.delay) << (c.value ? visible(c.value) : "unset");
 }
 
 TEST(KeyDecoder, CompleteInputLeavesNothingWaiting) {

@@ -1,0 +1,116 @@
+// How soon a lone Esc acts, and that Alt keys do not wait for it. colas runs
+// in a pseudo-terminal: F1 opens its About box and one Esc, written alone,
+// closes it; the time from that write to the start screen shown again is
+// measured. Alt+A, Esc and "a" in one write, opens the "Aleatorio" pull-down
+// without the wait. Each with ESCDELAY unset and set to a few values. Run as
+// `bench_esc [times]` (20 by default).
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "programs.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using e2e::Key;
+using e2e::Term;
+using namespace std::chrono_literals;
+
+double msSince(Clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
+}
+
+struct Setting {
+  const char* name;
+  std::optional<std::string> escDelay;  // ESCDELAY's value; unset when empty
+};
+
+struct Row {
+  std::string setting;
+  std::vector<double> escMs{};
+  std::vector<double> altMs{};
+  std::string error{};
+};
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+Row measure(const Setting& s, int times) {
+  Row r{.setting = s.name};
+  e2e::Options o{.program = "colas"};
+  if (s.escDelay) o.env.emplace_back("ESCDELAY", *s.escDelay);
+  Term t(o);
+  auto startScreen = [&t] { return e2e::colasStartProblem(t); };
+  auto shown = [&t](const char* text) {
+    return [&t, text] { return e2e::find(t, text) ? std::string() : std::string("no ") + text; };
+  };
+  if (!t.waitUntil(startScreen) || !t.waitIdle()) {
+    r.error = "no start screen";
+    return r;
+  }
+  for (int i = 0; i < times; ++i) {
+    t.key(Key::F1);
+    if (!t.waitUntil(shown("Estructuras de datos")) || !t.waitIdle(50ms)) {
+      r.error = "F1 opened no About box";
+      return r;
+    }
+    auto sent = Clock::now();
+    t.key(Key::Esc);
+    if (!t.waitUntil(startScreen)) {
+      r.error = "Esc did not close the About box";
+      return r;
+    }
+    r.escMs.push_back(msSince(sent));
+    if (!t.waitIdle(50ms)) return r;
+
+    sent = Clock::now();
+    t.alt('a');
+    if (!t.waitUntil(shown("20 Elementos"))) {
+      r.error = "Alt+A opened no pull-down";
+      return r;
+    }
+    r.altMs.push_back(msSince(sent));
+    t.key(Key::Esc);
+    if (!t.waitUntil(startScreen) || !t.waitIdle(50ms)) {
+      r.error = "Esc did not close the pull-down";
+      return r;
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int times = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+  const Setting settings[] = {
+      {"ESCDELAY unset", std::nullopt},
+      {"ESCDELAY=10", "10"},
+      {"ESCDELAY=100", "100"},
+      {"ESCDELAY=abc (ignored)", "abc"},
+  };
+  std::vector<Row> rows;
+  for (const Setting& s : settings) rows.push_back(measure(s, times));
+
+  std::printf("Esc and Alt in colas (80x25, xterm-256color), %d times each: ms from the write\n",
+              times);
+  std::printf("%-24s %9s %9s %9s %14s\n", "setting", "Esc min", "median", "max", "Alt+A median");
+  for (const Row& r : rows) {
+    if (!r.error.empty() || r.escMs.empty() || r.altMs.empty()) {
+      std::printf("%-24s %s\n", r.setting.c_str(), r.error.empty() ? "no figures" : r.error.c_str());
+      continue;
+    }
+    std::printf("%-24s %9.1f %9.1f %9.1f %14.1f\n", r.setting.c_str(),
+                *std::min_element(r.escMs.begin(), r.escMs.end()), median(r.escMs),
+                *std::max_element(r.escMs.begin(), r.escMs.end()), median(r.altMs));
+  }
+  std::printf("Esc: a lone Esc closes the About box (the start screen is shown again); Alt+A: Esc "
+              "and \"a\" in one write open \"Aleatorio\"\n");
+  return 0;
+}

@@ -1,0 +1,41 @@
+# Installing and packaging: the three programs into bin/, their manual pages
+# (written by hand in man/) compressed into share/man/man1/, and a Debian
+# package of both built by CPack (`make package`).
+include(GNUInstallDirs)
+
+install(TARGETS ${PROGRAMAS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# Section 1, user commands: the programs go into bin/ (section 6 is for
+# games, kept in games/). Compressed without a name or a time stamp, so
+# the same page gives the same file.
+set(PAGINAS_MANUAL)
+foreach(p IN LISTS PROGRAMAS)
+  set(pagina ${CMAKE_BINARY_DIR}/man/${p}.1)
+  add_custom_command(OUTPUT ${pagina}.gz
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/man/${p}.1 ${pagina}
+    COMMAND gzip -9nf ${pagina}
+    DEPENDS ${CMAKE_SOURCE_DIR}/man/${p}.1
+    VERBATIM)
+  list(APPEND PAGINAS_MANUAL ${pagina}.gz)
+endforeach()
+add_custom_target(paginas_manual ALL DEPENDS ${PAGINAS_MANUAL})
+install(FILES ${PAGINAS_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "text-mode programs for learning data structures")
+# The long description, in lines of the length Debian expects.
+set(CPACK_PACKAGE_DESCRIPTION "\
+Three full-screen programs in Spanish for learning and teaching data
+structures in a terminal: arboles keeps clients in a binary search tree,
+each with a list of invoices; campos lays out static fields of ten C types
+in a simulated memory; colas shows priority queues in five boxes. They
+share one windowing toolkit: a menu bar, pull-down menus and overlapping
+windows, used with the keyboard or the mouse.")
+set(CPACK_PACKAGE_CONTACT "Grupo de Software Educativo <software-educativo@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# The libraries the programs need, found by dpkg-shlibdeps in the programs
+# themselves rather than written here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

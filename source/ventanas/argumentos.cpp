@@ -1,0 +1,93 @@
+#include "argumentos.h"
+
+#include <cstdio>
+
+#include "programa.h"
+
+namespace argumentos {
+
+namespace {
+
+constexpr std::string_view kAyuda = "--help";
+constexpr std::string_view kVersion = "--version";
+
+// `a` is `opcion` or the start of it, long enough to name only it.
+bool Nombra(std::string_view a, std::string_view opcion) {
+  return a.size() > 2 && opcion.starts_with(a);
+}
+
+std::string LineaDeUso() {
+  return std::string("Uso: ") + programa::kNombre + " [--help | --version]\n";
+}
+
+// Writes an answer on standard output: 0, or 1 when it could not be
+// written (standard output on a full disk, say).
+int Escribe(const std::string& texto) {
+  if (std::fputs(texto.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
+  std::fprintf(stderr, "%s: error de escritura\n", programa::kNombre);
+  return 1;
+}
+
+}  // namespace
+
+Lectura Lee(int argc, const char* const* argv) {
+  bool opciones = true;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (opciones && a == "--") {
+      opciones = false;
+    } else if (opciones && Nombra(a, kAyuda)) {
+      return {Orden::kAyuda};
+    } else if (opciones && Nombra(a, kVersion)) {
+      return {Orden::kVersion};
+    } else {
+      return {Orden::kError, a};
+    }
+  }
+  return {};
+}
+
+std::string Ayuda() {
+  return LineaDeUso() + programa::kDescripcion +
+         "\n"
+         "Un programa para aprender estructuras de datos, a pantalla completa en un\n"
+         "terminal de al menos 80 x 25, con el teclado y el raton; Alt+X sale.\n"
+         "\n"
+         "Opciones:\n"
+         "      --help     muestra esta ayuda y sale\n"
+         "      --version  muestra el nombre y la version del programa y sale\n"
+         "\n"
+         "Entorno:\n"
+         "  ESCDELAY  milisegundos que espera una tecla Esc sola, de 1 a 1000 (25 si\n"
+         "            no se da); un valor mayor si Alt+tecla llega partida\n"
+         "\n"
+         "Manual: man " +
+         programa::kNombre + "\n";
+}
+
+std::string Version() {
+  return std::string(programa::kNombre) + " (" VENTANAS_PAQUETE ") " VENTANAS_VERSION "\n";
+}
+
+std::string Error(std::string_view malo) {
+  return std::string(programa::kNombre) + ": argumento no reconocido: '" + std::string(malo) +
+         "'\n" + LineaDeUso();
+}
+
+std::optional<int> Atiende(int argc, const char* const* argv) {
+  const Lectura l = Lee(argc, argv);
+  switch (l.orden) {
+    case Orden::kCorre:
+      return std::nullopt;
+    case Orden::kAyuda:
+      return Escribe(Ayuda());
+    case Orden::kVersion:
+      return Escribe(Version());
+    case Orden::kError:
+      std::fputs(Error(l.malo).c_str(), stderr);
+      return 2;
+  }
+  return std::nullopt;
+}
+
+}  // namespace argumentos
