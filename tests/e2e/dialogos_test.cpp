@@ -29,6 +29,22 @@ std::string hoy() {
   return t.waitForText(21, 3, "\u2550[\u25A0]\u2550 Nueva factura... ");
 }
 
+// The form open with "Ana" typed into its first field.
+void anaTyped(Term& t) {
+  ASSERT_TRUE(formShown(t));
+  t.type("Ana");
+  ASSERT_TRUE(t.waitForText(23, 9, "Ana"));
+}
+
+// Cancels the form, dismisses the message that follows and leaves.
+void cancelAndLeave(Term& t) {
+  t.key(Key::Esc);
+  ASSERT_TRUE(waitShown(t, "Nada escrito."));
+  t.key(Key::Enter);
+  t.alt('x');
+  EXPECT_TRUE(t.exitsWith(0));
+}
+
 TEST(Dialogo, AFormTypedTabbedAndAccepted) {
   Term t(conDialogo());
   ASSERT_TRUE(formShown(t));
@@ -100,20 +116,14 @@ TEST(Dialogo, DraggedByTheMouse) {
   EXPECT_EQ(t.cell(80, 24).bg, 0);  // the shadow's last column on the screen's last
   t.type("Ana");
   EXPECT_TRUE(t.waitForText(36, 11, "Ana"));
-  t.key(Key::Esc);
-  ASSERT_TRUE(waitShown(t, "Nada escrito."));
-  t.key(Key::Esc);
-  t.alt('x');
-  EXPECT_TRUE(t.exitsWith(0));
+  cancelAndLeave(t);
 }
 
 // A resize repaints the whole screen with the form on it; a terminal too
 // small shows the notice meanwhile; the form goes on where it was.
 TEST(Dialogo, SurvivesResizesAndATooSmallTerminal) {
   Term t(conDialogo());
-  ASSERT_TRUE(formShown(t));
-  t.type("Ana");
-  ASSERT_TRUE(t.waitForText(23, 9, "Ana"));
+  anaTyped(t);
   t.resize(100, 30);
   ASSERT_TRUE(t.waitUntil(allOf([&] { return outsideBlankProblem(t); },
                                 [&] { return find(t, "Nueva factura...") ? "" : "no form"; })));
@@ -125,20 +135,14 @@ TEST(Dialogo, SurvivesResizesAndATooSmallTerminal) {
   ASSERT_TRUE(t.waitForText(23, 9, "Ana"));
   t.type("b");
   EXPECT_TRUE(t.waitForText(23, 9, "Anab"));
-  t.key(Key::Esc);
-  ASSERT_TRUE(waitShown(t, "Nada escrito."));
-  t.key(Key::Enter);
-  t.alt('x');
-  EXPECT_TRUE(t.exitsWith(0));
+  cancelAndLeave(t);
 }
 
 // Ctrl+Z gives the terminal back in the middle of a form; `fg` brings the
 // form back as it was.
 TEST(Dialogo, SuspendedAndContinued) {
   Term t(conDialogo());
-  ASSERT_TRUE(formShown(t));
-  t.type("Ana");
-  ASSERT_TRUE(t.waitForText(23, 9, "Ana"));
+  anaTyped(t);
   t.ctrl('z');
   ASSERT_TRUE(t.waitStopped());
   EXPECT_TRUE(t.terminalRestored());
@@ -149,11 +153,7 @@ TEST(Dialogo, SuspendedAndContinued) {
   EXPECT_TRUE(t.waitFor("the text cursor", [&] { return t.cursorVisible(); }));
   t.type("x");
   EXPECT_TRUE(t.waitForText(23, 9, "Anax"));
-  t.key(Key::Esc);
-  ASSERT_TRUE(waitShown(t, "Nada escrito."));
-  t.key(Key::Enter);
-  t.alt('x');
-  EXPECT_TRUE(t.exitsWith(0));
+  cancelAndLeave(t);
 }
 
 struct Senal {
@@ -175,9 +175,7 @@ class DialogoSenal : public ::testing::TestWithParam<int> {};
 TEST_P(DialogoSenal, EndsTheProgramWithTheTerminalRestored) {
   const Senal& s = kSenales[GetParam()];
   Term t(conDialogo());
-  ASSERT_TRUE(formShown(t));
-  t.type("Ana");
-  ASSERT_TRUE(t.waitForText(23, 9, "Ana"));
+  anaTyped(t);
   s.act(t);
   ASSERT_TRUE(t.exitsWith(s.status));
   EXPECT_TRUE(t.terminalRestored());

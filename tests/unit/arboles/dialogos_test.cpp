@@ -128,6 +128,12 @@ class Dialogos : public ConBucle<DeskTest> {
     EXPECT_EQ(Fila(25, 2, 9), reloj);
     ExpectCells(scr(), 10, 25, std::string(71, ' '), A(BLACK, LIGHTGRAY));
   }
+  // The dialog is gone: the status line at rest and the desktop as it was.
+  void ExpectCerrado() {
+    EXPECT_EQ(Dlg(), nullptr);
+    ExpectEstadoEnReposo();
+    EXPECT_TRUE(ScreenNow().LooksLike(reposo, 2, 24));
+  }
   // Back at rest: the key hints again, and everything else as before.
   void ExpectEstadoEnReposo() {
     for (int x = 10; x <= 80; ++x) {
@@ -164,10 +170,8 @@ TEST_F(Dialogos, OneLineMessage) {
   }});
   desk->mensaje("ERROR!", "Numero de factura no valido.");
   EXPECT_TRUE(GuionAcabado());
-  EXPECT_EQ(Dlg(), nullptr);
   EXPECT_EQ(hl.beeps, 1);
-  ExpectEstadoEnReposo();
-  EXPECT_TRUE(ScreenNow().LooksLike(reposo, 2, 24));
+  ExpectCerrado();
 }
 
 TEST_F(Dialogos, TwoLineMessage) {
@@ -429,10 +433,8 @@ TEST_F(Formulario, OneFieldLayout) {
   }});
   EXPECT_EQ(Nombre(), 1);
   EXPECT_STREQ(a1, "Ana");
-  EXPECT_EQ(Dlg(), nullptr);
   EXPECT_EQ(hl.cursorX, 0);  // hidden again
-  ExpectEstadoEnReposo();
-  EXPECT_TRUE(ScreenNow().LooksLike(reposo, 2, 24));
+  ExpectCerrado();
 }
 
 TEST_F(Formulario, FourFieldLayoutWithTheDateAndTheTotal) {
