@@ -59,6 +59,30 @@ INSTANTIATE_TEST_SUITE_P(Programs, Ends,
                                   kEndings[std::get<1>(info.param)].name;
                          });
 
+// Every other signal whose default action ends the program: the terminal
+// is given back first, then the signal ends the program as its default
+// action would, so the shell sees the program killed by it.
+class FatalSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(FatalSignal, GivesTheTerminalBackThenEndsByIt) {
+  Term t(fromShell("colas"));
+  waitStarted(t, "colas");
+  t.signal(GetParam());
+  const ExitStatus st = t.waitExit();
+  EXPECT_EQ(st.signal, GetParam()) << st.describe();
+  expectShellScreenBack(t, "colas");
+}
+
+INSTANTIATE_TEST_SUITE_P(Colas, FatalSignal,
+                         ::testing::Values(SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+                                           SIGXFSZ, SIGPWR, SIGSTKFLT, SIGSYS, SIGTRAP, SIGPIPE,
+                                           SIGIO, SIGRTMIN, SIGRTMAX),
+                         [](const auto& info) {
+                           const int sig = info.param;
+                           if (sig >= SIGRTMIN) return "RT" + std::to_string(sig - SIGRTMIN);
+                           return std::string(sigabbrev_np(sig));
+                         });
+
 class Input : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Input, LoneEscThenAltXExits) {
