@@ -3,47 +3,19 @@
 // memory while a 64 MB flood of keys is typed at it as fast as it takes
 // them. colas runs in a pseudo-terminal, read as a terminal reads it.
 // Run as `bench_flood [megabytes]` (64 by default) for another flood.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "process.h"
 #include "programs.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::msSince;
 using e2e::Term;
 using namespace std::chrono_literals;
-
-double cpuMs(pid_t pid) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/stat");
-  std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  // Fields after the command name, which is in parentheses.
-  std::istringstream rest(all.substr(all.rfind(')') + 2));
-  std::string field;
-  long ticks = 0;
-  for (int i = 3; rest >> field && i <= 15; ++i)
-    if (i == 14 || i == 15) ticks += std::stol(field);
-  return double(ticks) * 1000.0 / double(sysconf(_SC_CLK_TCK));
-}
-
-// A line of /proc/<pid>/status in kB ("VmRSS", "VmHWM"); -1 when gone.
-long statusKb(pid_t pid, const char* name) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(f, line);)
-    if (line.starts_with(name) && line[std::strlen(name)] == ':')
-      return std::stol(line.substr(std::strlen(name) + 1));
-  return -1;
-}
-
-double msSince(Clock::time_point t) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
 
 bool started(Term& t) {
   return t.waitUntil(e2e::allOf([&] { return e2e::colasStartProblem(t); },
@@ -71,7 +43,7 @@ PasteRow paste(const std::string& what, const std::string& bytes) {
     r.error = "no start screen";
     return r;
   }
-  const double cpu0 = cpuMs(t.pid());
+  const double cpu0 = bench::usageOf(t.pid()).cpuMs;
   const std::size_t out0 = t.raw().size();
   const auto t0 = Clock::now();
   t.send(bytes);
@@ -80,7 +52,7 @@ PasteRow paste(const std::string& what, const std::string& bytes) {
     return r;
   }
   r.wallMs = msSince(t0);
-  r.cpuMs = cpuMs(t.pid()) - cpu0;
+  r.cpuMs = bench::usageOf(t.pid()).cpuMs - cpu0;
   r.bytes = t.raw().size() - out0;
   return r;
 }
@@ -116,7 +88,7 @@ FloodRow flood(std::size_t total) {
     r.error = "no start screen";
     return r;
   }
-  r.rssBeforeKb = statusKb(t.pid(), "VmRSS");
+  r.rssBeforeKb = t.statusKb("VmRSS");
   const std::string chunk(64 * 1024, 'a');
   const auto t0 = Clock::now();
   std::size_t sent = 0;
@@ -124,7 +96,7 @@ FloodRow flood(std::size_t total) {
   if (!caughtUp(t)) r.error = "did not take the flood";
   r.seconds = msSince(t0) / 1000.0;
   r.megabytes = double(sent) / (1024.0 * 1024.0);
-  r.peakKb = statusKb(t.pid(), "VmHWM");
+  r.peakKb = t.statusKb("VmHWM");
   t.alt('x');
   if (!t.exitsWith(0)) r.error = "did not end after the flood";
   return r;

@@ -14,6 +14,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <sstream>
@@ -1087,6 +1088,15 @@ std::size_t Term::leftAltScreenAt() const {
 
 const std::string& Term::raw() const { return impl_->raw; }
 pid_t Term::pid() const { return impl_->prog; }
+
+long Term::statusKb(std::string_view name) const {
+  std::ifstream f("/proc/" + std::to_string(impl_->prog) + "/status");
+  for (std::string line; std::getline(f, line);) {
+    if (line.size() > name.size() && line.starts_with(name) && line[name.size()] == ':')
+      return std::stol(line.substr(name.size() + 1));
+  }
+  return -1;
+}
 bool Term::running() const { return !impl_->ended; }
 bool Term::stopped() const { return impl_->isStopped; }
 std::chrono::steady_clock::time_point Term::startedAt() const { return impl_->started; }

@@ -203,6 +203,9 @@ class Term {
 
   // ---- The process.
   pid_t pid() const;  // the program's process id
+  // A figure in kB of the program's /proc status ("VmRSS", "VmHWM": its
+  // resident memory now and at its peak); -1 once it is gone.
+  long statusKb(std::string_view name) const;
   bool running() const;
   bool stopped() const;
   std::optional<ExitStatus> exitStatus() const;

@@ -3,8 +3,6 @@
 // that is not the program's controlling terminal, TERM values that name no
 // terminal. The program ends when told, loses nothing it draws, stays
 // within its memory, and gives the terminal back.
-#include <cstring>
-#include <fstream>
 #include <sstream>
 
 #include "programs.h"
@@ -170,16 +168,6 @@ TEST(Paste, OfCommandsIsDrawnAsABurst) {
   EXPECT_EQ(freshRedrawProblem(t), "");
 }
 
-// A line of /proc/<pid>/status, in kB.
-long statusKb(pid_t pid, const char* name) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/status");
-  const std::size_t len = std::strlen(name);
-  for (std::string line; std::getline(f, line);)
-    if (line.compare(0, len, name) == 0 && line.size() > len && line[len] == ':')
-      return std::stol(line.substr(len + 1));
-  return -1;
-}
-
 // Keys typed as fast as the program takes them, 64 MB or three seconds'
 // worth: the program reads only what its queue has room for, so its
 // resident memory never grows by more than 16 MB, and it answers at once
@@ -187,13 +175,13 @@ long statusKb(pid_t pid, const char* name) {
 TEST(Flood, OfKeysKeepsMemoryFlat) {
   Term t({.program = "colas"});
   waitStarted(t, "colas");
-  const long before = statusKb(t.pid(), "VmRSS");
+  const long before = t.statusKb("VmRSS");
   ASSERT_GT(before, 0);
   const std::string chunk(64 * 1024, 'a');
   const auto start = Clock::now();
   for (std::size_t sent = 0; sent < 64u << 20 && Clock::now() - start < 3s; sent += chunk.size())
     t.send(chunk);
-  const long peak = statusKb(t.pid(), "VmHWM");
+  const long peak = t.statusKb("VmHWM");
   EXPECT_LT(peak, before + 16 * 1024) << "resident " << before << " kB before the flood";
   t.alt('x');
   EXPECT_TRUE(t.exitsWith(0, 2s));
