@@ -10,11 +10,6 @@ Options fromShell(const std::string& program) {
   return {.program = program, .shellText = "$ " + program + "\r\n"};
 }
 
-void waitStarted(Term& t, const std::string& program) {
-  ASSERT_TRUE(t.waitUntil(allOf([&] { return startProblem(t, program); },
-                                [&] { return runningModesProblem(t); })));
-}
-
 // After the program is gone: the user's shell screen is back, with nothing
 // of the program on it and nothing left for the shell to read.
 void expectShellScreenBack(Term& t, const std::string& program) {
@@ -44,7 +39,7 @@ TEST_P(Ends, WithItsStatusAndTheTerminalRestored) {
   const auto& [program, i] = GetParam();
   const Ending& e = kEndings[i];
   Term t(fromShell(program));
-  waitStarted(t, program);
+  ASSERT_TRUE(waitStarted(t, program));
   e.act(t);
   ASSERT_TRUE(t.exitsWith(e.status));
   expectShellScreenBack(t, program);
@@ -66,7 +61,7 @@ class FatalSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(FatalSignal, GivesTheTerminalBackThenEndsByIt) {
   Term t(fromShell("colas"));
-  waitStarted(t, "colas");
+  ASSERT_TRUE(waitStarted(t, "colas"));
   t.signal(GetParam());
   const ExitStatus st = t.waitExit();
   EXPECT_EQ(st.signal, GetParam()) << st.describe();
@@ -87,7 +82,7 @@ class Input : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Input, LoneEscThenAltXExits) {
   Term t(fromShell(GetParam()));
-  waitStarted(t, GetParam());
+  ASSERT_TRUE(waitStarted(t, GetParam()));
   t.key(Key::Esc);
   t.sleep(150ms);  // well past the time a lone Esc takes to count
   EXPECT_EQ(startProblem(t, GetParam()), "");
@@ -105,7 +100,7 @@ TEST_P(Input, MouseReportsSplitAcrossReadsAreNotGarbled) {
   for (std::size_t cut : {1u, 2u, 3u, 5u, 7u, 10u}) {
     SCOPED_TRACE("cut after " + escaped(press.substr(0, cut)));
     Term t(fromShell(GetParam()));
-    waitStarted(t, GetParam());
+    ASSERT_TRUE(waitStarted(t, GetParam()));
     for (const std::string& report : {press, release}) {
       t.send(report.substr(0, cut));
       t.sleep(10ms);
@@ -143,7 +138,7 @@ void expectNoReportSpilled(Term& t) {
 // already queued when the program takes Alt+X.
 TEST_P(Input, ReportsQueuedBehindAltXDoNotSpill) {
   Term t(fromShell(GetParam()));
-  waitStarted(t, GetParam());
+  ASSERT_TRUE(waitStarted(t, GetParam()));
   t.send("\x1bx" + burst(20));
   ASSERT_TRUE(t.exitsWith(0));
   EXPECT_TRUE(t.terminalRestored());
@@ -154,7 +149,7 @@ TEST_P(Input, ReportsQueuedBehindAltXDoNotSpill) {
 // motion, as fast as it can, until it sees tracking turned off.
 TEST_P(Input, ReportsArrivingWhileLeavingDoNotSpill) {
   Term t(fromShell(GetParam()));
-  waitStarted(t, GetParam());
+  ASSERT_TRUE(waitStarted(t, GetParam()));
   t.alt('x');
   // Clicks on the background: a key is read only while the button is up.
   for (int i = 0; i < 5000 && t.running() && t.mouseTracking(); ++i) {

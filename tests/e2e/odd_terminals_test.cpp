@@ -12,12 +12,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void waitStarted(Term& t, const std::string& program) {
-  ASSERT_TRUE(t.waitUntil(allOf([&] { return startProblem(t, program); },
-                                [&] { return runningModesProblem(t); })));
-  ASSERT_TRUE(t.waitIdle());
-}
-
 // The terminal stops reading (frozen, or a stalled link) while the program
 // has a frame to send: redraws are asked for until the terminal's buffer
 // is full, and one more leaves the program in the middle of a frame.
@@ -51,7 +45,7 @@ class OutputBlocked : public ::testing::TestWithParam<Ending> {};
 // off may end inside a sequence: a CAN ends it before the restore.
 TEST_P(OutputBlocked, ASignalEndsTheProgramWithinASecond) {
   Term t({.program = "colas"});
-  waitStarted(t, "colas");
+  ASSERT_TRUE(waitStarted(t, "colas"));
   blockOutput(t);
   if (HasFatalFailure()) return;
   const auto sent = Clock::now();
@@ -77,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Colas, OutputBlocked, ::testing::ValuesIn(kEndings),
 // back with the whole screen once the terminal reads again.
 TEST(OutputBlocked, SIGTSTPSuspendsAtOnce) {
   Term t({.program = "colas"});
-  waitStarted(t, "colas");
+  ASSERT_TRUE(waitStarted(t, "colas"));
   blockOutput(t);
   if (HasFatalFailure()) return;
   t.signal(SIGTSTP);
@@ -128,7 +122,7 @@ std::string freshRedrawProblem(Term& t) {
 // nothing of a frame is lost or counted as drawn.
 TEST(NonBlockingTerminal, ReadingSlowlyLosesNothing) {
   Term t({.program = "colas", .nonBlocking = true});
-  waitStarted(t, "colas");
+  ASSERT_TRUE(waitStarted(t, "colas"));
   // With the terminal's buffer full, "Cajas" dragged about by its title, a
   // pull-down opened and closed, and twenty elements put in the boxes;
   // then the terminal reads again, slowly.
@@ -158,7 +152,7 @@ TEST(NonBlockingTerminal, ReadingSlowlyLosesNothing) {
 // some 500 KB.
 TEST(Paste, OfCommandsIsDrawnAsABurst) {
   Term t({.program = "colas"});
-  waitStarted(t, "colas");
+  ASSERT_TRUE(waitStarted(t, "colas"));
   std::string paste;
   for (int i = 0; i < 500; ++i) paste += "\x1b" "a1";  // "Aleatorio", "1 Elemento"
   const std::size_t before = t.raw().size();
@@ -174,7 +168,7 @@ TEST(Paste, OfCommandsIsDrawnAsABurst) {
 // when the flood stops.
 TEST(Flood, OfKeysKeepsMemoryFlat) {
   Term t({.program = "colas"});
-  waitStarted(t, "colas");
+  ASSERT_TRUE(waitStarted(t, "colas"));
   const long before = t.statusKb("VmRSS");
   ASSERT_GT(before, 0);
   const std::string chunk(64 * 1024, 'a');
@@ -193,7 +187,7 @@ TEST(Flood, OfKeysKeepsMemoryFlat) {
 // notices a new size when it wakes.
 TEST(NoControllingTerminal, CtrlCEndsTheProgram) {
   Term t({.program = "colas", .controllingTerminal = false});
-  waitStarted(t, "colas");
+  ASSERT_TRUE(waitStarted(t, "colas"));
   t.ctrl('c');
   EXPECT_TRUE(t.exitsWith(130));
   EXPECT_TRUE(t.terminalRestored());
@@ -201,7 +195,7 @@ TEST(NoControllingTerminal, CtrlCEndsTheProgram) {
 
 TEST(NoControllingTerminal, ANewSizeIsNoticed) {
   Term t({.program = "colas", .controllingTerminal = false});
-  waitStarted(t, "colas");
+  ASSERT_TRUE(waitStarted(t, "colas"));
   t.wipeScreen();
   t.resize(100, 30);
   ASSERT_TRUE(t.waitUntil(allOf([&] { return colasStartProblem(t); },
