@@ -19,6 +19,7 @@
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -988,8 +989,14 @@ void Term::unthrottleOutput() {
 }
 
 bool Term::outputFull() const {
-  pollfd p{impl_->slave, POLLOUT, 0};
-  return poll(&p, 1, 0) == 0;
+  // A write in progress also hides the room there is, for a moment: the
+  // buffer is full when it stays so.
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) std::this_thread::sleep_for(5ms);
+    pollfd p{impl_->slave, POLLOUT, 0};
+    if (poll(&p, 1, 0) != 0) return false;
+  }
+  return true;
 }
 
 void Term::sleep(Millis d) {

@@ -24,6 +24,7 @@ void blockOutput(Term& t) {
   ASSERT_TRUE(t.outputFull()) << "the program's output never filled the terminal's buffer";
   t.signal(SIGWINCH);
   t.sleep(100ms);
+  ASSERT_TRUE(t.outputFull());
 }
 
 struct Ending {
@@ -36,6 +37,8 @@ const Ending kEndings[] = {
     {"SIGTERM", SIGTERM, 143}, {"SIGINT", SIGINT, 130},   {"SIGHUP", SIGHUP, 129},
     {"SIGQUIT", SIGQUIT, 131}, {"SIGUSR1", SIGUSR1, 128 + SIGUSR1},
 };
+
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
 
 class OutputBlocked : public ::testing::TestWithParam<Ending> {};
 
