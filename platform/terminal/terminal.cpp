@@ -307,9 +307,12 @@ class Terminal final : public Platform {
   bool sendPart(std::string_view bytes, bool mayDrop);
   void flushIfDue();
   bool wantsInput() const;
+  std::size_t bytesThatFit() const;
   void pump(int timeoutMs, bool evenIfFull = false);
   void readInput(bool evenIfFull);
-  void deliver();
+  ssize_t readSome(char* buf, std::size_t n);
+  bool decode(std::string_view bytes);
+  bool deliver();
   bool handleSignals();
   void suspend();
   [[noreturn]] void hangUp();
@@ -640,7 +643,7 @@ void Terminal::idle(int ms) {
 // a signal, then takes in whatever arrived. Input is read only while the
 // queue has room (or `evenIfFull`); the kernel holds the rest meanwhile.
 void Terminal::pump(int timeoutMs, bool evenIfFull) {
-  const bool reading = evenIfFull || input_.room() > 0;
+  const bool reading = evenIfFull || bytesThatFit() > 0;
   pollfd fds[2] = {{STDIN_FILENO, static_cast<short>(reading ? POLLIN : 0), 0},
                    {wakeRead_, POLLIN, 0}};
   const int n = poll(fds, wakeRead_ >= 0 ? 2 : 1, timeoutMs);
@@ -660,20 +663,44 @@ void Terminal::pump(int timeoutMs, bool evenIfFull) {
   }
 }
 
-// Reads what fits in the queue: each byte gives at most one event. A full
-// queue is read into only `evenIfFull`, dropping the keys that do not fit.
+// How many bytes may be read without overfilling the queue: each byte,
+// and each byte the decoder keeps, gives at most one event.
+std::size_t Terminal::bytesThatFit() const {
+  const std::size_t room = input_.room();
+  const std::size_t kept = decoder_.keptBytes();
+  return room > kept ? room - kept : 0;
+}
+
+// Reads what fits in the queue. A full queue is read into only
+// `evenIfFull`, when nothing queued is of use (keys wait while the button
+// is held): then byte by byte, dropping the keys that do not fit, up to
+// the first mouse report, which may be the release that frees them; what
+// follows it stays with the kernel.
 void Terminal::readInput(bool evenIfFull) {
   char buf[4096];
-  const std::size_t room = input_.room();
-  const std::size_t want = room == 0 && evenIfFull ? sizeof buf : std::min(sizeof buf, room);
-  if (want == 0) return;
-  ssize_t n;
+  const std::size_t fit = bytesThatFit();
+  if (fit > 0) {
+    const ssize_t n = readSome(buf, std::min(sizeof buf, fit));
+    if (n > 0) decode(std::string_view(buf, static_cast<std::size_t>(n)));
+    return;
+  }
+  if (!evenIfFull) return;
+  for (std::size_t i = 0; i < sizeof buf; ++i) {
+    if (readSome(buf, 1) <= 0 || decode(std::string_view(buf, 1))) return;
+  }
+}
+
+ssize_t Terminal::readSome(char* buf, std::size_t n) {
+  ssize_t got;
   do {
-    n = ::read(STDIN_FILENO, buf, want);
-  } while (n < 0 && errno == EINTR);
-  if (n < 0 && errno == EIO) hangUp();
-  if (n <= 0) return;
-  const std::string_view bytes(buf, static_cast<std::size_t>(n));
+    got = ::read(STDIN_FILENO, buf, n);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0 && errno == EIO) hangUp();
+  return got;
+}
+
+// Decodes what was read and queues it. True when a mouse report was queued.
+bool Terminal::decode(std::string_view bytes) {
   if (!controlling_) {
     // The keys that would have raised SIGINT and SIGQUIT.
     for (const auto& [key, sig] : {std::pair{VINTR, SIGINT}, std::pair{VQUIT, SIGQUIT}}) {
@@ -684,18 +711,21 @@ void Terminal::readInput(bool evenIfFull) {
   }
   events_.clear();
   decoder_.feed(bytes, nowMs(), events_);
-  deliver();
+  return deliver();
 }
 
 // Queues decoded input. Mouse reports made while the too-small notice is
-// up are dropped: the notice hides what they would press.
-void Terminal::deliver() {
+// up are dropped: the notice hides what they would press. True when a
+// mouse report was queued.
+bool Terminal::deliver() {
+  bool mouse = false;
   for (const auto& e : events_) {
     if (const Key* k = std::get_if<Key>(&e))
       input_.pushKey(*k);
     else if (!writer_.tooSmall())
-      input_.pushMouse(std::get<Mouse>(e));
+      mouse = input_.pushMouse(std::get<Mouse>(e)) || mouse;
   }
+  return mouse;
 }
 
 // Takes the signals the self-pipe brought. True when the terminal's screen

@@ -185,6 +185,19 @@ TEST(Flood, OfKeysKeepsMemoryFlat) {
   EXPECT_TRUE(t.terminalRestored());
 }
 
+// Keys wait while the button is held, and more of them than the queue
+// holds are typed: the program keeps reading (the keys that do not fit are
+// lost), so the release behind them still arrives and frees the keyboard.
+TEST(Flood, OfKeysWithTheButtonHeldLetsTheReleaseThrough) {
+  Term t({.program = "colas"});
+  ASSERT_TRUE(waitStarted(t, "colas"));
+  t.press(40, 12);
+  t.send(std::string(64 * 1024, 'a'));
+  t.release(40, 12);
+  t.alt('x');
+  EXPECT_TRUE(t.exitsWith(0, 5s));
+}
+
 // Started on a terminal that is not its controlling terminal, the program
 // sees no SIGINT for Ctrl+C and no SIGWINCH: it reads Ctrl+C itself, and
 // notices a new size when it wakes.
