@@ -217,7 +217,7 @@ void installHandlers() {
   sigfillset(&fatal.sa_mask);
   auto installFatal = [&fatal](int sig) {
     // A signal the program was started with ignored stays ignored, as its
-    // default action does not apply; a fault is never ignored.
+    // default action does not apply; a crash (a fault, an abort) never is.
     struct sigaction now{};
     if (!isFault(sig) && sig != SIGABRT && sigaction(sig, nullptr, &now) == 0 &&
         now.sa_handler == SIG_IGN)
@@ -247,6 +247,13 @@ long long nowMs() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1'000'000;
+}
+
+// The terminal's size; all zero when it cannot be told.
+winsize sizeNow() {
+  winsize ws{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) ws = {};
+  return ws;
 }
 
 void copyInto(char* dst, std::size_t cap, std::size_t& len, const std::string& s) {
@@ -499,19 +506,17 @@ void Terminal::take(bool fresh) {
 // notice hides: the buttons count as released, and reports are dropped
 // until the screen shows again.
 void Terminal::readSize() {
-  winsize ws{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) ws = {};
-  size_ = ws;
-  writer_.resize(ws.ws_col > 0 ? ws.ws_col : defaultCols_, ws.ws_row > 0 ? ws.ws_row : defaultRows_);
+  size_ = sizeNow();
+  const bool known = size_.ws_col > 0;
+  writer_.resize(known ? size_.ws_col : defaultCols_, known ? size_.ws_row : defaultRows_);
   if (writer_.tooSmall()) input_.releaseButtons();
 }
 
 // Without SIGWINCH (not the controlling terminal) a new size is noticed
 // whenever the program wakes.
 void Terminal::checkSize() {
-  winsize ws{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) ws = {};
-  if (ws.ws_col == size_.ws_col && ws.ws_row == size_.ws_row) return;
+  const winsize now = sizeNow();
+  if (now.ws_col == size_.ws_col && now.ws_row == size_.ws_row) return;
   readSize();
   flush();
 }
@@ -531,8 +536,10 @@ void Terminal::flush() {
     out_.clear();
     writer_.render(cells_.data(), cursor_, out_);
     out_ += bell_;
-    bell_.clear();
-    if (out_.empty() || send(out_, true)) break;
+    if (out_.empty() || send(out_, true)) {
+      bell_.clear();
+      break;
+    }
   }
   lastFlush_ = nowMs();
 }
