@@ -1,70 +1,26 @@
 // What each program costs when nobody uses it: how long it takes to show
 // its first full screen, then the CPU time, wake-ups and output over a
 // stretch with no input. Run as `bench_idle [seconds]` (10 by default).
-#include <unistd.h>
-
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "process.h"
 #include "programs.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::msSince;
+using bench::Usage;
+using bench::usageOf;
 using e2e::Term;
 using namespace std::chrono_literals;
-
-struct Usage {
-  double cpuMs = 0;      // utime + stime, in clock ticks
-  double runtimeUs = 0;  // time on a CPU as the scheduler counts it (finer)
-  long wakeUps = 0;      // voluntary context switches: each a sleep ended by a wake-up
-};
-
-Usage usageOf(pid_t pid) {
-  Usage u;
-  const std::string dir = "/proc/" + std::to_string(pid);
-  {
-    std::ifstream f(dir + "/stat");
-    std::string all((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    // Fields after the command name, which is in parentheses and may hold spaces.
-    std::istringstream rest(all.substr(all.rfind(')') + 2));
-    std::string field;
-    long utime = 0, stime = 0;
-    for (int i = 3; rest >> field; ++i) {
-      if (i == 14) utime = std::stol(field);
-      if (i == 15) {
-        stime = std::stol(field);
-        break;
-      }
-    }
-    u.cpuMs = double(utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK));
-  }
-  {
-    std::ifstream f(dir + "/schedstat");
-    double ns = 0;
-    if (f >> ns) u.runtimeUs = ns / 1000.0;
-  }
-  {
-    std::ifstream f(dir + "/status");
-    for (std::string line; std::getline(f, line);) {
-      if (line.starts_with("voluntary_ctxt_switches:"))
-        u.wakeUps = std::stol(line.substr(line.find(':') + 1));
-    }
-  }
-  return u;
-}
-
-double msSince(Clock::time_point t) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
 
 // The program's first full screen: its start screen, whole.
 bool startShown(Term& t, const std::string& program) {
@@ -113,7 +69,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  // Idle: all three at once, each read as a terminal would read it.
+  // Idle: all at once, each read as a terminal would read it.
   std::vector<std::unique_ptr<Term>> terms;
   for (auto& r : rows) {
     terms.push_back(r.error.empty() ? std::make_unique<Term>(r.options) : nullptr);

@@ -56,26 +56,18 @@ constexpr Section kSections[] = {
 };
 
 // The headless platform, which can also turn the screen into xterm output
-// at every read of the keyboard or the mouse, as the terminal does.
+// where the loop would go to sleep, as the terminal does then.
 class Rendering : public plat::Headless {
  public:
   bool render = false;
 
-  plat::Mouse mouseRead() override {
-    draw();
-    return Headless::mouseRead();
-  }
-  bool keyWaiting() override {
-    draw();
-    return Headless::keyWaiting();
-  }
-
- private:
-  void draw() {
+  void beforeSleep() {
     if (!render) return;
     out_.clear();
     writer_.render(cells(), plat::CursorRequest{}, out_);
   }
+
+ private:
   plat::Writer writer_{plat::Caps::xterm(256), plat::cp437::utf8Glyphs()};
   std::string out_;
 };
@@ -101,7 +93,10 @@ int drive() {
   arranque::Pasadas(*desk);
 
   // An idle pass: one pass of the loop with nothing queued.
-  auto idlePass = [&] { desk->OnFly(); };
+  auto idlePass = [&] {
+    desk->OnFly();
+    hl.beforeSleep();
+  };
   // A drag step: a motion report moving "Cajas", held by its title, one
   // row down or back up, and the passes the loop runs for it before it
   // would sleep.
@@ -110,6 +105,7 @@ int drive() {
     row = row == 2 ? 3 : 2;
     hl.mouse(40, row, true);
     arranque::Pasadas(*desk);
+    hl.beforeSleep();
   };
 
   for (const Section& s : kSections) {
@@ -196,7 +192,7 @@ int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--driver") return drive();
 
   std::printf("Instructions of colas's event loop (callgrind, headless; + writer: also turning the "
-              "screen into xterm output at each read)\n");
+              "screen into xterm output before it sleeps)\n");
   const std::string valgrind = findInPath("valgrind");
   if (!BENCH_CALLGRIND || valgrind.empty()) {
     std::printf("not measured: %s\n", valgrind.empty() ? "valgrind is not installed"

@@ -5,7 +5,7 @@ namespace plat {
 Key InputQueue::takeKey() {
   if (keys_.empty()) return Key{};
   Key k = keys_.front();
-  keys_.pop_front();
+  keys_.pop();
   lastAlt_ = k.alt;
   return k;
 }
@@ -19,13 +19,22 @@ Mouse InputQueue::readMouse() {
   // happened: that is where the press is hit-tested.
   const bool change = !sameButtons(mice_.front(), current_);
   current_ = mice_.front();
-  mice_.pop_front();
+  mice_.pop();
   if (change) return current_;
   while (!mice_.empty() && sameButtons(mice_.front(), current_)) {
     current_ = mice_.front();
-    mice_.pop_front();
+    mice_.pop();
   }
   return current_;
+}
+
+void InputQueue::releaseButtons() {
+  const Mouse& last = mice_.empty() ? current_ : mice_.back();
+  if (!last.left && !last.right) return;
+  Mouse released = last;
+  released.left = released.right = false;
+  // With no room left the last report becomes the release.
+  if (!mice_.push(released)) mice_.back() = released;
 }
 
 void InputQueue::clear() {

@@ -56,8 +56,10 @@ class Platform {
   virtual ~Platform();
 
   // Screen. `cells()` is the visible screen as a cell buffer the logic
-  // reads and writes directly; `flush()` makes it reach the display. The
-  // keyboard and mouse reads below flush first.
+  // reads and writes directly; `flush()` makes it reach the display.
+  // `idle` flushes before it sleeps, and the keyboard and mouse reads below
+  // flush when the screen was last sent 50 ms ago or more: a burst of input
+  // is drawn as it goes, not once per key.
   virtual unsigned char* cells() = 0;
   virtual void setTextColours(int fg, int bg) = 0;
   virtual void clearScreen() = 0;
@@ -66,7 +68,8 @@ class Platform {
   virtual void flush() = 0;
   virtual void waitRetrace() = 0;
 
-  // Speaker: one tone of `hz` for `ms` milliseconds.
+  // Speaker: one tone of `hz` for `ms` milliseconds, sent with the next
+  // flush.
   virtual void beep(int hz, int ms) = 0;
 
   // Keyboard. `takeKey` is called only when `keyWaiting` said yes.

@@ -294,7 +294,10 @@ std::size_t KeyDecoder::decodeEscape(std::string_view s, bool alt, std::vector<I
     return 4;
   }
   if (s[2] == 'M') {
-    // Legacy mouse report: three bytes follow.
+    // Legacy mouse report: three bytes follow. An Esc among them begins
+    // something new: the report was cut short, and is dropped.
+    for (std::size_t i = 3; i < size && i < 6; ++i)
+      if (static_cast<unsigned char>(s[i]) == kEsc) return i;
     if (size < 6) return 0;
     legacyMouse(s.substr(0, 6), out);
     return 6;
@@ -317,7 +320,11 @@ void KeyDecoder::csi(std::string_view params, char final, bool alt, std::vector<
   }
   const std::vector<int> p = numbers(params);
   if (marker == '<') {
-    if ((final == 'M' || final == 'm') && p.size() >= 3 && p[0] >= 0)
+    // Exactly a button code and a cell, each a plain number: anything else
+    // is no report, and presses nothing.
+    const bool plain = params.find_first_not_of("0123456789;") == std::string_view::npos;
+    if ((final == 'M' || final == 'm') && plain && p.size() == 3 && p[0] >= 0 && p[0] <= 255 &&
+        p[1] >= 1 && p[2] >= 1)
       mouse(p[0], p[1], p[2], final == 'm', out);
     return;
   }
@@ -433,11 +440,15 @@ void KeyDecoder::mouse(int code, int x, int y, bool release, std::vector<InputEv
 
 void KeyDecoder::legacyMouse(std::string_view s, std::vector<InputEvent>& out) {
   const int code = static_cast<unsigned char>(s[3]) - 32;
-  int x = static_cast<unsigned char>(s[4]) - 32;
-  int y = static_cast<unsigned char>(s[5]) - 32;
-  // Positions past 223 cannot be told apart: they come as 0.
-  if (x < 1) x = 223;
-  if (y < 1) y = 223;
+  // A cell is its number + 32; positions past 223 cannot be told apart
+  // and come as a 0 byte. Other bytes below 33 belong to no report.
+  const auto cell = [](char b) {
+    const int v = static_cast<unsigned char>(b);
+    return v == 0 ? 223 : v - 32;
+  };
+  const int x = cell(s[4]);
+  const int y = cell(s[5]);
+  if (code < 0 || x < 1 || y < 1) return;
   const bool release = (code & 3) == 3 && (code & 32) == 0;
   mouse(code, x, y, release, out);
 }

@@ -58,6 +58,10 @@ class KeyDecoder {
   // When `expire` has something to settle, or -1 when nothing is kept.
   long long deadline() const;
 
+  // Forgets the buttons the reports left held: their release will not be
+  // reported (tracking was off meanwhile).
+  void releaseButtons() { left_ = right_ = false; }
+
   // How many bytes are kept for the rest of a sequence: never more than an
   // Esc (Alt) in front of the longest unfinished sequence, kMaxSequence.
   std::size_t keptBytes() const { return kept_.size(); }

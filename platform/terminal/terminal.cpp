@@ -1,5 +1,6 @@
 // The terminal platform's tty side: raw mode, the alternate screen, the
 // self-pipe that brings resize and job-control signals to the next poll,
+// output that waits for a slow terminal without ever holding up a signal,
 // and giving the terminal back on every way out.
 #include "terminal.h"
 
@@ -39,7 +40,8 @@ namespace {
 // terminal is taken; read by handlers with async-signal-safe calls only.
 
 struct Rescue {
-  int in = -1, out = -1;
+  int in = -1;
+  int out = -1;  // a non-blocking file of the terminal's own, or standard output
   termios saved{};
   char mouseOff[32]{};
   std::size_t mouseOffLen = 0;
@@ -50,28 +52,79 @@ struct Rescue {
 
 Rescue rescue;
 volatile std::sig_atomic_t owned = 0;  // the terminal is in our modes
+// Output is on its way or was given up half sent: what the terminal took
+// last may end inside a sequence.
+volatile std::sig_atomic_t cut = 0;
 
+// Cancels an unfinished sequence; outside one, terminals ignore it.
+constexpr char kCan = 0x18;
+
+// End the program with 128 + their number.
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Every other signal whose default action ends the program: handed on to
+// that action (or a sanitizer's report) once the terminal is given back.
+// The real-time signals are added to these.
+constexpr int kFatalSignals[] = {SIGSEGV,   SIGBUS,  SIGFPE,  SIGILL,  SIGABRT, SIGTRAP,
+                                 SIGSYS,    SIGXCPU, SIGXFSZ, SIGUSR1, SIGUSR2, SIGALRM,
+                                 SIGVTALRM, SIGPROF, SIGPIPE, SIGIO,   SIGPWR,  SIGSTKFLT};
+// Faults that happen again when their handler returns.
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 constexpr int kDeferredSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
 struct sigaction previous[NSIG];
+bool handled[NSIG];  // a handler of ours is installed
 
-void writeAll(int fd, const char* p, std::size_t n) {
-  while (n > 0) {
-    const ssize_t w = ::write(fd, p, n);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      return;  // the terminal is gone: nothing more to do
-    }
-    p += w;
-    n -= static_cast<std::size_t>(w);
-  }
+bool isFault(int sig) {
+  for (int f : kFaultSignals)
+    if (f == sig) return true;
+  return false;
 }
 
 long long elapsedMs(const timespec& since) {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
   return (now.tv_sec - since.tv_sec) * 1000LL + (now.tv_nsec - since.tv_nsec) / 1'000'000;
+}
+
+// Writes `n` bytes to the terminal, waiting for it at most `ms`; false when
+// it did not take them all in time, or is gone. Async-signal-safe.
+bool writeWithin(const char* p, std::size_t n, int ms) {
+  timespec start{};
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  while (n > 0) {
+    const ssize_t w = ::write(rescue.out, p, n);
+    if (w > 0) {
+      p += w;
+      n -= static_cast<std::size_t>(w);
+      continue;
+    }
+    if (w < 0 && errno == EINTR) continue;
+    if (w < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
+    const long long left = ms - elapsedMs(start);
+    if (left <= 0) return false;
+    pollfd pfd{rescue.out, POLLOUT, 0};
+    if (poll(&pfd, 1, static_cast<int>(left)) < 0 && errno != EINTR) return false;
+    if (pfd.revents & (POLLERR | POLLHUP | POLLNVAL)) return false;
+  }
+  return true;
+}
+
+// Writes what must reach the terminal on the way out, behind a CAN when the
+// output before it may have stopped inside a sequence. When the terminal
+// takes nothing for a while, what it has not read yet (the rest of a
+// frame) is thrown away and the bytes are sent once more; when even that
+// cannot go out, the program goes on its way anyway. Async-signal-safe.
+bool sendOnTheWayOut(const char* p, std::size_t n) {
+  constexpr int kWaitMs = 100;
+  const bool wasCut = cut;
+  cut = 1;
+  if ((!wasCut || writeWithin(&kCan, 1, kWaitMs)) && writeWithin(p, n, kWaitMs)) {
+    cut = 0;
+    return true;
+  }
+  tcflush(rescue.out, TCOFLUSH);
+  if (!writeWithin(&kCan, 1, kWaitMs) || !writeWithin(p, n, kWaitMs)) return false;
+  cut = 0;
+  return true;
 }
 
 // Reads and throws away input until none has come for a short while (or a
@@ -92,19 +145,25 @@ void discardLateInput() {
   }
 }
 
-// Gives the terminal back as it was found. Async-signal-safe. Mouse
+// Gives the terminal back as it was found. Async-signal-safe, and over in
+// well under a second even when the terminal reads nothing. Mouse
 // tracking goes off first and reports already on their way are thrown
 // away with the rest of the unread input, so none of it reaches the shell.
 void giveBack() {
   if (!owned) return;
   owned = 0;
-  if (rescue.mouseOffLen > 0) {
-    writeAll(rescue.out, rescue.mouseOff, rescue.mouseOffLen);
+  // Standard output stands in when the terminal could not be opened
+  // afresh; its writes must not wait either.
+  const int flags = fcntl(rescue.out, F_GETFL);
+  const bool blocking = flags >= 0 && (flags & O_NONBLOCK) == 0 &&
+                        fcntl(rescue.out, F_SETFL, flags | O_NONBLOCK) == 0;
+  if (rescue.mouseOffLen > 0 && sendOnTheWayOut(rescue.mouseOff, rescue.mouseOffLen))
     discardLateInput();
-  }
+  sendOnTheWayOut(rescue.restore, rescue.restoreLen);
+  if (blocking) fcntl(rescue.out, F_SETFL, flags);
+  // Not TCSAFLUSH, which would wait for a terminal that may never read.
+  tcsetattr(rescue.in, TCSANOW, &rescue.saved);
   tcflush(rescue.in, TCIFLUSH);
-  writeAll(rescue.out, rescue.restore, rescue.restoreLen);
-  tcsetattr(rescue.in, TCSAFLUSH, &rescue.saved);
 }
 
 // Gives the terminal back from ordinary code, with the signals that could
@@ -122,15 +181,15 @@ void onEndSignal(int sig) {
   _exit(128 + sig);
 }
 
-void onCrashSignal(int sig, siginfo_t* info, void*) {
+void onFatalSignal(int sig, siginfo_t* info, void*) {
   giveBack();
   // Hand the signal to whoever had it before (the default action, or a
-  // sanitizer's report). A fault happens again on return; a signal that
-  // was sent is sent again.
+  // sanitizer's report). A fault happens again on return; any other
+  // signal is raised again, and arrives once this handler returns.
   struct sigaction before = previous[sig];
   if (before.sa_handler == SIG_IGN) before.sa_handler = SIG_DFL;
   sigaction(sig, &before, nullptr);
-  if (info == nullptr || info->si_code <= 0) raise(sig);
+  if (!isFault(sig) || info == nullptr || info->si_code <= 0) raise(sig);
 }
 
 void onDeferredSignal(int sig) {
@@ -140,31 +199,46 @@ void onDeferredSignal(int sig) {
   errno = saved;
 }
 
+void install(int sig, const struct sigaction& act) {
+  handled[sig] = sigaction(sig, &act, &previous[sig]) == 0;
+}
+
 void installHandlers() {
   // The handlers that give the terminal back run with every other signal
   // held off, so that two of them never interleave.
   struct sigaction end{};
   end.sa_handler = onEndSignal;
   sigfillset(&end.sa_mask);
-  for (int sig : kEndSignals) sigaction(sig, &end, &previous[sig]);
+  for (int sig : kEndSignals) install(sig, end);
 
-  struct sigaction crash{};
-  crash.sa_sigaction = onCrashSignal;
-  crash.sa_flags = SA_SIGINFO;
-  sigfillset(&crash.sa_mask);
-  for (int sig : kCrashSignals) sigaction(sig, &crash, &previous[sig]);
+  struct sigaction fatal{};
+  fatal.sa_sigaction = onFatalSignal;
+  fatal.sa_flags = SA_SIGINFO;
+  sigfillset(&fatal.sa_mask);
+  auto installFatal = [&fatal](int sig) {
+    // A signal the program was started with ignored stays ignored, as its
+    // default action does not apply; a crash (a fault, an abort) never is.
+    struct sigaction now{};
+    if (!isFault(sig) && sig != SIGABRT && sigaction(sig, nullptr, &now) == 0 &&
+        now.sa_handler == SIG_IGN)
+      return;
+    install(sig, fatal);
+  };
+  for (int sig : kFatalSignals) installFatal(sig);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) installFatal(sig);
 
   struct sigaction deferred{};
   deferred.sa_handler = onDeferredSignal;
   deferred.sa_flags = SA_RESTART;
   sigemptyset(&deferred.sa_mask);
-  for (int sig : kDeferredSignals) sigaction(sig, &deferred, &previous[sig]);
+  for (int sig : kDeferredSignals) install(sig, deferred);
 }
 
 void removeHandlers() {
-  for (int sig : kEndSignals) sigaction(sig, &previous[sig], nullptr);
-  for (int sig : kDeferredSignals) sigaction(sig, &previous[sig], nullptr);
-  for (int sig : kCrashSignals) sigaction(sig, &previous[sig], nullptr);
+  for (int sig = 1; sig < NSIG; ++sig) {
+    if (handled[sig]) sigaction(sig, &previous[sig], nullptr);
+    handled[sig] = false;
+  }
 }
 
 void giveBackAtExit() { giveBackNow(); }
@@ -173,6 +247,13 @@ long long nowMs() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
   return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1'000'000;
+}
+
+// The terminal's size; all zero when it cannot be told.
+winsize sizeNow() {
+  winsize ws{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) ws = {};
+  return ws;
 }
 
 void copyInto(char* dst, std::size_t cap, std::size_t& len, const std::string& s) {
@@ -228,9 +309,18 @@ class Terminal final : public Platform {
  private:
   void take(bool fresh);
   void readSize();
-  void pump(int timeoutMs);
-  void readInput();
-  void handleSignals();
+  void checkSize();
+  bool send(std::string_view bytes, bool mayDrop);
+  bool sendPart(std::string_view bytes, bool mayDrop);
+  void flushIfDue();
+  bool wantsInput() const;
+  std::size_t bytesThatFit() const;
+  void pump(int timeoutMs, bool evenIfFull = false);
+  void readInput(bool evenIfFull);
+  ssize_t readSome(char* buf, std::size_t n);
+  bool decode(std::string_view bytes);
+  bool deliver();
+  bool handleSignals();
   void suspend();
   [[noreturn]] void hangUp();
 
@@ -249,8 +339,13 @@ class Terminal final : public Platform {
   bool mouse_ = false;
   bool linuxConsole_ = false;
   bool consoleShift_ = false;  // the console tells the real shift state
+  // The terminal is the controlling terminal: the kernel turns Ctrl+C into
+  // SIGINT and tells of resizes with SIGWINCH. Otherwise the program does.
+  bool controlling_ = true;
   int defaultCols_, defaultRows_;
+  winsize size_{};  // as last read; zero when unknown
   int wakeRead_ = -1;
+  long long lastFlush_ = 0;  // when the screen was last sent, in ms
 };
 
 Caps capsFrom(const TermInfo& ti, bool utf8) {
@@ -322,10 +417,16 @@ Terminal::Terminal(const TermInfo& ti, bool utf8, const termios& saved, long lon
   }
   mouse_ = !ti.kmous.empty() || termLooksMouseCapable(term);
 
-  // Raw input, but Ctrl+C and Ctrl+Z still raise their signals.
+  // Raw input, but Ctrl+C and Ctrl+Z still raise their signals. A terminal
+  // that is not the controlling one raises none: the program reads the
+  // keys that end it itself.
+  controlling_ = tcgetpgrp(STDIN_FILENO) != -1;
   raw_ = saved;
   raw_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
-  raw_.c_lflag |= ISIG;
+  if (controlling_)
+    raw_.c_lflag |= ISIG;
+  else
+    raw_.c_lflag &= ~static_cast<tcflag_t>(ISIG);
   raw_.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
   raw_.c_oflag &= ~static_cast<tcflag_t>(ONLCR);  // the writer sends its own CR LF
   raw_.c_cc[VMIN] = 0;
@@ -356,7 +457,14 @@ Terminal::Terminal(const TermInfo& ti, bool utf8, const termios& saved, long lon
   }
   copyInto(rescue.restore, sizeof rescue.restore, rescue.restoreLen, restore);
   rescue.in = STDIN_FILENO;
-  rescue.out = STDOUT_FILENO;
+  // Output goes through a file of the terminal's own that never blocks, so
+  // a terminal that stops reading holds up no signal; standard output's
+  // file is shared with the shell and must keep its flags.
+  rescue.out = open("/proc/self/fd/1", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (rescue.out < 0 || !isatty(rescue.out)) {
+    if (rescue.out >= 0) close(rescue.out);
+    rescue.out = STDOUT_FILENO;
+  }
   rescue.saved = saved;
 
   int fds[2] = {-1, -1};
@@ -376,26 +484,41 @@ Terminal::~Terminal() {
   removeHandlers();
   if (wakeRead_ >= 0) close(wakeRead_);
   if (rescue.wake >= 0) close(rescue.wake);
-  wakeRead_ = rescue.wake = -1;
+  if (rescue.out != STDOUT_FILENO) close(rescue.out);
+  wakeRead_ = rescue.wake = rescue.out = -1;
 }
 
 // Puts the terminal in our modes and has the whole screen drawn again.
 // `fresh`: the terminal is in the user's modes, which are saved first.
 void Terminal::take(bool fresh) {
   owned = 1;
-  tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_);
+  // At once: waiting for output to drain would wait on a terminal that
+  // may not read.
+  tcsetattr(STDIN_FILENO, TCSANOW, &raw_);
   const std::string setup = fresh ? saveModes_ + setup_ : setup_;
-  writeAll(STDOUT_FILENO, setup.data(), setup.size());
+  send(setup, false);
   writer_.invalidate();
   readSize();
 }
 
+// The terminal's size, and the screen drawn afresh for it. While the
+// notice that it is too small is up, a press could land on what the
+// notice hides: the buttons count as released, and reports are dropped
+// until the screen shows again.
 void Terminal::readSize() {
-  winsize ws{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0)
-    writer_.resize(ws.ws_col, ws.ws_row);
-  else
-    writer_.resize(defaultCols_, defaultRows_);
+  size_ = sizeNow();
+  const bool known = size_.ws_col > 0;
+  writer_.resize(known ? size_.ws_col : defaultCols_, known ? size_.ws_row : defaultRows_);
+  if (writer_.tooSmall()) input_.releaseButtons();
+}
+
+// Without SIGWINCH (not the controlling terminal) a new size is noticed
+// whenever the program wakes.
+void Terminal::checkSize() {
+  const winsize now = sizeNow();
+  if (now.ws_col == size_.ws_col && now.ws_row == size_.ws_row) return;
+  readSize();
+  flush();
 }
 
 // A clear is a fresh start for the terminal too: the next flush sends the
@@ -405,31 +528,80 @@ void Terminal::clearScreen() {
   writer_.invalidate();
 }
 
+// Sends what changed. A signal that changes what the terminal shows (a
+// suspension, a resize) while the output waits for the terminal makes the
+// rest of it useless: the screen is sent again, whole.
 void Terminal::flush() {
-  if (!owned) return;
-  out_.clear();
-  writer_.render(cells_.data(), cursor_, out_);
-  out_ += bell_;
-  bell_.clear();
-  if (!out_.empty()) writeAll(STDOUT_FILENO, out_.data(), out_.size());
+  while (owned) {
+    out_.clear();
+    writer_.render(cells_.data(), cursor_, out_);
+    out_ += bell_;
+    if (out_.empty() || send(out_, true)) {
+      bell_.clear();
+      break;
+    }
+  }
+  lastFlush_ = nowMs();
+}
+
+// While input keeps coming, passes go on without drawing, but the screen
+// is sent at least this often, so that a long burst shows progress.
+void Terminal::flushIfDue() {
+  constexpr long long kDrawEveryMs = 50;
+  if (nowMs() - lastFlush_ >= kDrawEveryMs) flush();
+}
+
+// Writes all of `bytes`, waiting for the terminal while it takes nothing,
+// behind a CAN when the output before them was given up half sent. False
+// when `mayDrop` and a signal meanwhile changed what the terminal shows:
+// the rest was dropped.
+bool Terminal::send(std::string_view bytes, bool mayDrop) {
+  const bool wasCut = cut;
+  cut = 1;
+  if (wasCut && !sendPart(std::string_view(&kCan, 1), mayDrop)) return false;
+  if (!sendPart(bytes, mayDrop)) return false;
+  cut = 0;
+  return true;
+}
+
+bool Terminal::sendPart(std::string_view bytes, bool mayDrop) {
+  while (!bytes.empty()) {
+    const ssize_t w = ::write(rescue.out, bytes.data(), bytes.size());
+    if (w > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(w));
+      continue;
+    }
+    if (w < 0 && errno == EINTR) continue;
+    if (w < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return true;  // the terminal is gone
+    // Full: wait until it reads, dealing with signals meanwhile.
+    pollfd fds[2] = {{rescue.out, POLLOUT, 0}, {wakeRead_, POLLIN, 0}};
+    if (poll(fds, wakeRead_ >= 0 ? 2 : 1, -1) < 0) continue;
+    if (fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) hangUp();
+    if ((fds[1].revents & POLLIN) && handleSignals() && mayDrop) return false;
+  }
+  return true;
 }
 
 void Terminal::beep(int hz, int ms) {
+  // Sent with the next flush, in its place among the changes.
   if (linuxConsole_)
     bell_ += "\x1b[10;" + std::to_string(hz) + "]\x1b[11;" + std::to_string(ms) + "]";
   bell_ += '\a';
-  flush();
 }
 
+// Half the queue's room free: worth reading more. Below that the queue
+// holds enough for many passes, and they run without a system call.
+bool Terminal::wantsInput() const { return input_.room() >= InputQueue::kCapacity / 2; }
+
 bool Terminal::keyWaiting() {
-  flush();
-  if (!input_.keyWaiting()) pump(0);
+  flushIfDue();
+  if (!input_.keyWaiting() && wantsInput()) pump(0);
   return input_.keyWaiting();
 }
 
 Mouse Terminal::mouseRead() {
-  flush();
-  if (!input_.mousePending()) pump(0);
+  flushIfDue();
+  if (!input_.mousePending() && wantsInput()) pump(0);
   return input_.readMouse();
 }
 
@@ -443,7 +615,7 @@ unsigned Terminal::shiftState() {
 }
 
 bool Terminal::mousePending() {
-  if (!input_.mousePending()) pump(0);
+  if (!input_.mousePending() && wantsInput()) pump(0);
   return input_.mousePending();
 }
 
@@ -463,50 +635,110 @@ void Terminal::idle(int ms) {
     const int wait = left < 0 ? 0 : static_cast<int>(left);
     timeout = timeout < 0 ? wait : std::min(timeout, wait);
   }
-  pump(timeout);
+  if (!controlling_) {
+    constexpr int kSizeCheckMs = 1000;
+    timeout = timeout < 0 ? kSizeCheckMs : std::min(timeout, kSizeCheckMs);
+  }
+  // Nothing queued is of use to the program (keys wait while the button
+  // is held): input is read even with the queue full, keys that do not
+  // fit are dropped, and the release behind them gets through.
+  pump(timeout, true);
+  if (!controlling_) checkSize();
 }
 
 // Waits up to `timeoutMs` (0: not at all, -1: without limit) for input or
-// a signal, then takes in whatever arrived.
-void Terminal::pump(int timeoutMs) {
-  pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+// a signal, then takes in whatever arrived. Input is read only while the
+// queue has room (or `evenIfFull`); the kernel holds the rest meanwhile.
+void Terminal::pump(int timeoutMs, bool evenIfFull) {
+  const bool reading = evenIfFull || bytesThatFit() > 0;
+  pollfd fds[2] = {{STDIN_FILENO, static_cast<short>(reading ? POLLIN : 0), 0},
+                   {wakeRead_, POLLIN, 0}};
   const int n = poll(fds, wakeRead_ >= 0 ? 2 : 1, timeoutMs);
+  bool redraw = false;
   if (n > 0) {
-    if (fds[0].revents & POLLIN) readInput();
+    if (fds[0].revents & POLLIN) readInput(evenIfFull);
     if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) hangUp();
-    if (fds[1].revents & POLLIN) handleSignals();
+    if (fds[1].revents & POLLIN) redraw = handleSignals();
   } else if (n < 0 && errno == EINTR) {
-    handleSignals();
+    redraw = handleSignals();
   }
+  if (redraw) flush();
   if (decoder_.deadline() >= 0) {
     events_.clear();
     decoder_.expire(nowMs(), events_);
-    for (const auto& e : events_) {
-      if (const Key* k = std::get_if<Key>(&e)) input_.pushKey(*k);
-      else input_.pushMouse(std::get<Mouse>(e));
-    }
+    deliver();
   }
 }
 
-void Terminal::readInput() {
+// How many bytes may be read without overfilling the queue: each byte,
+// and each byte the decoder keeps, gives at most one event.
+std::size_t Terminal::bytesThatFit() const {
+  const std::size_t room = input_.room();
+  const std::size_t kept = decoder_.keptBytes();
+  return room > kept ? room - kept : 0;
+}
+
+// Reads what fits in the queue. A full queue is read into only
+// `evenIfFull`, when nothing queued is of use (keys wait while the button
+// is held): then byte by byte, dropping the keys that do not fit, up to
+// the first mouse report, which may be the release that frees them; what
+// follows it stays with the kernel.
+void Terminal::readInput(bool evenIfFull) {
   char buf[4096];
-  for (;;) {
-    const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno == EIO) hangUp();
-    if (n <= 0) return;
-    events_.clear();
-    decoder_.feed(std::string_view(buf, static_cast<std::size_t>(n)), nowMs(), events_);
-    for (const auto& e : events_) {
-      if (const Key* k = std::get_if<Key>(&e)) input_.pushKey(*k);
-      else input_.pushMouse(std::get<Mouse>(e));
-    }
-    if (static_cast<std::size_t>(n) < sizeof buf) return;
+  const std::size_t fit = bytesThatFit();
+  if (fit > 0) {
+    const ssize_t n = readSome(buf, std::min(sizeof buf, fit));
+    if (n > 0) decode(std::string_view(buf, static_cast<std::size_t>(n)));
+    return;
+  }
+  if (!evenIfFull) return;
+  for (std::size_t i = 0; i < sizeof buf; ++i) {
+    if (readSome(buf, 1) <= 0 || decode(std::string_view(buf, 1))) return;
   }
 }
 
-void Terminal::handleSignals() {
-  if (wakeRead_ < 0) return;
+ssize_t Terminal::readSome(char* buf, std::size_t n) {
+  ssize_t got;
+  do {
+    got = ::read(STDIN_FILENO, buf, n);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0 && errno == EIO) hangUp();
+  return got;
+}
+
+// Decodes what was read and queues it. True when a mouse report was queued.
+bool Terminal::decode(std::string_view bytes) {
+  if (!controlling_) {
+    // The keys that would have raised SIGINT and SIGQUIT.
+    for (const auto& [key, sig] : {std::pair{VINTR, SIGINT}, std::pair{VQUIT, SIGQUIT}}) {
+      const cc_t c = raw_.c_cc[key];
+      if (c != _POSIX_VDISABLE && bytes.find(static_cast<char>(c)) != std::string_view::npos)
+        raise(sig);
+    }
+  }
+  events_.clear();
+  decoder_.feed(bytes, nowMs(), events_);
+  return deliver();
+}
+
+// Queues decoded input. Mouse reports made while the too-small notice is
+// up are dropped: the notice hides what they would press. True when a
+// mouse report was queued.
+bool Terminal::deliver() {
+  bool mouse = false;
+  for (const auto& e : events_) {
+    if (const Key* k = std::get_if<Key>(&e))
+      input_.pushKey(*k);
+    else if (!writer_.tooSmall())
+      mouse = input_.pushMouse(std::get<Mouse>(e)) || mouse;
+  }
+  return mouse;
+}
+
+// Takes the signals the self-pipe brought. True when the terminal's screen
+// must be sent again.
+bool Terminal::handleSignals() {
+  if (wakeRead_ < 0) return false;
   bool stop = false, resume = false, resized = false;
   unsigned char buf[64];
   ssize_t n;
@@ -523,8 +755,13 @@ void Terminal::handleSignals() {
     // Stopped and continued by someone else: the screen may be anything.
     take(false);
   }
+  if (stop || resume) {
+    // A release made while stopped went unreported.
+    decoder_.releaseButtons();
+    input_.releaseButtons();
+  }
   if (resized) readSize();
-  if (stop || resume || resized) flush();
+  return stop || resume || resized;
 }
 
 // Ctrl+Z: gives the terminal back, stops, and takes it again on `fg`.
@@ -578,6 +815,7 @@ void Terminal::today(int& year, int& month, int& day) {
 }
 
 void Terminal::exitProgram(int code) {
+  flush();  // a beep that tells why
   giveBackNow();
   std::exit(code);
 }

@@ -3,6 +3,8 @@
 #include <curses.h>
 #include <term.h>
 
+#include <cstdlib>
+
 namespace plat {
 
 namespace {
@@ -36,6 +38,38 @@ int num(const char* name) {
   return n < 0 ? 0 : n;
 }
 
+// A TERM value as a message can show it: quoted, control characters as
+// '?', and cut short when long.
+std::string shown(const char* term) {
+  constexpr std::size_t kMax = 40;
+  std::string s = "\"";
+  std::size_t n = 0;
+  for (const char* p = term; *p != '\0'; ++p, ++n) {
+    if (n == kMax) {
+      s += "...";
+      break;
+    }
+    const auto c = static_cast<unsigned char>(*p);
+    s += c < 0x20 || c == 0x7F ? '?' : static_cast<char>(c);
+  }
+  return s + "\"";
+}
+
+// Why no description of $TERM could be loaded. setupterm reports a TERM
+// that is empty or too long to look up as a missing database; the database
+// is missing only when not even the plainest terminal is found in it.
+std::string whyNoDescription(int fd, int err) {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') return "terminal desconocido: la variable TERM está vacía";
+  if (err == 1) return "el terminal no tiene pantalla (TERM=" + shown(term) + ")";
+  if (err == -1) {
+    int dumb = 0;
+    if (setupterm("dumb", fd, &dumb) != OK) return "no se encuentra la base de datos terminfo";
+    del_curterm(cur_term);
+  }
+  return "terminal desconocido: no hay descripción terminfo para TERM=" + shown(term);
+}
+
 }  // namespace
 
 std::string expand(const std::string& tmpl, int a) {
@@ -53,8 +87,7 @@ std::string expand(const std::string& tmpl, int a, int b) {
 bool loadTermInfo(int fd, TermInfo& info, std::string& error) {
   int err = 0;
   if (setupterm(nullptr, fd, &err) != OK) {
-    error = err == 0 ? "no hay descripción terminfo para este terminal"
-                     : "no se encuentra la base de datos terminfo";
+    error = whyNoDescription(fd, err);
     return false;
   }
   info.cup = str("cup");

@@ -10,11 +10,6 @@ Options fromShell(const std::string& program) {
   return {.program = program, .shellText = "$ " + program + "\r\n"};
 }
 
-void waitStarted(Term& t, const std::string& program) {
-  ASSERT_TRUE(t.waitUntil(allOf([&] { return startProblem(t, program); },
-                                [&] { return runningModesProblem(t); })));
-}
-
 // After the program is gone: the user's shell screen is back, with nothing
 // of the program on it and nothing left for the shell to read.
 void expectShellScreenBack(Term& t, const std::string& program) {
@@ -44,7 +39,7 @@ TEST_P(Ends, WithItsStatusAndTheTerminalRestored) {
   const auto& [program, i] = GetParam();
   const Ending& e = kEndings[i];
   Term t(fromShell(program));
-  waitStarted(t, program);
+  ASSERT_TRUE(waitStarted(t, program));
   e.act(t);
   ASSERT_TRUE(t.exitsWith(e.status));
   expectShellScreenBack(t, program);
@@ -59,11 +54,35 @@ INSTANTIATE_TEST_SUITE_P(Programs, Ends,
                                   kEndings[std::get<1>(info.param)].name;
                          });
 
+// Every other signal whose default action ends the program: the terminal
+// is given back first, then the signal ends the program as its default
+// action would, so the shell sees the program killed by it.
+class FatalSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(FatalSignal, GivesTheTerminalBackThenEndsByIt) {
+  Term t(fromShell("colas"));
+  ASSERT_TRUE(waitStarted(t, "colas"));
+  t.signal(GetParam());
+  const ExitStatus st = t.waitExit();
+  EXPECT_EQ(st.signal, GetParam()) << st.describe();
+  expectShellScreenBack(t, "colas");
+}
+
+INSTANTIATE_TEST_SUITE_P(Colas, FatalSignal,
+                         ::testing::Values(SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
+                                           SIGXFSZ, SIGPWR, SIGSTKFLT, SIGSYS, SIGTRAP, SIGPIPE,
+                                           SIGIO, SIGRTMIN, SIGRTMAX),
+                         [](const auto& info) {
+                           const int sig = info.param;
+                           if (sig >= SIGRTMIN) return "RT" + std::to_string(sig - SIGRTMIN);
+                           return std::string(sigabbrev_np(sig));
+                         });
+
 class Input : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Input, LoneEscThenAltXExits) {
   Term t(fromShell(GetParam()));
-  waitStarted(t, GetParam());
+  ASSERT_TRUE(waitStarted(t, GetParam()));
   t.key(Key::Esc);
   t.sleep(150ms);  // well past the time a lone Esc takes to count
   EXPECT_EQ(startProblem(t, GetParam()), "");
@@ -81,7 +100,7 @@ TEST_P(Input, MouseReportsSplitAcrossReadsAreNotGarbled) {
   for (std::size_t cut : {1u, 2u, 3u, 5u, 7u, 10u}) {
     SCOPED_TRACE("cut after " + escaped(press.substr(0, cut)));
     Term t(fromShell(GetParam()));
-    waitStarted(t, GetParam());
+    ASSERT_TRUE(waitStarted(t, GetParam()));
     for (const std::string& report : {press, release}) {
       t.send(report.substr(0, cut));
       t.sleep(10ms);
@@ -119,7 +138,7 @@ void expectNoReportSpilled(Term& t) {
 // already queued when the program takes Alt+X.
 TEST_P(Input, ReportsQueuedBehindAltXDoNotSpill) {
   Term t(fromShell(GetParam()));
-  waitStarted(t, GetParam());
+  ASSERT_TRUE(waitStarted(t, GetParam()));
   t.send("\x1bx" + burst(20));
   ASSERT_TRUE(t.exitsWith(0));
   EXPECT_TRUE(t.terminalRestored());
@@ -130,7 +149,7 @@ TEST_P(Input, ReportsQueuedBehindAltXDoNotSpill) {
 // motion, as fast as it can, until it sees tracking turned off.
 TEST_P(Input, ReportsArrivingWhileLeavingDoNotSpill) {
   Term t(fromShell(GetParam()));
-  waitStarted(t, GetParam());
+  ASSERT_TRUE(waitStarted(t, GetParam()));
   t.alt('x');
   // Clicks on the background: a key is read only while the button is up.
   for (int i = 0; i < 5000 && t.running() && t.mouseTracking(); ++i) {

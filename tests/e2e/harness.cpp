@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -13,10 +14,12 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 extern char** environ;
 
@@ -79,15 +82,18 @@ void writeAll(int fd, const void* data, std::size_t len) {
 // the kernel does not stop an orphaned group), and reports what happens to
 // it. Only async-signal-safe calls from here on.
 [[noreturn]] void runJobControl(const char* slaveName, int reportFd, const char* path,
-                                char* const argv[], char* const envp[], pid_t harness) {
+                                char* const argv[], char* const envp[], pid_t harness,
+                                bool controlling, bool nonBlocking) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != harness) _exit(1);
   signal(SIGPIPE, SIG_IGN);
   signal(SIGTTOU, SIG_IGN);
   setsid();
-  const int tty = open(slaveName, O_RDWR);  // becomes the controlling terminal
+  // Becomes the controlling terminal, unless told otherwise.
+  const int tty = open(slaveName, O_RDWR | (controlling ? 0 : O_NOCTTY));
   if (tty < 0) _exit(1);
-  ioctl(tty, TIOCSCTTY, 0);
+  if (controlling) ioctl(tty, TIOCSCTTY, 0);
+  if (nonBlocking) fcntl(tty, F_SETFL, fcntl(tty, F_GETFL) | O_NONBLOCK);
   closeAllBut(tty, reportFd);
   int go[2];
   if (pipe2(go, O_CLOEXEC) != 0) _exit(1);
@@ -107,6 +113,9 @@ void writeAll(int fd, const void* data, std::size_t len) {
     dup2(tty, 2);
     if (tty > 2) close(tty);
     for (int s = 1; s < NSIG; ++s) signal(s, SIG_DFL);
+    // A program ended by a signal that dumps core leaves no core file.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -493,6 +502,14 @@ struct Term::Impl {
   std::string held;
   int syncs = 0;
 
+  // How the program's output is read: at most `readBytes` at a time, once
+  // every `readEvery` (unlimited: as it comes; 0: not at all).
+  static constexpr std::size_t kUnlimited = SIZE_MAX;
+  std::size_t readBytes = kUnlimited;
+  Millis readEvery{0};
+  Clock::time_point nextRead{};
+  bool syncDue = false;  // the program stopped or ended while reading was held back
+
   ~Impl() {
     kill();
     if (vt != nullptr) vterm_free(vt);
@@ -602,7 +619,9 @@ struct Term::Impl {
     lastOutput = started;
     shell = fork();
     if (shell < 0) throw std::runtime_error("fork failed");
-    if (shell == 0) runJobControl(name, pipeFds[1], path.c_str(), argv.data(), envp.data(), harness);
+    if (shell == 0)
+      runJobControl(name, pipeFds[1], path.c_str(), argv.data(), envp.data(), harness,
+                    opt.controllingTerminal, opt.nonBlocking);
     close(pipeFds[1]);
 
     const auto deadline = Clock::now() + kWait;
@@ -614,9 +633,16 @@ struct Term::Impl {
   // `wait` for something to happen. True when something did.
   bool pump(Millis wait) {
     flushOutbox();
-    pollfd fds[2] = {{master, short(POLLIN | (outbox.empty() ? 0 : POLLOUT)), 0},
+    // A throttled terminal reads when its time comes, and wakes for it.
+    bool reading = readBytes != 0;
+    if (reading && readBytes != kUnlimited) {
+      const auto now = Clock::now();
+      reading = now >= nextRead;
+      if (!reading) wait = std::min(wait, std::chrono::ceil<Millis>(nextRead - now));
+    }
+    pollfd fds[2] = {{master, short((reading ? POLLIN : 0) | (outbox.empty() ? 0 : POLLOUT)), 0},
                      {reports, POLLIN, 0}};
-    const int n = poll(fds, reports >= 0 ? 2 : 1, int(wait.count()));
+    const int n = poll(fds, reports >= 0 ? 2 : 1, int(std::max<Millis>(wait, Millis(0)).count()));
     if (n <= 0) return false;
     bool any = false;
     if (fds[0].revents & POLLIN) any |= readOutput();
@@ -631,13 +657,16 @@ struct Term::Impl {
   bool readOutput() {
     char buf[65536];
     bool any = false;
-    for (;;) {
-      const ssize_t n = read(master, buf, sizeof buf);
+    std::size_t allowed = readBytes;
+    while (allowed > 0) {
+      const ssize_t n = read(master, buf, std::min(sizeof buf, allowed));
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) break;
       any = true;
+      if (readBytes != kUnlimited) allowed -= std::size_t(n);
       takeOutput(std::string_view(buf, std::size_t(n)));
     }
+    if (readBytes != kUnlimited) nextRead = Clock::now() + readEvery;
     return any;
   }
 
@@ -665,6 +694,10 @@ struct Term::Impl {
   // Reads until everything the program wrote so far has arrived. Only
   // meaningful once it no longer writes (ended or stopped).
   void syncOutput() {
+    if (readBytes != kUnlimited) {
+      syncDue = true;  // once the terminal reads everything again
+      return;
+    }
     marker = "\x1b_e2e-sync-" + std::to_string(++syncs) + "\x1b\\";
     std::size_t written = 0;
     const auto deadline = Clock::now() + 5s;
@@ -938,6 +971,34 @@ void Term::signal(int sig) {
   m.pump(0ms);
 }
 
+void Term::throttleOutput(std::size_t bytes, Millis every) {
+  auto& m = *impl_;
+  m.readBytes = bytes;
+  m.readEvery = every;
+  m.nextRead = Clock::now();
+}
+
+void Term::unthrottleOutput() {
+  auto& m = *impl_;
+  m.readBytes = Impl::kUnlimited;
+  m.pump(0ms);
+  if (m.syncDue) {
+    m.syncDue = false;
+    m.syncOutput();
+  }
+}
+
+bool Term::outputFull() const {
+  // A write in progress also hides the room there is, for a moment: the
+  // buffer is full when it stays so.
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) std::this_thread::sleep_for(5ms);
+    pollfd p{impl_->slave, POLLOUT, 0};
+    if (poll(&p, 1, 0) != 0) return false;
+  }
+  return true;
+}
+
 void Term::sleep(Millis d) {
   const auto deadline = Clock::now() + d;
   for (auto now = Clock::now(); now < deadline; now = Clock::now()) {
@@ -1034,6 +1095,15 @@ std::size_t Term::leftAltScreenAt() const {
 
 const std::string& Term::raw() const { return impl_->raw; }
 pid_t Term::pid() const { return impl_->prog; }
+
+long Term::statusKb(std::string_view name) const {
+  std::ifstream f("/proc/" + std::to_string(impl_->prog) + "/status");
+  for (std::string line; std::getline(f, line);) {
+    if (line.size() > name.size() && line.starts_with(name) && line[name.size()] == ':')
+      return std::stol(line.substr(name.size() + 1));
+  }
+  return -1;
+}
 bool Term::running() const { return !impl_->ended; }
 bool Term::stopped() const { return impl_->isStopped; }
 std::chrono::steady_clock::time_point Term::startedAt() const { return impl_->started; }

@@ -57,6 +57,15 @@ struct Options {
   // Whether the emulated terminal answers queries (device attributes,
   // cursor position) the way a real one does.
   bool answerQueries = true;
+  // Whether the terminal is the program's controlling terminal. A
+  // supervisor may start a program on a terminal it opened without making
+  // it that; the kernel then sends the program no signal for Ctrl+C,
+  // Ctrl+Z or a resize.
+  bool controllingTerminal = true;
+  // Leaves the terminal's open file non-blocking, as another program may
+  // have left it: writes that find the terminal's buffer full then fail
+  // instead of waiting.
+  bool nonBlocking = false;
 };
 
 // One cell of the emulated screen.
@@ -141,6 +150,18 @@ class Term {
   void signal(int sig);  // to the program
   void resume() { signal(SIGCONT); }  // what the shell's `fg` sends
 
+  // ---- How the terminal reads what the program writes. Throttled, it
+  // reads at most `bytes` at a time, once every `every`, as a slow terminal
+  // or link does; with 0 bytes it reads nothing, as a frozen terminal or a
+  // stalled link: the program's writes fill the terminal's buffer and then
+  // wait (or fail, non-blocking). The screen shows only what was read.
+  void throttleOutput(std::size_t bytes, Millis every = Millis(0));
+  // Reads everything as it comes again, starting with what was held back.
+  void unthrottleOutput();
+  // The terminal's buffer for the program's output is full: a write of the
+  // program would wait.
+  bool outputFull() const;
+
   // ---- Time. Every wait keeps reading the program's output, and a wait for
   // the screen fails at once when the program has ended and it still does
   // not hold.
@@ -182,6 +203,9 @@ class Term {
 
   // ---- The process.
   pid_t pid() const;  // the program's process id
+  // A figure in kB of the program's /proc status ("VmRSS", "VmHWM": its
+  // resident memory now and at its peak); -1 once it is gone.
+  long statusKb(std::string_view name) const;
   bool running() const;
   bool stopped() const;
   std::optional<ExitStatus> exitStatus() const;

@@ -61,6 +61,12 @@ Place find(const Term& t, std::string_view text, int y0, int y1) {
                    [&] { return bool(find(t, text)) == shown; });
 }
 
+::testing::AssertionResult waitStarted(Term& t, std::string_view program) {
+  auto shown = t.waitUntil(allOf([&] { return startProblem(t, program); },
+                                 [&] { return runningModesProblem(t); }));
+  return shown ? t.waitIdle() : shown;
+}
+
 bool opensWindowsAtStart(std::string_view program) { return program == "colas"; }
 
 std::string startProblem(const Term& t, std::string_view program) {

@@ -56,6 +56,10 @@ std::string noticeProblem(const Term& t);
 // button-event mouse tracking with SGR reports.
 std::string runningModesProblem(const Term& t);
 
+// Waits until the program shows its start screen, in the modes it runs in,
+// and has written all of it.
+::testing::AssertionResult waitStarted(Term& t, std::string_view program);
+
 // Each check above, then the next, as one check.
 template <typename... Checks>
 auto allOf(Checks... checks) {

@@ -51,6 +51,28 @@ TEST_P(Smaller, ShowsANoticeUntilLargeEnough) {
   EXPECT_EQ(t.bells(), 0);
 }
 
+// Clicks on the notice reach nothing it hides: not a window's close
+// button, not the "≡" menu and its "Cerrar programa".
+TEST_P(Smaller, ClicksOnTheNoticeChangeNothing) {
+  const auto& [program, size] = GetParam();
+  Term t({.program = program, .cols = size.cols, .rows = size.rows});
+  ASSERT_TRUE(t.waitUntil([&] { return noticeProblem(t); }));
+  // The close button of colas's "Cajas", the "≡" bar item, then where its
+  // pull-down shows "Cerrar programa".
+  for (const auto& [x, y] : {std::pair{4, 2}, {3, 1}, {8, 5}, {3, 1}, {8, 5}}) {
+    t.click(x, y);
+    t.sleep(20ms);
+  }
+  ASSERT_TRUE(t.waitIdle());
+  EXPECT_TRUE(t.running());
+  EXPECT_EQ(noticeProblem(t), "");
+  t.resize(80, 25);
+  ASSERT_TRUE(t.waitUntil([&] { return startProblem(t, program); }));
+  EXPECT_EQ(t.bells(), 0);
+  t.alt('x');
+  EXPECT_TRUE(t.exitsWith(0));
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, Smaller,
                          ::testing::Combine(::testing::ValuesIn(programs()),
                                             ::testing::Values(Size{60, 20}, Size{79, 25},

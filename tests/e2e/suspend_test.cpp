@@ -58,6 +58,26 @@ TEST_P(Suspend, ContinuesAtTheSizeTheTerminalHasNow) {
   EXPECT_TRUE(t.exitsWith(0));
 }
 
+// Suspended in the middle of a drag: the release happens while tracking is
+// off and is never reported. Back in the foreground the button counts as
+// released, so keys are taken at once.
+TEST_P(Suspend, DuringADragThenKeysAreTakenAtOnce) {
+  const auto& [program, i] = GetParam();
+  Term t({.program = program});
+  ASSERT_TRUE(t.waitUntil([&] { return startProblem(t, program); }));
+  t.press(40, 2);
+  t.drag(41, 3);
+  ASSERT_TRUE(t.waitIdle());
+  kSuspensions[i].act(t);
+  ASSERT_TRUE(t.waitStopped());
+  t.resume();
+  ASSERT_TRUE(t.waitContinued());
+  ASSERT_TRUE(t.waitUntil([&] { return runningModesProblem(t); }));
+  t.alt('x');
+  EXPECT_TRUE(t.exitsWith(0, 2s));
+  EXPECT_TRUE(t.terminalRestored());
+}
+
 INSTANTIATE_TEST_SUITE_P(Programs, Suspend,
                          ::testing::Combine(::testing::ValuesIn(programs()),
                                             ::testing::Range(0, int(std::size(kSuspensions)))),

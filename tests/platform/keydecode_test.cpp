@@ -314,6 +314,54 @@ TEST(KeyDecoder, EndlessSequenceIsDroppedWithoutWaiting) {
   EXPECT_EQ(out, Events{K(0x1E, 'a')});
 }
 
+// A report that is not a well-formed one gives no event, however it is
+// read: a press from it would hold a button whose release never comes.
+// A report cut short by the next one leaves that one whole.
+TEST(KeyDecoder, MalformedOrCutMouseReportsGiveNoEvent) {
+  const std::vector<Case> cases = {
+      {"\x1b[<0;;5M", {}},                 // an empty column
+      {"\x1b[<0;10;M", {}},                // an empty row
+      {"\x1b[<0;10M", {}},                 // no row
+      {"\x1b[<0;0;5M", {}},                // column 0
+      {"\x1b[<0;10;0M", {}},               // row 0
+      {"\x1b[<0;10;5;7M", {}},             // a parameter too many
+      {"\x1b[<0:1;10;5M", {}},             // a sub-parameter
+      {"\x1b[<0;10:2;5M", {}},
+      {"\x1b[<256;10;5M", {}},             // a code no button has
+      {"\x1b[<1048576;10;5M", {}},
+      {"\x1b[<0;10;5 M", {}},              // an intermediate byte
+      {"\x1b[<0;10;5m", {M(false, false, 10, 5)}},  // a release is never a press
+      {legacyMouse(-1, 10, 5), {}},        // legacy: a code byte below 32
+      {legacyMouse(0, 0, 5), {}},          // column 0
+      {legacyMouse(0, 10, -31), {}},       // a row byte of 1
+      // Cut by the report that follows: only that one counts.
+      {"\x1b[<0;10" "\x1b[<0;10;5m", {M(false, false, 10, 5)}},
+      {"\x1b[<0;10;5" "\x1b[<35;11;6M", {M(false, false, 11, 6)}},
+      {"\x1b[M " "\x1b[<0;3;4m", {M(false, false, 3, 4)}},
+      {"\x1b[M ," "\x1b[<0;3;4m", {M(false, false, 3, 4)}},
+      {"\x1b[M" "\x1b[<0;3;4m", {M(false, false, 3, 4)}},
+      // Cut and never finished.
+      {"\x1b[<0;10;5", {}},
+      {"\x1b[M !", {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(decodeAll(c.bytes), c.want) << visible(c.bytes);
+    EXPECT_EQ(decodeByteByByte(c.bytes), c.want) << visible(c.bytes);
+  }
+}
+
+// After a suspension the release of a held button went unreported: the
+// decoder forgets the button, and a motion report alone holds it again.
+TEST(KeyDecoder, ForgottenButtonsAreHeldAgainOnlyByReports) {
+  KeyDecoder d;
+  Events out;
+  d.feed("\x1b[<0;10;5M", 0, out);
+  d.releaseButtons();
+  d.feed("\x1b[<2;12;5M\x1b[<2;12;5m\x1b[<32;13;5M", 1, out);
+  EXPECT_EQ(out, (Events{M(true, false, 10, 5), M(false, true, 12, 5), M(false, false, 12, 5),
+                         M(true, false, 13, 5)}));
+}
+
 TEST(KeyDecoder, TerminfoStringsWinAndTakeAlt) {
   KeyDecoder d;
   d.addKeyString("\x1b[192z", Key{0x85, 0});  // a Sun-style F11
