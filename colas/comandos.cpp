@@ -58,14 +58,6 @@ constexpr Linea kAcerca[] = {
     {7, 8, BLACK, kNombres[2]},        {3, 10, DARKGRAY, kAutoria},
 };
 
-// Creates a window, or raises it when it is open: the window, now on top,
-// or null when there was no memory for it (the window manager beeped).
-CWnd* Abre(CDesk& d, const char* titulo, unsigned long estilo, unsigned int nID, int x, int y,
-           int w, int h) {
-  d.Create(titulo, estilo, nID, x, y, w, h);
-  return d.WndActiva->_nID == nID ? d.WndActiva : nullptr;
-}
-
 // Brings the boxes window to the top, creating it when it is closed, and
 // draws the five boxes into it. The messages window, when active, turns to
 // the general text first. Without memory for the window the boxes are not
@@ -73,7 +65,7 @@ CWnd* Abre(CDesk& d, const char* titulo, unsigned long estilo, unsigned int nID,
 CWnd* MuestraCajas(CDesk& d) {
   if (d.WndActiva->_nID == kVentanaMensajes) draw_mensaje(0, d.WndActiva->Contenido);
   d.PintaActiva();
-  CWnd* cajas = Abre(d, "Cajas", 0x00FB, kVentanaCajas, 1, 1, 80, 14);
+  CWnd* cajas = d.Abre("Cajas", 0x00FB, kVentanaCajas, 1, 1, 80, 14);
   if (cajas != nullptr)
     for (std::int16_t n = 1; n <= 5; ++n) d.caja[n - 1].draw(n, cajas->Contenido);
   return cajas;
@@ -112,7 +104,7 @@ bool OrdenDeCaja(CDesk& d, unsigned int nID) {
 }
 
 void Mensajes(CDesk& d) {
-  CWnd* m = Abre(d, "Mensajes", 0x20FB, kVentanaMensajes, 1, 16, 80, 9);
+  CWnd* m = d.Abre("Mensajes", 0x20FB, kVentanaMensajes, 1, 16, 80, 9);
   if (m == nullptr) return;
   draw_mensaje(1, m->Contenido);
   m->PaintWindow(Pantalla());
@@ -121,7 +113,7 @@ void Mensajes(CDesk& d) {
 // The About box, once: while it or another dialog is open nothing happens.
 void AcercaDe(CDesk& d) {
   if (d.OnDlg == 1) return;
-  CWnd* a = Abre(d, "Acerca de...", 0x3204, ID_DIALOGO, 20, 6, 40, 12);
+  CWnd* a = d.Abre("Acerca de...", 0x3204, ID_DIALOGO, 20, 6, 40, 12);
   if (a == nullptr) return;
   for (const Linea& l : kAcerca) print(l.x, l.y, l.texto, l.color, LIGHTGRAY, a->Contenido);
   a->PaintWindow(Pantalla());
