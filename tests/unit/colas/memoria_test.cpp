@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "guion.h"
 #include "vigia.h"
 
 namespace {
@@ -20,52 +21,6 @@ using utils::KEY_ESC;
 using vigia::Cambio;
 using vigia::Colas;
 using vigia::Sesion;
-
-const CMenu* Item(const Sesion& s, unsigned id) { return MenuItem(*s.desk, id); }
-
-// The user's actions, each queued for one step.
-using Accion = std::function<void(Sesion&)>;
-
-Accion Tecla(unsigned char scan, bool alt = false) {
-  return [=](Sesion& s) { s.hl->key(scan, 0, alt); };
-}
-// Alt and the hot key of a bar item.
-Accion AbreMenu(unsigned id) {
-  return [=](Sesion& s) {
-    if (const CMenu* m = Item(s, id)) s.hl->key(m->FastKey, 0, true);
-  };
-}
-// The hot key of an item of the open pull-down.
-Accion Elige(unsigned id) {
-  return [=](Sesion& s) {
-    if (const CMenu* m = Item(s, id)) s.hl->key(m->FastKey);
-  };
-}
-Accion Pulsa(int x, int y) {
-  return [=](Sesion& s) { s.hl->mouse(x, y, true); };
-}
-Accion Mueve(int x, int y) { return Pulsa(x, y); }
-Accion Suelta(int x, int y) {
-  return [=](Sesion& s) { s.hl->mouse(x, y, false); };
-}
-// The button pressed on a bar item, or dragged onto an item of the open
-// pull-down (where its box showed it).
-Accion SobreItem(unsigned id) {
-  return [=](Sesion& s) {
-    if (const CMenu* m = Item(s, id)) s.hl->mouse(m->iX + 1, m->iY, true);
-  };
-}
-Accion SueltaSobreItem(unsigned id) {
-  return [=](Sesion& s) {
-    if (const CMenu* m = Item(s, id)) s.hl->mouse(m->iX + 1, m->iY, false);
-  };
-}
-
-// What a refusal during a step must sound like. Windows, the menu window,
-// a pull-down's place and menu items are refused with a beep; an element
-// not added, a move, a resize, a zoom or a raise that cannot get memory
-// leave things as they were, silently.
-enum Aviso { kCalla, kPita };
 
 struct Paso {
   const char* que;
@@ -138,20 +93,6 @@ const std::vector<Paso>& Guion() {
       {"Vacia Todo", Elige(kVaciaTodo), kCalla, Cambio::kVaciaTodo},
   };
   return guion;
-}
-
-// What a run leaves after each step, to compare a refusal against.
-struct Huella {
-  std::vector<unsigned> ventanas;  // identifiers, bottom up
-  unsigned char menu = 0;
-  int pitidos = 0;
-};
-
-Huella HuellaDe(const Sesion& s) {
-  Huella h{{}, s.desk->OnMenu, s.hl->beeps};
-  for (const CWnd* w = s.desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd)
-    h.ventanas.push_back(w->_nID);
-  return h;
 }
 
 struct Recorrido {
