@@ -14,8 +14,9 @@ using programa::ElementoEstado;
 constexpr int kStatus = 25;
 
 // The arboles clock: the time of day at columns 2 to 9 of the status line,
-// written only when its text changed.
-void PintaReloj(char (&ultimo)[9]) {
+// written only when its text changed. (Each program uses one status
+// element, so the other goes unused.)
+[[maybe_unused]] void PintaReloj(char (&ultimo)[9]) {
   int h = 0, m = 0, s = 0;
   plat::current().timeOfDay(h, m, s);
   char texto[16];
@@ -29,7 +30,7 @@ void PintaReloj(char (&ultimo)[9]) {
 
 // The campos indicator: free bytes of the 60-byte memory, drawn when the
 // used count changed (or a redraw asked for it).
-void PintaMemoria(CDesk& d) {
+[[maybe_unused]] void PintaMemoria(CDesk& d) {
   if (d.MemOld == d.Mem) return;
   d.MemOld = d.Mem;
   char libre[8];

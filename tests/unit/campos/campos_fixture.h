@@ -14,6 +14,7 @@
 
 #include "arranque.h"
 #include "fixture.h"
+#include "invariantes.h"
 #include "nodo.h"
 #include "valor.h"
 #include "ventanas.h"
@@ -40,66 +41,8 @@ inline void TecleaDato(plat::Headless& hl, std::string_view tipo, std::string_vi
   }
 }
 
-// The one value pointer that holds storage (1 to 10), 0 for none, -1 for
-// more than one.
-inline int PunteroLleno(const campos::Valores& v) {
-  const void* p[] = {v.Valor1, v.Valor2, v.Valor3, v.Valor4, v.Valor5,
-                     v.Valor6, v.Valor7, v.Valor8, v.Valor9, v.Valor10};
-  int lleno = 0;
-  for (int i = 0; i < 10; ++i)
-    if (p[i] != nullptr) lleno = lleno == 0 ? i + 1 : -1;
-  return lleno;
-}
-
-// What holds between commands: the blocks of the fields and of the stack
-// are 1 to 60, each once; the stack is descending; Mem is the fields'
-// bytes and 60 - tope; Campos counts the chain, which is well linked; each
-// field holds its blocks and its value under the pointer of its type, and
-// a char array ends in a zero.
-inline void ExpectModelo(const CDesk& d) {
-  using namespace campos;
-  ASSERT_EQ(pila[0], 0);
-  ASSERT_GE(tope, 0);
-  ASSERT_LE(tope, kBloques);
-  std::vector<int> vistos(kBloques + 1, 0);
-  for (int i = 1; i <= tope; ++i) {
-    ASSERT_GE(pila[i], 1) << "stack entry " << i;
-    ASSERT_LE(pila[i], kBloques) << "stack entry " << i;
-    ++vistos[static_cast<std::size_t>(pila[i])];
-    if (i > 1) {
-      ASSERT_GT(pila[i - 1], pila[i]) << "the stack is not descending at " << i;
-    }
-  }
-  int campos = 0, bytes = 0;
-  ASSERT_EQ(d.NBase->Prev, nullptr);
-  const Nodo* ultimo = d.NBase;
-  for (const Nodo* n = d.NBase->Next; n != nullptr; ultimo = n, n = n->Next) {
-    ++campos;
-    ASSERT_EQ(n->Prev, ultimo) << "field " << campos;
-    ASSERT_GE(n->_tipo, 1) << "field " << campos;
-    ASSERT_LE(n->_tipo, 20) << "field " << campos;
-    ASSERT_GE(n->_size, 1) << "field " << campos;
-    ASSERT_EQ(n->_bytes, TipoDe(n->_tipo).bytes * n->_size) << "field " << campos;
-    ASSERT_TRUE(n->IsOK()) << "field " << campos;
-    ASSERT_EQ(PunteroLleno(*n), Escalar(n->_tipo)) << "field " << campos;
-    if (n->_tipo == 11 || n->_tipo == 12) {
-      ASSERT_EQ(n->Bytes()[n->_bytes - 1], 0) << "field " << campos << " has no final zero";
-    }
-    for (int k = 0; k < n->_bytes; ++k) {
-      ASSERT_GE(n->BLK[k], 1);
-      ASSERT_LE(n->BLK[k], kBloques);
-      ++vistos[static_cast<std::size_t>(n->BLK[k])];
-    }
-    bytes += n->_bytes;
-  }
-  ASSERT_EQ(d.NTope, ultimo);
-  ASSERT_EQ(PunteroLleno(*d.NBase), 0);
-  for (int b = 1; b <= kBloques; ++b) ASSERT_EQ(vistos[static_cast<std::size_t>(b)], 1) << "block " << b;
-  ASSERT_EQ(d.Mem, bytes);
-  ASSERT_EQ(d.Mem, kBloques - tope);
-  ASSERT_EQ(d.Campos, campos);
-  ASSERT_LE(campos, kMaxCampos);
-}
+// The invariants of the simulated memory, as a test's assertion.
+inline void ExpectModelo(const CDesk& d) { ASSERT_EQ(ProblemaDelModelo(d), ""); }
 
 // A field added to the chain as the new-field command adds it, with its
 // value stored from `texto`.
