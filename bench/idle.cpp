@@ -1,6 +1,7 @@
 // What each program costs when nobody uses it: how long it takes to show
 // its first full screen, then the CPU time, wake-ups and output over a
-// stretch with no input. Run as `bench_idle [seconds]` (10 by default).
+// stretch with no input; campos also with its new-field dialog open.
+// Run as `bench_idle [seconds]` (10 by default).
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,6 +72,7 @@ bool startShown(Term& t, const std::string& program) {
 
 struct Row {
   std::string program;
+  bool dialogo = false;  // campos's new-field dialog open while idle
   std::vector<double> startMs{};
   std::size_t firstScreenBytes = 0;
   Usage before{}, after{};
@@ -101,13 +103,22 @@ int main(int argc, char** argv) {
     }
     rows.push_back(std::move(r));
   }
+  for (const auto& p : e2e::programs())
+    if (p == "campos") rows.push_back(Row{.program = p, .dialogo = true});
 
   // Idle: all three at once, each read as a terminal would read it.
   std::vector<std::unique_ptr<Term>> terms;
   for (auto& r : rows) {
     terms.push_back(r.error.empty() ? std::make_unique<Term>(e2e::Options{.program = r.program})
                                     : nullptr);
-    if (terms.back() && !(startShown(*terms.back(), r.program) && terms.back()->waitIdle(300ms))) {
+    Term* t = terms.back().get();
+    if (t == nullptr) continue;
+    bool listo = startShown(*t, r.program);
+    if (listo && r.dialogo) {
+      t->key(e2e::Key::F3);
+      listo = bool(e2e::waitShown(*t, "Escriba el tipo del campo:"));
+    }
+    if (!(listo && t->waitIdle(300ms))) {
       r.error = "did not settle";
       terms.back().reset();
     }
@@ -133,21 +144,27 @@ int main(int argc, char** argv) {
 
   std::printf("Idle: %d starts each (80x25, xterm-256color), then %.0f s without input\n",
               kStarts, seconds);
-  std::printf("%-8s %11s %11s %9s %12s %9s %12s %8s\n", "program", "start (ms)", "screen (B)",
+  std::printf("%-15s %11s %11s %9s %12s %9s %12s %8s\n", "program", "start (ms)", "screen (B)",
               "CPU (ms)", "on-CPU (us)", "wake-ups", "wake-ups/s", "out (B)");
   for (auto& r : rows) {
+    const std::string name = r.program + (r.dialogo ? " (dialog)" : "");
     if (!r.error.empty()) {
-      std::printf("%-8s %s\n", r.program.c_str(), r.error.c_str());
+      std::printf("%-15s %s\n", name.c_str(), r.error.c_str());
       continue;
     }
-    std::sort(r.startMs.begin(), r.startMs.end());
     const long wakeUps = r.after.wakeUps - r.before.wakeUps;
-    std::printf("%-8s %11.1f %11zu %9.1f %12.0f %9ld %12.2f %8zu\n", r.program.c_str(),
-                r.startMs[r.startMs.size() / 2], r.firstScreenBytes,
+    char start[16] = "-", screen[24] = "-";
+    if (!r.startMs.empty()) {
+      std::sort(r.startMs.begin(), r.startMs.end());
+      std::snprintf(start, sizeof start, "%.1f", r.startMs[r.startMs.size() / 2]);
+      std::snprintf(screen, sizeof screen, "%zu", r.firstScreenBytes);
+    }
+    std::printf("%-15s %11s %11s %9.1f %12.0f %9ld %12.2f %8zu\n", name.c_str(), start, screen,
                 r.after.cpuMs - r.before.cpuMs, r.after.runtimeUs - r.before.runtimeUs, wakeUps,
                 double(wakeUps) / seconds, r.idleBytes);
   }
   std::printf("start: median from fork to the full start screen, screen: bytes by then; CPU "
-              "(ticks), on-CPU, wake-ups (sleeps ended) and out: while idle\n");
+              "(ticks), on-CPU, wake-ups (sleeps ended) and out: while idle; (dialog): with "
+              "\"Nuevo dato\" open\n");
   return 0;
 }
