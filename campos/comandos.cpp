@@ -2,6 +2,7 @@
 // About box, and the closing lines.
 #include <string>
 
+#include "acerca.h"
 #include "dialogos.h"
 #include "terminal.h"
 #include "ventanas.h"
@@ -28,35 +29,19 @@ enum : unsigned int {
   kEstructura = 30,
 };
 
-// The credits, shared by the About box and the closing lines.
-constexpr char kInstitucion[] = "Taller Abierto de Programacion";
-constexpr char kGrupo[] = "Grupo de Software Educativo";
+// The credits of the About box and the closing lines.
 constexpr const char* kNombres[] = {"Equipo de ventanas y menus", "Equipo de campos",
                                     "Equipo de pruebas y manuales"};
-constexpr char kAutoria[] = "Software libre, 1998 - 2026";
-
-struct Linea {
-  int x, y, color;
-  const char* texto;
+constexpr LineaAcerca kAcerca[] = {
+    {3, 2, BLUE, creditos::kInstitucion},
+    {9, 3, BLUE, "Estructuras de datos"},
+    {11, 4, RED, "Campos Est\xA0ticos"},
+    {6, 5, DARKGRAY, creditos::kGrupo},
+    {7, 6, BLACK, kNombres[0]},
+    {7, 7, BLACK, kNombres[1]},
+    {7, 8, BLACK, kNombres[2]},
+    {3, 10, DARKGRAY, creditos::kAutoria},
 };
-constexpr Linea kAcerca[] = {
-    {3, 2, BLUE, kInstitucion},        {9, 3, BLUE, "Estructuras de datos"},
-    {11, 4, RED, "Campos Est\xA0ticos"}, {6, 5, DARKGRAY, kGrupo},
-    {7, 6, BLACK, kNombres[0]},        {7, 7, BLACK, kNombres[1]},
-    {7, 8, BLACK, kNombres[2]},        {3, 10, DARKGRAY, kAutoria},
-};
-
-// The About box, once: while it is open nothing happens.
-void AcercaDe(CDesk& d) {
-  if (d.OnDlg == 1) return;
-  MouseHide();
-  CWnd* a = d.Abre("Acerca de...", 0x3204, ID_DIALOGO, 20, 6, 40, 12);
-  if (a == nullptr) return;
-  for (const Linea& l : kAcerca) print(l.x, l.y, l.texto, l.color, LIGHTGRAY, a->Contenido);
-  a->PaintWindow(Pantalla());
-  MouseShow();
-  d.OnDlg = 1;
-}
 
 // A window's content rebuilt, then the active window (that one) painted:
 // the Actualiza and Ventana items of Memoria, Pila and Estructura.
@@ -105,7 +90,7 @@ Resultado Comando(CDesk& d, unsigned int nID) {
       Mensajes(d);
       break;
     case kAcercaDe:
-      AcercaDe(d);
+      AcercaDe(d, kAcerca);
       break;
     default:
       return Resultado::kNoEs;
@@ -114,10 +99,10 @@ Resultado Comando(CDesk& d, unsigned int nID) {
 }
 
 void Despedida() {
-  std::string texto = std::string("\n  ") + kInstitucion +
+  std::string texto = std::string("\n  ") + creditos::kInstitucion +
                       "\n  Tema 10: Campos est\xA0ticos en memoria."
-                      "\n  Estructuras de Datos   Noviembre - 1998.\n"
-                      "\n  " + kGrupo;
+                      "\n  Estructuras de Datos   Noviembre - 1998.\n\n  " +
+                      creditos::kGrupo;
   for (const char* n : kNombres) texto += std::string("\n   \xFE ") + n;
   texto += '\n';
   plat::writeText(texto);

@@ -2,6 +2,7 @@
 // About box, and the help text that follows the focus.
 #include <cstdio>
 
+#include "acerca.h"
 #include "colas.h"
 #include "ventanas.h"
 
@@ -40,22 +41,18 @@ constexpr const char* kTexto1[] = {
     "En los menus existen las opciones necesarias para el manejo de las colas.      ",
 };
 
-// The credits, shared by the About box and the closing lines.
-constexpr char kInstitucion[] = "Taller Abierto de Programacion";
-constexpr char kGrupo[] = "Grupo de Software Educativo";
+// The credits of the About box and the closing lines.
 constexpr const char* kNombres[] = {"Equipo de ventanas y menus", "Equipo de colas",
                                     "Equipo de pruebas y manuales"};
-constexpr char kAutoria[] = "Software libre, 1998 - 2026";
-
-struct Linea {
-  int x, y, color;
-  const char* texto;
-};
-constexpr Linea kAcerca[] = {
-    {3, 2, BLUE, kInstitucion},        {9, 3, BLUE, "Estructuras de datos"},
-    {10, 4, RED, "Colas por prioridad"}, {6, 5, DARKGRAY, kGrupo},
-    {7, 6, BLACK, kNombres[0]},        {7, 7, BLACK, kNombres[1]},
-    {7, 8, BLACK, kNombres[2]},        {3, 10, DARKGRAY, kAutoria},
+constexpr LineaAcerca kAcerca[] = {
+    {3, 2, BLUE, creditos::kInstitucion},
+    {9, 3, BLUE, "Estructuras de datos"},
+    {10, 4, RED, "Colas por prioridad"},
+    {6, 5, DARKGRAY, creditos::kGrupo},
+    {7, 6, BLACK, kNombres[0]},
+    {7, 7, BLACK, kNombres[1]},
+    {7, 8, BLACK, kNombres[2]},
+    {3, 10, DARKGRAY, creditos::kAutoria},
 };
 
 // Brings the boxes window to the top, creating it when it is closed, and
@@ -110,16 +107,6 @@ void Mensajes(CDesk& d) {
   m->PaintWindow(Pantalla());
 }
 
-// The About box, once: while it or another dialog is open nothing happens.
-void AcercaDe(CDesk& d) {
-  if (d.OnDlg == 1) return;
-  CWnd* a = d.Abre("Acerca de...", 0x3204, ID_DIALOGO, 20, 6, 40, 12);
-  if (a == nullptr) return;
-  for (const Linea& l : kAcerca) print(l.x, l.y, l.texto, l.color, LIGHTGRAY, a->Contenido);
-  a->PaintWindow(Pantalla());
-  d.OnDlg = 1;
-}
-
 void ElementoAleatorio(CDesk& d) {
   const int n = Azar(d.azar) % 5 + 1;
   const auto nivel = static_cast<std::int16_t>(Azar(d.azar) % 3 + 1);
@@ -162,7 +149,7 @@ Resultado Comando(CDesk& d, unsigned int nID) {
       Mensajes(d);
       break;
     case kAcercaDe:
-      AcercaDe(d);
+      AcercaDe(d, kAcerca);
       break;
     case kMuestraCajas:
       MuestraCajas(d);
@@ -203,8 +190,8 @@ void AntesDeCambiarFoco(CDesk& d, unsigned int nID) {
 
 void Despedida() {
   std::printf("\n  %s\n  Colas por prioridad.\n  Estructuras de Datos   Noviembre - 1998.\n",
-              kInstitucion);
-  std::printf("\n  %s", kGrupo);
+              creditos::kInstitucion);
+  std::printf("\n  %s", creditos::kGrupo);
   for (const char* n : kNombres) std::printf("\n  %s", n);
   std::printf("\n");
   std::fflush(stdout);

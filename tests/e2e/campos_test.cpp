@@ -319,12 +319,8 @@ TEST_F(Campos, ZoomedAndResizedMemoriaRebuilt) {
 
 // Alt+X: status 0, the terminal restored, then the closing lines.
 TEST_F(Campos, AltXEndsWithTheClosingLines) {
-  t().alt('x');
-  ASSERT_TRUE(t().exitsWith(0));
-  EXPECT_TRUE(t().terminalRestored());
-  const std::size_t left = t().leftAltScreenAt();
-  ASSERT_NE(left, std::string::npos);
-  const std::string after = t().raw().substr(left);
+  std::string after;
+  ASSERT_TRUE(leavesByAltX(t(), after));
   for (const char* line : {"\n  Tema 10: Campos est\u00e1ticos en memoria.\r\n",
                            "\n  Estructuras de Datos   Noviembre - 1998.\r\n\r\n",
                            "\n   \u25a0 Equipo de campos\r\n"})

@@ -434,12 +434,8 @@ TEST_F(Colas, AltF3ClosesTheWindowsOneByOneThenEnds) {
 // Alt+X: status 0, the terminal restored, then the closing lines on the
 // user's screen, written after the alternate screen was left.
 TEST_F(Colas, AltXEndsWithTheClosingLinesAfterTheTerminalIsRestored) {
-  t().alt('x');
-  ASSERT_TRUE(t().exitsWith(0));
-  EXPECT_TRUE(t().terminalRestored());
-  const std::size_t left = t().leftAltScreenAt();
-  ASSERT_NE(left, std::string::npos);
-  const std::string after = t().raw().substr(left);
+  std::string after;
+  ASSERT_TRUE(leavesByAltX(t(), after));
   const std::size_t colas = after.find("\n  Colas por prioridad.\r\n");
   const std::size_t fecha = after.find("\n  Estructuras de Datos   Noviembre - 1998.\r\n");
   ASSERT_NE(colas, std::string::npos) << escaped(after);

@@ -263,6 +263,16 @@ std::string noticeProblem(const Term& t) {
   return "";
 }
 
+::testing::AssertionResult leavesByAltX(Term& t, std::string& after) {
+  t.alt('x');
+  if (auto r = t.exitsWith(0); !r) return r;
+  if (auto r = t.terminalRestored(); !r) return r;
+  const std::size_t left = t.leftAltScreenAt();
+  if (left == std::string::npos) return ::testing::AssertionFailure() << "the alternate screen was never left";
+  after = t.raw().substr(left);
+  return ::testing::AssertionSuccess();
+}
+
 std::string runningModesProblem(const Term& t) {
   if (!t.altScreen()) return "the alternate screen is not on";
   if (t.cursorVisible()) return "the cursor is shown";

@@ -73,6 +73,11 @@ std::string noticeProblem(const Term& t);
 // button-event mouse tracking with SGR reports.
 std::string runningModesProblem(const Term& t);
 
+// Alt+X: the program ends with status 0 and the terminal as it was found;
+// `after` receives what it wrote once it had left the alternate screen
+// (its closing lines).
+::testing::AssertionResult leavesByAltX(Term& t, std::string& after);
+
 // Each check above, then the next, as one check.
 template <typename... Checks>
 auto allOf(Checks... checks) {

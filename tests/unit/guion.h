@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "sesion.h"
@@ -68,3 +69,64 @@ inline Huella HuellaDe(const Sesion& s) {
   return h;
 }
 
+
+// A run of a scripted session: a trace after start-up and after each step,
+// the allocations asked for in each step (start-up first) and in all, and
+// the step in which the refused one was asked (0: start-up; -1: never).
+template <class Rastro>
+struct Recorrido {
+  std::vector<Rastro> rastros;
+  std::vector<long> pedidasPorPaso;
+  long pedidas = 0;
+  long pasoDelRechazo = -1;
+};
+
+// Runs a script of `pasos` steps on `s`, started with allocation `falla`
+// refused (0: none), after the first pass of its loop. `paso(s, k)`
+// queues step k's input (k from 1) and names it; after start-up and after
+// the program has taken each step, `mira(s, k, aqui)` checks it and gives
+// its trace (`aqui`: the refused allocation was asked for in that step).
+// The program must go on to the end and close on Alt+X.
+template <class Rastro, class Paso, class Mira>
+Recorrido<Rastro> CorreGuion(Sesion& s, long falla, std::size_t pasos, Paso paso, Mira mira) {
+  Recorrido<Rastro> r;
+  s.Run();
+  long antes = 0;
+  const auto termina = [&](long k) {
+    if (falla > 0 && r.pasoDelRechazo < 0 && s.Pedidas() >= falla) r.pasoDelRechazo = k;
+    r.pedidasPorPaso.push_back(s.Pedidas() - antes);
+    r.rastros.push_back(mira(s, k, r.pasoDelRechazo == k));
+    antes = s.Pedidas();
+  };
+  termina(0);
+  for (std::size_t k = 1; k <= pasos; ++k) {
+    SCOPED_TRACE(paso(s, k));
+    EXPECT_NE(s.Run(), 0) << "the program ended";
+    termina(static_cast<long>(k));
+    if (::testing::Test::HasFailure()) return r;
+  }
+  r.pedidas = s.Pedidas();
+  s.hl->key(utils::KEY_X, 'x', true);
+  EXPECT_EQ(s.Run(), 0) << "Alt+X did not end the program";
+  return r;
+}
+
+// The sweep: `corre(0)` runs the script in full, then `corre(n)` runs it
+// once for each allocation n the full run asked for, with that one
+// refused. Up to the step where it was asked the refused run was the full
+// one, so `juzga(k, completo, visto)` judges what the refusal did in that
+// step k from the two runs.
+template <class Rastro, class Corre, class Juzga>
+void Barre(Corre corre, Juzga juzga) {
+  const Recorrido<Rastro> completo = corre(0);
+  ASSERT_FALSE(::testing::Test::HasFailure()) << "the script itself fails";
+  ASSERT_GT(completo.pedidas, 0);
+  for (long n = 1; n <= completo.pedidas; ++n) {
+    SCOPED_TRACE("allocation " + std::to_string(n) + " refused");
+    const Recorrido<Rastro> r = corre(n);
+    if (::testing::Test::HasFailure()) return;
+    ASSERT_GE(r.pasoDelRechazo, 0) << "the allocation was never asked for";
+    juzga(static_cast<std::size_t>(r.pasoDelRechazo), completo, r);
+    if (::testing::Test::HasFailure()) return;
+  }
+}

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -171,3 +173,21 @@ struct Caminata {
   unsigned semilla;
   long eventos;
 };
+
+// The long walk (make soak): SOAK_EVENTOS events in all (a million by
+// default) in walks of 50000, from seed SOAK_SEMILLA (1001 by default) on,
+// each walked by `camina(semilla, eventos)` until one fails; then the first
+// line of figures: the seeds, the events of `c` and the time they took.
+template <class Camina>
+void CaminaLargo(const char* programa, const Eventos& c, Camina camina) {
+  const long total = Entorno("SOAK_EVENTOS", 1000000);
+  const auto primera = static_cast<unsigned>(Entorno("SOAK_SEMILLA", 1001));
+  constexpr long kPorSemilla = 50000;
+  const auto t0 = std::chrono::steady_clock::now();
+  unsigned semilla = primera;
+  for (long hechos = 0; hechos < total; hechos += kPorSemilla, ++semilla)
+    if (!camina(semilla, std::min(kPorSemilla, total - hechos))) break;
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  std::printf("soak %s: seeds %u to %u, %ld events in %.1f s (%.0f events/s)\n", programa,
+              primera, semilla - 1, c.eventos, s, double(c.eventos) / s);
+}

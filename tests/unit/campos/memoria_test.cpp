@@ -98,31 +98,16 @@ const std::vector<Paso>& Guion() {
   return guion;
 }
 
-// What a run leaves after each step: the windows, the menu, the beeps,
-// the fields' names, and the allocations the step asked for.
+// What a step leaves, to compare a refusal against: the windows, the menu,
+// the beeps and the fields' names.
 struct Rastro {
   Huella huella;
   std::vector<std::string> campos;
-  long pedidas = 0;
-};
-
-Rastro RastroDe(const Sesion& s, long antes) {
-  Rastro r{HuellaDe(s), {}, s.Pedidas() - antes};
-  for (const campos::Nodo* n = s.desk->NBase->Next; n != nullptr; n = n->Next)
-    r.campos.push_back(n->_name);
-  return r;
-}
-
-struct Recorrido {
-  std::vector<Rastro> rastros;  // after start-up, then after each step
-  long pedidas = 0;             // allocations asked for in all
-  long pasoDelRechazo = -1;     // where the refused allocation was asked (0: start-up)
 };
 
 // Runs the script with allocation `falla` refused (0: none), checking
-// every step; the program must go on to the end and close on Alt+X.
-Recorrido Corre(long falla) {
-  Recorrido r;
+// every step.
+Recorrido<Rastro> Corre(long falla) {
   Sesion s(falla);
   // Each step queues all its keys, so a dialog never waits in the full
   // run. After a refusal the keys may reach another place (a pull-down
@@ -134,63 +119,45 @@ Recorrido Corre(long falla) {
   };
   vigia::Campos modelo = vigia::Lee(*s.desk);
   std::vector<int> libres = vigia::Libres();
-  const auto marca = [&](long paso) {
-    if (falla > 0 && r.pasoDelRechazo < 0 && s.Pedidas() >= falla) r.pasoDelRechazo = paso;
-  };
-  s.Run();
-  marca(0);
-  vigia::Revisa(s, modelo, libres, false, false);
-  r.rastros.push_back(RastroDe(s, 0));
-  long paso = 0;
-  for (const Paso& p : Guion()) {
-    ++paso;
-    SCOPED_TRACE(p.que);
-    const long antes = s.Pedidas();
-    p.accion(s);
-    EXPECT_NE(s.Run(), 0) << "the program ended";
-    marca(paso);
-    const Cambio c = vigia::Revisa(s, modelo, libres, utils::LB != 0, false);
-    r.rastros.push_back(RastroDe(s, antes));
-    if (falla == 0) {
-      EXPECT_EQ(c, p.espera);
-    }
-    if (::testing::Test::HasFailure()) return r;
-  }
-  r.pedidas = s.Pedidas();
-  s.hl->key(utils::KEY_X, 'x', true);
-  EXPECT_EQ(s.Run(), 0) << "Alt+X did not end the program";
-  return r;
+  return CorreGuion<Rastro>(
+      s, falla, Guion().size(),
+      [](Sesion& s, std::size_t k) {
+        Guion()[k - 1].accion(s);
+        return Guion()[k - 1].que;
+      },
+      [&](Sesion& s, std::size_t k, bool) {
+        const Cambio c = vigia::Revisa(s, modelo, libres, k > 0 && utils::LB != 0, false);
+        if (falla == 0 && k > 0) {
+          EXPECT_EQ(c, Guion()[k - 1].espera);
+        }
+        Rastro r{HuellaDe(s), {}};
+        for (const campos::Nodo* n = s.desk->NBase->Next; n != nullptr; n = n->Next)
+          r.campos.push_back(n->_name);
+        return r;
+      });
 }
 
 TEST(SinMemoria, EveryAllocationRefusedInTurn) {
-  const Recorrido completo = Corre(0);
-  ASSERT_FALSE(::testing::Test::HasFailure()) << "the script itself fails";
-  ASSERT_GT(completo.pedidas, 0);
   int campos = 0, anunciadas = 0, calladas = 0, reintentadas = 0;
-  for (long n = 1; n <= completo.pedidas; ++n) {
-    SCOPED_TRACE("allocation " + std::to_string(n) + " refused");
-    const Recorrido r = Corre(n);
-    if (::testing::Test::HasFailure()) return;
-    ASSERT_GE(r.pasoDelRechazo, 0) << "the allocation was never asked for";
-    // Up to that step the run was the full one, so what differs is the
-    // refusal's doing.
-    const auto k = static_cast<std::size_t>(r.pasoDelRechazo);
+  Barre<Rastro>(Corre, [&](std::size_t k, const Recorrido<Rastro>& completo,
+                           const Recorrido<Rastro>& r) {
     const Rastro& esperado = completo.rastros[k];
     const Rastro& visto = r.rastros[k];
+    const long pedidas = r.pedidasPorPaso[k], pedidasCompleto = completo.pedidasPorPaso[k];
     const int extra = visto.huella.pitidos - esperado.huella.pitidos;
     if (visto.campos != esperado.campos) {
       // A field not made, or not deleted since its dialog could not open.
       EXPECT_EQ(extra, 1) << "step " << k << ": a field refused";
       ++campos;
     } else if (k == 0 || visto.huella.ventanas != esperado.huella.ventanas ||
-               visto.huella.menu != esperado.huella.menu || visto.pedidas < esperado.pedidas) {
+               visto.huella.menu != esperado.huella.menu || pedidas < pedidasCompleto) {
       // A window or the menu not made, for good or for the step (a dialog
       // that could not open asks for nothing more). (The menu window is
       // refused twice over: by the window manager and by the menu, each
       // with its beep.)
       EXPECT_GE(extra, 1) << "step " << k << ": a window or the menu did not open, unheard";
       ++anunciadas;
-    } else if (visto.pedidas > esperado.pedidas) {
+    } else if (pedidas > pedidasCompleto) {
       // Asked for again by the next pass, with the button still held: a
       // move is silent, the menu's window beeps.
       EXPECT_LE(extra, 2) << "step " << k;
@@ -199,7 +166,7 @@ TEST(SinMemoria, EveryAllocationRefusedInTurn) {
       EXPECT_EQ(extra, 0) << "step " << k << ": a silent refusal beeped";
       ++calladas;
     }
-  }
+  });
   // The sweep does reach every kind.
   EXPECT_GT(campos, 0);
   EXPECT_GT(anunciadas, 0);

@@ -35,6 +35,9 @@ std::string Hex(const unsigned char* b, int n) {
   return s;
 }
 
+// The bytes of a floating format.
+int Ancho(Flotante f) { return f == Flotante::kSimple ? 4 : f == Flotante::kDoble ? 8 : 10; }
+
 using Pila_ = CamposTest;
 
 // The desktop's chain head frees every block: 60 down to 1, the first
@@ -209,7 +212,7 @@ TEST(Convierte, RoundsToNearestTiesToEven) {
     SCOPED_TRACE(c.texto);
     unsigned char b[10] = {};
     Convierte(c.texto, c.f, b);
-    EXPECT_EQ(Hex(b, c.f == Flotante::kSimple ? 4 : c.f == Flotante::kDoble ? 8 : 10), c.bytes);
+    EXPECT_EQ(Hex(b, Ancho(c.f)), c.bytes);
   }
 }
 
@@ -224,23 +227,18 @@ TEST(Convierte, AgreesWithTheCLibrary) {
     const int punto = static_cast<int>(rng() % static_cast<unsigned>(largo + 1));
     for (int k = 0; k < largo; ++k) t += k == punto ? '.' : static_cast<char>('0' + rng() % 10);
     SCOPED_TRACE(t);
-    unsigned char b[10];
-    Convierte(t, Flotante::kSimple, b);
-    const float f = std::strtof(t.c_str(), nullptr);
-    unsigned char fb[4];
-    std::memcpy(fb, &f, 4);
-    ASSERT_EQ(Hex(b, 4), Hex(fb, 4));
-    Convierte(t, Flotante::kDoble, b);
-    const double d = std::strtod(t.c_str(), nullptr);
-    unsigned char db[8];
-    std::memcpy(db, &d, 8);
-    ASSERT_EQ(Hex(b, 8), Hex(db, 8));
+    // The host's value of a type, as its bytes, against ours.
+    const auto compara = [&t](Flotante f, auto valor) -> std::string {
+      unsigned char nuestro[10], suyo[sizeof valor];
+      Convierte(t, f, nuestro);
+      std::memcpy(suyo, &valor, sizeof valor);
+      const std::string a = Hex(nuestro, Ancho(f)), b = Hex(suyo, Ancho(f));
+      return a == b ? "" : "ours " + a + ", the C library's " + b;
+    };
+    ASSERT_EQ(compara(Flotante::kSimple, std::strtof(t.c_str(), nullptr)), "");
+    ASSERT_EQ(compara(Flotante::kDoble, std::strtod(t.c_str(), nullptr)), "");
     if constexpr (LDBL_MANT_DIG == 64) {
-      Convierte(t, Flotante::kExtendido, b);
-      const long double ld = std::strtold(t.c_str(), nullptr);
-      unsigned char lb[10];
-      std::memcpy(lb, &ld, 10);
-      ASSERT_EQ(Hex(b, 10), Hex(lb, 10));
+      ASSERT_EQ(compara(Flotante::kExtendido, std::strtold(t.c_str(), nullptr)), "");
     }
   }
 }

@@ -33,6 +33,16 @@ Resultado TecleaEn(Paso& p, std::string_view teclas) {
   return r;
 }
 
+// Types `teclas` and Enter into the step: its echo, the beeps while typing
+// and those of Enter.
+void Espera(Paso& p, const char* teclas, const char* eco, int pitidos, int fin) {
+  SCOPED_TRACE(teclas);
+  const Resultado r = TecleaEn(p, std::string(teclas) + "\n");
+  EXPECT_EQ(r.eco, eco);
+  EXPECT_EQ(r.pitidos, pitidos);
+  EXPECT_EQ(r.fin, fin);
+}
+
 // Every rule of the type text: case, brackets, counts, the blank before
 // "[", the prefix match, the free bytes. `Campo` 0 means rejected.
 TEST(PasoTipo, ParsesTheTypeText) {
@@ -83,12 +93,8 @@ TEST(PasoTipo, ParsesTheTypeText) {
       {"x]\b\bint", 60, "int", 0, 4, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.teclas);
     PasoTipo p(c.libres);
-    const Resultado r = TecleaEn(p, std::string(c.teclas) + "\n");
-    EXPECT_EQ(r.eco, c.eco);
-    EXPECT_EQ(r.pitidos, c.pitidos);
-    EXPECT_EQ(r.fin, c.Campo == 0 ? 1 : 0);
+    Espera(p, c.teclas, c.eco, c.pitidos, c.Campo == 0 ? 1 : 0);
     if (c.Campo != 0) {
       EXPECT_EQ(p.Campo(), c.Campo);
       EXPECT_EQ(p.size(), c.size);
@@ -152,12 +158,8 @@ TEST_F(CamposTest, NameStep) {
       {"abcdefghijklmnopq", "abcdefghijklmnopq", 0, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.teclas);
     PasoNombre p(desk->NBase->Next);
-    const Resultado r = TecleaEn(p, std::string(c.teclas) + "\n");
-    EXPECT_EQ(r.eco, c.eco);
-    EXPECT_EQ(r.pitidos, c.pitidos);
-    EXPECT_EQ(r.fin, c.fin);
+    Espera(p, c.teclas, c.eco, c.pitidos, c.fin);
     EXPECT_EQ(p.Nombre(), std::string(c.eco) + " ");
   }
 }
@@ -197,12 +199,9 @@ TEST(PasoValor, KeysByType) {
       {4, 1, "\b", "", 1, 4, "", 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.Campo) + " \"" + c.teclas + "\"");
+    SCOPED_TRACE(c.Campo);
     PasoValor p(c.Campo, c.size);
-    const Resultado r = TecleaEn(p, std::string(c.teclas) + "\n");
-    EXPECT_EQ(r.eco, c.eco);
-    EXPECT_EQ(r.pitidos, c.pitidos);
-    EXPECT_EQ(r.fin, c.fin);
+    Espera(p, c.teclas, c.eco, c.pitidos, c.fin);
     if (c.fin == 0) {
       EXPECT_EQ(p.Texto(), c.texto);
       EXPECT_EQ(p.size(), c.sizeFinal);
@@ -226,12 +225,8 @@ TEST(PasoNumero, TakesOneOrTwoDigitsUpToTheFields) {
       {3, "a2;", "2", 0, 0}, {24, "24", "24", 0, 0}, {24, "25", "25", 0, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.teclas);
     PasoNumero p(c.campos);
-    const Resultado r = TecleaEn(p, std::string(c.teclas) + "\n");
-    EXPECT_EQ(r.eco, c.eco);
-    EXPECT_EQ(r.pitidos, c.pitidos);
-    EXPECT_EQ(r.fin, c.fin);
+    Espera(p, c.teclas, c.eco, c.pitidos, c.fin);
   }
 }
 

@@ -12,7 +12,6 @@
 //   SOAK_SEMILLA   first seed (1001 by default); each seed walks 50000 events
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -225,18 +224,10 @@ TEST(Soak, RandomUseKeepsCamposCoherent) {
 }
 
 TEST(Soak, DISABLED_Largo) {
-  const long total = Entorno("SOAK_EVENTOS", 1000000);
-  const auto primera = static_cast<unsigned>(Entorno("SOAK_SEMILLA", 1001));
-  constexpr long kPorSemilla = 50000;
   Cifras c;
-  const auto t0 = std::chrono::steady_clock::now();
-  unsigned semilla = primera;
-  for (long hechos = 0; hechos < total; hechos += kPorSemilla, ++semilla)
-    if (!Paseo(semilla).Corre(std::min(kPorSemilla, total - hechos), c)) break;
-  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-
-  std::printf("soak campos: seeds %u to %u, %ld events in %.1f s (%.0f events/s)\n", primera,
-              semilla - 1, c.eventos, s, double(c.eventos) / s);
+  CaminaLargo("campos", c, [&c](unsigned semilla, long eventos) {
+    return Paseo(semilla).Corre(eventos, c);
+  });
   std::printf("  events    presses %ld, drag steps %ld, releases %ld, keys %ld (%ld in dialogs)\n",
               c.pulsaciones, c.arrastres, c.sueltas, c.teclas, c.enDialogo);
   std::printf("  dialogs   new %ld, consult %ld, delete %ld, consult views %ld\n", c.dialogos[0],

@@ -8,7 +8,6 @@
 //   SOAK_EVENTOS   events in all (1000000 by default)
 //   SOAK_SEMILLA   first seed (1001 by default); each seed walks 50000 events
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 
 #include "paseo.h"
@@ -100,18 +99,10 @@ TEST(Soak, RandomUseKeepsColasCoherent) {
 }
 
 TEST(Soak, DISABLED_Largo) {
-  const long total = Entorno("SOAK_EVENTOS", 1000000);
-  const auto primera = static_cast<unsigned>(Entorno("SOAK_SEMILLA", 1001));
-  constexpr long kPorSemilla = 50000;
   Cifras c;
-  const auto t0 = std::chrono::steady_clock::now();
-  unsigned semilla = primera;
-  for (long hechos = 0; hechos < total; hechos += kPorSemilla, ++semilla)
-    if (!Paseo(semilla).Corre(std::min(kPorSemilla, total - hechos), c)) break;
-  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-
-  std::printf("soak: seeds %u to %u, %ld events in %.1f s (%.0f events/s)\n", primera,
-              semilla - 1, c.eventos, s, double(c.eventos) / s);
+  CaminaLargo("colas", c, [&c](unsigned semilla, long eventos) {
+    return Paseo(semilla).Corre(eventos, c);
+  });
   std::printf("  events    presses %ld, drag steps %ld, releases %ld, keys %ld\n", c.pulsaciones,
               c.arrastres, c.sueltas, c.teclas);
   std::printf("  menu      closed %ld, mouse %ld, keyboard %ld (events left in each state)\n",
