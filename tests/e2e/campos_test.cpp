@@ -5,7 +5,6 @@
 // terminal too small, Ctrl+Z and fg, Esc and the signals that end the
 // program.
 #include <functional>
-#include <sstream>
 
 #include "programs.h"
 
@@ -15,14 +14,6 @@ namespace {
 constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kGrey = 7;
 constexpr int kLightCyan = 11, kYellow = 14, kWhite = 15;
 
-std::string colourProblem(const Term& t, int x, int y, int fg, int bg) {
-  const Cell c = t.cell(x, y);
-  if (c.fg == fg && c.bg == bg) return "";
-  std::ostringstream os;
-  os << "cell (" << x << "," << y << ") is " << c << ", expected fg " << fg << " bg " << bg;
-  return os.str();
-}
-
 // `text` at (x, y), each of its cells in the colours given.
 std::string spanProblem(const Term& t, int x, int y, const std::string& text, int fg, int bg) {
   int len = 0;
@@ -31,7 +22,7 @@ std::string spanProblem(const Term& t, int x, int y, const std::string& text, in
     return "(" + std::to_string(x) + "," + std::to_string(y) + ") shows \"" + t.text(x, y, len) +
            "\", expected \"" + text + "\"";
   for (int i = 0; i < len; ++i)
-    if (std::string p = colourProblem(t, x + i, y, fg, bg); !p.empty()) return p;
+    if (std::string p = cellProblem(t, x + i, y, fg, bg); !p.empty()) return p;
   return "";
 }
 

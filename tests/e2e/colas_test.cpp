@@ -2,7 +2,6 @@
 // by keyboard, random elements, the zoomed boxes, the help text that follows
 // the focus, the About box, the redraw, Alt+F3 and the closing lines.
 #include <array>
-#include <sstream>
 
 #include "programs.h"
 
@@ -15,14 +14,6 @@ constexpr int kLightGreen = 10, kLightCyan = 11, kYellow = 14, kWhite = 15;
 // The elements of boxes 1 to 5, one level digit each, head of the queue
 // first: {"", "31", "", "", ""} is box 2 holding a 3, then a 1.
 using Boxes = std::array<std::string, 5>;
-
-std::string cellProblem(const Term& t, int x, int y, int fg, int bg) {
-  const Cell c = t.cell(x, y);
-  if (c.fg == fg && c.bg == bg) return "";
-  std::ostringstream os;
-  os << "cell (" << x << "," << y << ") is " << c << ", expected fg " << fg << " bg " << bg;
-  return os.str();
-}
 
 std::string rowProblem(const Term& t, int y, const std::string& expected) {
   const std::string shown = t.text(1, y, 80);

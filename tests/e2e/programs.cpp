@@ -48,6 +48,14 @@ std::vector<std::string> programs() {
   return out;
 }
 
+std::string cellProblem(const Term& t, int x, int y, int fg, int bg) {
+  const Cell c = t.cell(x, y);
+  if (c.fg == fg && c.bg == bg) return "";
+  std::ostringstream os;
+  os << "cell (" << x << "," << y << ") is " << c << ", expected fg " << fg << " bg " << bg;
+  return os.str();
+}
+
 Place find(const Term& t, std::string_view text, int y0, int y1) {
   const std::string s(text);
   const int len = cellsOf(s);

@@ -47,6 +47,9 @@ std::string camposStartProblem(const Term& t);
 const std::vector<std::string>& camposStartRows();
 const std::vector<std::string>& camposStartBackgrounds();
 
+// Cell (x, y) is not in foreground `fg` on background `bg`: what it is.
+std::string cellProblem(const Term& t, int x, int y, int fg, int bg);
+
 // A cell on the screen; 0 for none.
 struct Place {
   int x = 0, y = 0;
