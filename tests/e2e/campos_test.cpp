@@ -14,15 +14,18 @@ namespace {
 constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kGrey = 7;
 constexpr int kLightCyan = 11, kYellow = 14, kWhite = 15;
 
-// `text` at (x, y), each of its cells in the colours given.
+// `text` at (x, y), each of its cells in the colours given (a blank's
+// foreground does not show, so only its background counts).
 std::string spanProblem(const Term& t, int x, int y, const std::string& text, int fg, int bg) {
   int len = 0;
   for (unsigned char c : text) len += (c & 0xC0) != 0x80;
   if (t.text(x, y, len) != text)
     return "(" + std::to_string(x) + "," + std::to_string(y) + ") shows \"" + t.text(x, y, len) +
            "\", expected \"" + text + "\"";
-  for (int i = 0; i < len; ++i)
-    if (std::string p = cellProblem(t, x + i, y, fg, bg); !p.empty()) return p;
+  for (int i = 0; i < len; ++i) {
+    const Cell c = t.cell(x + i, y);
+    if (std::string p = cellProblem(t, x + i, y, c.blank() ? c.fg : fg, bg); !p.empty()) return p;
+  }
   return "";
 }
 
