@@ -1,3 +1,5 @@
+// The field dialogs: their window, the loop that waits for a key and echoes
+// it, and the steps of each dialog in turn.
 #include "dialogos.h"
 
 #include <cstdio>

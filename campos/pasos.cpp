@@ -1,6 +1,7 @@
+// What each key does in the steps of the field dialogs.
 #include "pasos.h"
 
-#include <cstring>
+#include <string>
 
 #include "nodo.h"
 #include "utils.h"

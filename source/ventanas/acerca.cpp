@@ -1,3 +1,4 @@
+// The About box of every program.
 #include "acerca.h"
 
 #include "ventanas.h"
