@@ -161,6 +161,28 @@ TEST_F(Vistas, FieldsInTheThreeWindows) {
   ExpectSettled();
 }
 
+// After a deletion the windows show the gap: its blocks free in black, the
+// stack with them on top, the fields after it one colour earlier.
+TEST_F(Vistas, AfterADeletionTheWindowsShowTheGap) {
+  Agrega(4, "a ", 1, "1");      // blocks 1, 2
+  Agrega(12, "b ", 3, "xy");    // 3 to 5
+  Agrega(7, "c ", 1, "65");     // 6 to 9
+  desk->Borra(2);
+  Do(14);
+  for (int bloque : {3, 4, 5}) {
+    EXPECT_EQ(Contenido(kMemoria, 22 - bloque, 15, 24), "00000000-0") << bloque;
+    EXPECT_EQ(AttrDe(kMemoria, 15, 22 - bloque), attr(BLACK, BLUE)) << bloque;
+  }
+  EXPECT_EQ(Contenido(kMemoria, 16, 15, 27), "01000001-41 A");
+  EXPECT_EQ(AttrDe(kMemoria, 15, 16), attr(CYAN, BLUE));
+  EXPECT_EQ(Fila(kPila, 10), "15 14 13 12 11");
+  EXPECT_EQ(Fila(kPila, 11), "10 5 4 3      ");
+  EXPECT_EQ(Fila(kEstructura, 3), "   int a;" + std::string(23, ' '));
+  EXPECT_EQ(Fila(kEstructura, 4), "   long c;" + std::string(22, ' '));
+  EXPECT_EQ(Fila(kEstructura, 5), " };" + std::string(29, ' '));
+  ExpectSettled();
+}
+
 // The colour goes from 2 to 15 and back to 2: the fifteenth field is green
 // again.
 TEST_F(Vistas, FieldColoursCycleFromTwoToFifteen) {
