@@ -274,12 +274,7 @@ TEST_F(Campos, AboutBox) {
 TEST_F(Campos, RedrawBringsBackTheWindowsWithTheFields) {
   ASSERT_NO_FATAL_FAILURE(declare("int", "edad", "42"));
   ASSERT_TRUE(t().waitUntil([&] { return shows(t(), kEdad); }));
-  t().click(3, 1);
-  ASSERT_TRUE(waitShown(t(), "Redibujar"));
-  const Place redibujar = find(t(), "Redibujar");
-  ASSERT_TRUE(t().waitIdle());
-  t().wipeScreen();
-  t().click(redibujar.x, redibujar.y);
+  ASSERT_TRUE(redrawOnAWipedScreen(t()));
   EXPECT_TRUE(t().waitUntil([&] { return shows(t(), kEdad); }));
   EXPECT_EQ(t().bells(), 0);
 }

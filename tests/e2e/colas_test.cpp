@@ -396,12 +396,7 @@ TEST_F(Colas, RedrawBringsBackBothWindowsWithTheBoxes) {
   t().click(40, 20);
   ASSERT_TRUE(t().waitUntil([&] { return ownHelpProblem(t()); }));
 
-  t().click(3, 1);
-  ASSERT_TRUE(waitShown(t(), "Redibujar"));
-  const Place redibujar = find(t(), "Redibujar");
-  ASSERT_TRUE(t().waitIdle());
-  t().wipeScreen();
-  t().click(redibujar.x, redibujar.y);
+  ASSERT_TRUE(redrawOnAWipedScreen(t()));
   EXPECT_TRUE(shows(boxes));
   EXPECT_EQ(t().bells(), 0);
 }

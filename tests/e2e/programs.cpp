@@ -271,6 +271,18 @@ std::string noticeProblem(const Term& t) {
   return "";
 }
 
+::testing::AssertionResult redrawOnAWipedScreen(Term& t) {
+  const Place sistema = find(t, "\u2261", 1, 1);
+  if (!sistema) return ::testing::AssertionFailure() << "no system menu on the bar";
+  t.click(sistema.x, 1);
+  if (auto r = waitShown(t, "Redibujar"); !r) return r;
+  const Place redibujar = find(t, "Redibujar");
+  if (auto r = t.waitIdle(); !r) return r;
+  t.wipeScreen();
+  t.click(redibujar.x, redibujar.y);
+  return waitShown(t, "Redibujar", false);
+}
+
 ::testing::AssertionResult leavesByAltX(Term& t, std::string& after) {
   t.alt('x');
   if (auto r = t.exitsWith(0); !r) return r;

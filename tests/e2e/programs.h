@@ -76,6 +76,11 @@ std::string noticeProblem(const Term& t);
 // button-event mouse tracking with SGR reports.
 std::string runningModesProblem(const Term& t);
 
+// Chooses "Redibujar" in the system menu by the mouse, the emulated
+// screen wiped just before, as on a terminal that lost what it showed:
+// what is seen afterwards is only what the redraw sent.
+::testing::AssertionResult redrawOnAWipedScreen(Term& t);
+
 // Alt+X: the program ends with status 0 and the terminal as it was found;
 // `after` receives what it wrote once it had left the alternate screen
 // (its closing lines).
