@@ -2,8 +2,9 @@
 # make run        builds and starts colas (P=arboles or P=campos for the others)
 # make test       builds and runs every test, plain and under the sanitizers
 # make bench      builds and runs the benchmarks, which print figures
-# make soak       a million random events into colas under the sanitizers
-#                 (SOAK_EVENTOS=n for another length, SOAK_SEMILLA=s to start elsewhere)
+# make soak       a million random events into colas, and a million into campos,
+#                 under the sanitizers (SOAK_EVENTOS=n for another length,
+#                 SOAK_SEMILLA=s to start elsewhere)
 # make install    installs the programs and their manual pages under PREFIX
 #                 (/usr/local), within DESTDIR when it is given
 # make package    builds the Debian package into build/
@@ -39,8 +40,10 @@ bench: build
 	@for b in build/bin/bench_*; do [ -x "$$b" ] && { "$$b"; echo; }; done; true
 
 soak: build-asan
-	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 build-asan/bin/unit_colas \
-	    --gtest_also_run_disabled_tests --gtest_filter='Soak.DISABLED_*'
+	@for p in colas campos; do \
+	    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 build-asan/bin/unit_$$p \
+	        --gtest_also_run_disabled_tests --gtest_filter='Soak.DISABLED_*' || exit 1; \
+	done
 
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install build --prefix "$(PREFIX)"

@@ -1,6 +1,7 @@
 // What each program costs when nobody uses it: how long it takes to show
 // its first full screen, then the CPU time, wake-ups and output over a
-// stretch with no input. Run as `bench_idle [seconds]` (10 by default).
+// stretch with no input; arboles and campos also with a dialog open.
+// Run as `bench_idle [seconds]` (10 by default).
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -28,10 +29,13 @@ bool startShown(Term& t, const std::string& program) {
 }
 
 struct Row {
-  std::string program;
+  std::string name;
   e2e::Options options{};
   // The program's first full screen is shown.
   std::function<bool(Term&)> ready{};
+  // Opens what stays open while idle, once the first screen is shown.
+  std::function<bool(Term&)> opens{};
+  bool timeStart = true;  // its start is measured
   std::vector<double> startMs{};
   std::size_t firstScreenBytes = 0;
   Usage before{}, after{};
@@ -46,17 +50,24 @@ int main(int argc, char** argv) {
   constexpr int kStarts = 5;
   std::vector<Row> rows;
 
-  // Each program, and arboles with its form open (a dialog sleeps as the
-  // event loop does).
+  // Each program; arboles with its invoice form open from the start, and
+  // campos with "Nuevo dato" open (a dialog sleeps as the event loop does).
   for (const auto& p : e2e::programs())
-    rows.push_back(Row{.program = p, .options = {.program = p},
+    rows.push_back(Row{.name = p, .options = {.program = p},
                        .ready = [p](Term& t) { return startShown(t, p); }});
-  rows.push_back(Row{.program = "form", .options = {.program = "con_dialogo"},
+  rows.push_back(Row{.name = "arboles (form)", .options = {.program = "con_dialogo"},
                      .ready = [](Term& t) { return bool(e2e::waitShown(t, "Nueva factura...")); }});
+  rows.push_back(Row{.name = "campos (dialog)", .options = {.program = "campos"},
+                     .ready = [](Term& t) { return startShown(t, "campos"); },
+                     .opens = [](Term& t) {
+                       t.key(e2e::Key::F3);
+                       return bool(e2e::waitShown(t, "Escriba el tipo del campo:"));
+                     },
+                     .timeStart = false});
 
   // Start-up: several starts each, the median reported.
   for (Row& r : rows) {
-    for (int i = 0; i < kStarts && r.error.empty(); ++i) {
+    for (int i = 0; i < kStarts && r.error.empty() && r.timeStart; ++i) {
       Term t(r.options);
       if (!r.ready(t)) {
         r.error = "no start screen: " + t.exitStatus().value_or(e2e::ExitStatus{}).describe();
@@ -73,7 +84,10 @@ int main(int argc, char** argv) {
   std::vector<std::unique_ptr<Term>> terms;
   for (auto& r : rows) {
     terms.push_back(r.error.empty() ? std::make_unique<Term>(r.options) : nullptr);
-    if (terms.back() && !(r.ready(*terms.back()) && terms.back()->waitIdle(300ms))) {
+    Term* t = terms.back().get();
+    if (t == nullptr) continue;
+    bool settled = r.ready(*t) && (!r.opens || r.opens(*t));
+    if (!(settled && t->waitIdle(300ms))) {
       r.error = "did not settle";
       terms.back().reset();
     }
@@ -99,22 +113,26 @@ int main(int argc, char** argv) {
 
   std::printf("Idle: %d starts each (80x25, xterm-256color), then %.0f s without input\n",
               kStarts, seconds);
-  std::printf("%-8s %11s %11s %9s %12s %9s %12s %8s\n", "program", "start (ms)", "screen (B)",
+  std::printf("%-15s %11s %11s %9s %12s %9s %12s %8s\n", "program", "start (ms)", "screen (B)",
               "CPU (ms)", "on-CPU (us)", "wake-ups", "wake-ups/s", "out (B)");
   for (auto& r : rows) {
     if (!r.error.empty()) {
-      std::printf("%-8s %s\n", r.program.c_str(), r.error.c_str());
+      std::printf("%-15s %s\n", r.name.c_str(), r.error.c_str());
       continue;
     }
-    std::sort(r.startMs.begin(), r.startMs.end());
     const long wakeUps = r.after.wakeUps - r.before.wakeUps;
-    std::printf("%-8s %11.1f %11zu %9.1f %12.0f %9ld %12.2f %8zu\n", r.program.c_str(),
-                r.startMs[r.startMs.size() / 2], r.firstScreenBytes,
-                r.after.cpuMs - r.before.cpuMs, r.after.runtimeUs - r.before.runtimeUs, wakeUps,
-                double(wakeUps) / seconds, r.idleBytes);
+    char startText[16] = "-", screen[24] = "-";
+    if (!r.startMs.empty()) {
+      std::sort(r.startMs.begin(), r.startMs.end());
+      std::snprintf(startText, sizeof startText, "%.1f", r.startMs[r.startMs.size() / 2]);
+      std::snprintf(screen, sizeof screen, "%zu", r.firstScreenBytes);
+    }
+    std::printf("%-15s %11s %11s %9.1f %12.0f %9ld %12.2f %8zu\n", r.name.c_str(), startText,
+                screen, r.after.cpuMs - r.before.cpuMs, r.after.runtimeUs - r.before.runtimeUs,
+                wakeUps, double(wakeUps) / seconds, r.idleBytes);
   }
   std::printf("start: median from fork to the full start screen, screen: bytes by then; CPU "
-              "(ticks), on-CPU, wake-ups (sleeps ended) and out: while idle; form: arboles "
-              "with its invoice form open\n");
+              "(ticks), on-CPU, wake-ups (sleeps ended) and out: while idle; (form): arboles "
+              "with its invoice form open; (dialog): campos with \"Nuevo dato\" open\n");
   return 0;
 }

@@ -1,6 +1,6 @@
-// How many bytes colas writes for a few typical screen changes, next to the
-// fewest bytes a cell-by-cell writer could send for the same change. colas
-// runs in a pseudo-terminal; each change is made with real keys and mouse
+// How many bytes colas and campos write for a few typical screen changes,
+// next to the fewest bytes a cell-by-cell writer could send for the same
+// change. The program runs in a pseudo-terminal; each change is made with real keys and mouse
 // reports, and the screens before and after it are read back from the
 // emulated terminal. `bench_output -v` also shows the bytes of each change.
 #include <algorithm>
@@ -240,7 +240,7 @@ long idealBytes(const Screen& before, const Screen& after, WriterState& state) {
   return bestEnd;
 }
 
-// ---- Driving colas.
+// ---- Driving a program.
 
 struct Row {
   std::string change;
@@ -257,12 +257,12 @@ long changedCells(const Screen& a, const Screen& b) {
 
 class Session {
  public:
-  Session() : t_({.program = "colas"}) {}
+  explicit Session(std::string program) : program_(std::move(program)), t_({.program = program_}) {}
 
   // Start-up: from the cleared screen to the full start screen.
   Row start() {
     Row r{.change = "start-up screen"};
-    if (!settles(e2e::allOf([&] { return e2e::colasStartProblem(t_); },
+    if (!settles(e2e::allOf([&] { return e2e::startProblem(t_, program_); },
                             [&] { return e2e::runningModesProblem(t_); }))) {
       r.error = "no start screen";
       return r;
@@ -329,24 +329,51 @@ class Session {
     return r;
   }
 
+  std::string program_;
   Term t_;
   WriterState ideal_{};
   long setupBytes_ = 0;
   bool failed_ = false;
 };
 
-}  // namespace
 
-int main(int argc, char** argv) {
-  verbose = argc > 1 && std::string_view(argv[1]) == "-v";
-  Session s;
+// Prints one program's table; a ratio above `objetivo` is marked.
+void print(const char* program, const std::vector<Row>& rows, long setupBytes, double objetivo) {
+  std::printf("Bytes %s writes for each change, against the fewest a cell-by-cell writer needs "
+              "(ideal)\n",
+              program);
+  std::printf("%-44s %8s %10s %10s %7s\n", "change", "cells", "bytes", "ideal", "ratio");
+  for (const Row& r : rows) {
+    if (!r.error.empty()) {
+      std::printf("%-44s %s\n", r.change.c_str(), r.error.c_str());
+      continue;
+    }
+    if (r.ideal == 0) {
+      std::printf("%-44s %8ld %10ld %10ld %7s\n", r.change.c_str(), r.changedCells, r.actual,
+                  r.ideal, "-");
+      continue;
+    }
+    const double ratio = double(r.actual) / double(r.ideal);
+    std::printf("%-44s %8ld %10ld %10ld %6.2f%s\n", r.change.c_str(), r.changedCells, r.actual,
+                r.ideal, ratio, ratio > objetivo ? "!" : " ");
+  }
+  std::printf("cells: cells that look different; ratio = bytes / ideal, ! above the %.1f target; "
+              "start-up bytes include %ld of modes and the clear\n",
+              objetivo, setupBytes);
+}
+
+// Waits for `text` to show on the screen of `t` (or to be gone).
+auto shown(Term& t, std::string text, bool on = true) {
+  return [&t, text, on] {
+    return bool(e2e::find(t, text)) == on ? std::string() : "waiting for " + text;
+  };
+}
+
+void colas() {
+  Session s("colas");
   Term& t = s.t();
   std::vector<Row> rows;
-  auto shows = [&t](std::string text, bool shown = true) {
-    return [&t, text, shown] {
-      return bool(e2e::find(t, text)) == shown ? std::string() : "waiting for " + text;
-    };
-  };
+  auto shows = [&t](std::string text, bool on = true) { return shown(t, std::move(text), on); };
   auto startScreen = [&t] { return e2e::colasStartProblem(t); };
   // Cajas's top-left corner on row y: "╔" at rest, "┌" while it is moved.
   auto cajasTopAt = [&t](int y, const char* corner = "\u2554") {
@@ -391,25 +418,49 @@ int main(int argc, char** argv) {
     rows.push_back(s.measure("restore Cajas (F5)", [&] { t.key(Key::F5); }, cajasBottomAt(15)));
   }
 
-  std::printf("Bytes colas writes for each change, against the fewest a cell-by-cell writer needs "
-              "(ideal)\n");
-  std::printf("%-36s %8s %10s %10s %7s\n", "change", "cells", "bytes", "ideal", "ratio");
-  for (const Row& r : rows) {
-    if (!r.error.empty()) {
-      std::printf("%-36s %s\n", r.change.c_str(), r.error.c_str());
-      continue;
-    }
-    if (r.ideal == 0) {
-      std::printf("%-36s %8ld %10ld %10ld %7s\n", r.change.c_str(), r.changedCells, r.actual,
-                  r.ideal, "-");
-      continue;
-    }
-    const double ratio = double(r.actual) / double(r.ideal);
-    std::printf("%-36s %8ld %10ld %10ld %6.2f%s\n", r.change.c_str(), r.changedCells, r.actual,
-                r.ideal, ratio, ratio > 1.3 ? "!" : " ");
+  print("colas", rows, s.setupBytes(), 1.3);
+}
+
+void campos() {
+  Session s("campos");
+  Term& t = s.t();
+  std::vector<Row> rows;
+  auto shows = [&t](std::string text, bool on = true) { return shown(t, std::move(text), on); };
+  // Memoria's top-left corner at (x, y), moving ("┌") or at rest ("╔").
+  auto memoriaAt = [&t](int x, int y, const char* corner) {
+    return [&t, x, y, corner] {
+      return t.text(x, y, 1) == corner ? std::string()
+                                       : "Memoria not at " + std::to_string(x) + "," + std::to_string(y);
+    };
+  };
+
+  rows.push_back(s.start());
+  if (s.started()) {
+    // A field declared: the dialog closes and the three windows are
+    // rebuilt, Estructura painted on top.
+    s.step([&] { t.key(Key::F3); }, shows("Escriba el tipo del campo:"));
+    s.step([&] { t.type("char[8]\r"); }, shows("Escriba el nombre del campo:"));
+    s.step([&] { t.type("nombre\r"); }, shows("Escriba el valor del campo:"));
+    s.step([&] { t.type("hola"); }, shows("hola"));
+    rows.push_back(s.measure("field declared (Enter on its value)", [&] { t.key(Key::Enter); },
+                             shows("char nombre[8];")));
+
+    // One motion report of a drag: Memoria, held by its title, three
+    // columns to the left (it fills rows 2 to 24).
+    s.step([&] { t.press(50, 2); }, memoriaAt(35, 2, "\u250C"));
+    rows.push_back(s.measure("drag step (Memoria 3 columns left)", [&] { t.drag(47, 2); },
+                             memoriaAt(32, 2, "\u250C")));
+    s.step([&] { t.release(47, 2); }, memoriaAt(32, 2, "\u2554"));
   }
-  std::printf("cells: cells that look different; ratio = bytes / ideal, ! above the 1.3 target; "
-              "start-up bytes include %ld of modes and the clear\n",
-              s.setupBytes());
+  print("campos", rows, s.setupBytes(), 1.1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  verbose = argc > 1 && std::string_view(argv[1]) == "-v";
+  colas();
+  std::printf("\n");
+  campos();
   return 0;
 }

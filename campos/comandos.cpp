@@ -1,8 +1,111 @@
-// The commands of campos that the desktop hands on.
+// The commands of campos: the field dialogs, the windows of its memory, the
+// About box, and the closing lines.
+#include <string>
+
+#include "acerca.h"
+#include "dialogos.h"
+#include "terminal.h"
 #include "ventanas.h"
+#include "vistas.h"
+
+using namespace utils;
+
+namespace campos {
+
+namespace {
+
+enum : unsigned int {
+  kNuevo = 6,
+  kBorrar = 7,
+  kMemoria = 11,
+  kPila = 12,
+  kTodo = 14,
+  kConsultar = 15,
+  kAbreEstructura = 24,
+  kAbreMensajes = 25,
+  kAbreMemoria = 26,
+  kAbrePila = 27,
+  kAcercaDe = 29,
+  kEstructura = 30,
+};
+
+// The credits of the About box and the closing lines.
+constexpr const char* kNombres[] = {"Equipo de ventanas y menus", "Equipo de campos",
+                                    "Equipo de pruebas y manuales"};
+constexpr LineaAcerca kAcerca[] = {
+    {3, 2, BLUE, creditos::kInstitucion},
+    {9, 3, BLUE, "Estructuras de datos"},
+    {11, 4, RED, "Campos Est\xA0ticos"},
+    {6, 5, DARKGRAY, creditos::kGrupo},
+    {7, 6, BLACK, kNombres[0]},
+    {7, 7, BLACK, kNombres[1]},
+    {7, 8, BLACK, kNombres[2]},
+    {3, 10, DARKGRAY, creditos::kAutoria},
+};
+
+// A window's content rebuilt, then the active window (that one) painted:
+// the Actualiza and Ventana items of Memoria, Pila and Estructura.
+void Abre(CDesk& d, void (*construye)(CDesk&)) {
+  construye(d);
+  MouseHide();
+  d.PintaActiva();
+  MouseShow();
+}
+
+}  // namespace
+
+}  // namespace campos
 
 namespace programa {
 
-Resultado Comando(CDesk&, unsigned int) { return Resultado::kNoEs; }
+using namespace campos;
+
+Resultado Comando(CDesk& d, unsigned int nID) {
+  switch (nID) {
+    case kNuevo:
+      NuevoDato(d);
+      break;
+    case kBorrar:
+      BorraDato(d);
+      break;
+    case kConsultar:
+      ConsultaDato(d);
+      break;
+    case kMemoria:
+    case kAbreMemoria:
+      campos::Abre(d, Memoria);
+      break;
+    case kPila:
+    case kAbrePila:
+      campos::Abre(d, campos::Pila);
+      break;
+    case kEstructura:
+    case kAbreEstructura:
+      campos::Abre(d, Estructura);
+      break;
+    case kTodo:
+      Refresca(d);
+      break;
+    case kAbreMensajes:
+      Mensajes(d);
+      break;
+    case kAcercaDe:
+      AcercaDe(d, kAcerca);
+      break;
+    default:
+      return Resultado::kNoEs;
+  }
+  return Resultado::kHecho;
+}
+
+void Despedida() {
+  std::string texto = std::string("\n  ") + creditos::kInstitucion +
+                      "\n  Tema 10: Campos est\xA0ticos en memoria."
+                      "\n  Estructuras de Datos   Noviembre - 1998.\n\n  " +
+                      creditos::kGrupo;
+  for (const char* n : kNombres) texto += std::string("\n   \xFE ") + n;
+  texto += '\n';
+  plat::writeText(texto);
+}
 
 }  // namespace programa

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "diferencias.h"
+#include "nodo.h"
 
 namespace programa {
 
@@ -40,7 +42,7 @@ inline constexpr ElementoEstado kElementoEstado = ElementoEstado::kMemoria;
 
 // The commands that open the standing windows, in order: run at start-up
 // and again by the redraw command.
-inline constexpr std::array<unsigned int, 0> kVentanasFijas{};
+inline constexpr std::array<unsigned int, 4> kVentanasFijas{27, 26, 25, 24};
 
 // Function keys answered with one of the program's commands (besides F1,
 // the About box, in every program).
@@ -53,8 +55,42 @@ inline constexpr std::array<ContenidoVentana, 3> kContenidoVentana{{{1, 30}, {3,
 // The program's own commands; the desktop runs the shared ones.
 Resultado Comando(CDesk& desk, unsigned int nID);
 
-// The program's own members of the desktop.
-struct MiembrosDesk {};
+// The program's own members of the desktop: the chain of fields, which
+// hangs from a head that is not a field, and what campos draws from it.
+// The free bytes, `Mem`, and the indicator's `MemOld` are the desktop's
+// own, since its event loop shows them.
+struct MiembrosDesk {
+  // Makes the chain's head, which frees every block; without memory for it
+  // the program beeps and ends with status 1.
+  MiembrosDesk();
+  // Destroys every field in chain order, then the head.
+  ~MiembrosDesk();
+  MiembrosDesk(const MiembrosDesk&) = delete;
+  MiembrosDesk& operator=(const MiembrosDesk&) = delete;
+
+  // Appends a field, counting its bytes in `Mem`.
+  void Agrega(campos::Nodo* N);
+  // Field number n (1 to Campos, in order of creation), or null.
+  campos::Nodo* Dato(int n) const;
+  // Takes field number n out of the chain and destroys it, which frees its
+  // blocks.
+  void Borra(int n);
+
+  // Draws block `Lugar` (1 to 60) holding `Byte` in colour `Color` into
+  // `screen`, the active window's content: its bits, its value in
+  // hexadecimal and its character, in columns 15 cells apart filled from
+  // the window's right side, each from its bottom row up.
+  void Blocks(int Lugar, int Color, char Byte, unsigned char* screen);
+  // The field's type name, the text of its first element and "(ARREGLO)"
+  // for an array (else an empty text).
+  void QueEs(char (&tipo)[14], char (&nume)[19], char (&arreglo)[10],
+             const campos::Nodo* NAux) const;
+
+  campos::Nodo* NBase = nullptr;
+  campos::Nodo* NTope = nullptr;
+  std::int16_t Campos = 0;
+  std::int16_t CamposOld = 1;  // read by nothing
+};
 
 // Called before a window already open is raised by a request to create it
 // again, so the program can redraw what follows the focus.
@@ -62,6 +98,6 @@ inline void AntesDeCambiarFoco(CDesk&, unsigned int) {}
 
 // Writes the closing lines on standard output, once the terminal is the
 // user's again.
-inline void Despedida() {}
+void Despedida();
 
 }  // namespace programa

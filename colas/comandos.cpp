@@ -2,6 +2,7 @@
 // About box, and the help text that follows the focus.
 #include <cstdio>
 
+#include "acerca.h"
 #include "colas.h"
 #include "ventanas.h"
 
@@ -40,31 +41,19 @@ constexpr const char* kTexto1[] = {
     "En los menus existen las opciones necesarias para el manejo de las colas.      ",
 };
 
-// The credits, shared by the About box and the closing lines.
-constexpr char kInstitucion[] = "Taller Abierto de Programacion";
-constexpr char kGrupo[] = "Grupo de Software Educativo";
+// The credits of the About box and the closing lines.
 constexpr const char* kNombres[] = {"Equipo de ventanas y menus", "Equipo de colas",
                                     "Equipo de pruebas y manuales"};
-constexpr char kAutoria[] = "Software libre, 1998 - 2026";
-
-struct Linea {
-  int x, y, color;
-  const char* texto;
+constexpr LineaAcerca kAcerca[] = {
+    {3, 2, BLUE, creditos::kInstitucion},
+    {9, 3, BLUE, "Estructuras de datos"},
+    {10, 4, RED, "Colas por prioridad"},
+    {6, 5, DARKGRAY, creditos::kGrupo},
+    {7, 6, BLACK, kNombres[0]},
+    {7, 7, BLACK, kNombres[1]},
+    {7, 8, BLACK, kNombres[2]},
+    {3, 10, DARKGRAY, creditos::kAutoria},
 };
-constexpr Linea kAcerca[] = {
-    {3, 2, BLUE, kInstitucion},        {9, 3, BLUE, "Estructuras de datos"},
-    {10, 4, RED, "Colas por prioridad"}, {6, 5, DARKGRAY, kGrupo},
-    {7, 6, BLACK, kNombres[0]},        {7, 7, BLACK, kNombres[1]},
-    {7, 8, BLACK, kNombres[2]},        {3, 10, DARKGRAY, kAutoria},
-};
-
-// Creates a window, or raises it when it is open: the window, now on top,
-// or null when there was no memory for it (the window manager beeped).
-CWnd* Abre(CDesk& d, const char* titulo, unsigned long estilo, unsigned int nID, int x, int y,
-           int w, int h) {
-  d.Create(titulo, estilo, nID, x, y, w, h);
-  return d.WndActiva->_nID == nID ? d.WndActiva : nullptr;
-}
 
 // Brings the boxes window to the top, creating it when it is closed, and
 // draws the five boxes into it. The messages window, when active, turns to
@@ -73,7 +62,7 @@ CWnd* Abre(CDesk& d, const char* titulo, unsigned long estilo, unsigned int nID,
 CWnd* MuestraCajas(CDesk& d) {
   if (d.WndActiva->_nID == kVentanaMensajes) draw_mensaje(0, d.WndActiva->Contenido);
   d.PintaActiva();
-  CWnd* cajas = Abre(d, "Cajas", 0x00FB, kVentanaCajas, 1, 1, 80, 14);
+  CWnd* cajas = d.Abre("Cajas", 0x00FB, kVentanaCajas, 1, 1, 80, 14);
   if (cajas != nullptr)
     for (std::int16_t n = 1; n <= 5; ++n) d.caja[n - 1].draw(n, cajas->Contenido);
   return cajas;
@@ -112,20 +101,10 @@ bool OrdenDeCaja(CDesk& d, unsigned int nID) {
 }
 
 void Mensajes(CDesk& d) {
-  CWnd* m = Abre(d, "Mensajes", 0x20FB, kVentanaMensajes, 1, 16, 80, 9);
+  CWnd* m = d.Abre("Mensajes", 0x20FB, kVentanaMensajes, 1, 16, 80, 9);
   if (m == nullptr) return;
   draw_mensaje(1, m->Contenido);
   m->PaintWindow(Pantalla());
-}
-
-// The About box, once: while it or another dialog is open nothing happens.
-void AcercaDe(CDesk& d) {
-  if (d.OnDlg == 1) return;
-  CWnd* a = Abre(d, "Acerca de...", 0x3204, ID_DIALOGO, 20, 6, 40, 12);
-  if (a == nullptr) return;
-  for (const Linea& l : kAcerca) print(l.x, l.y, l.texto, l.color, LIGHTGRAY, a->Contenido);
-  a->PaintWindow(Pantalla());
-  d.OnDlg = 1;
 }
 
 void ElementoAleatorio(CDesk& d) {
@@ -170,7 +149,7 @@ Resultado Comando(CDesk& d, unsigned int nID) {
       Mensajes(d);
       break;
     case kAcercaDe:
-      AcercaDe(d);
+      AcercaDe(d, kAcerca);
       break;
     case kMuestraCajas:
       MuestraCajas(d);
@@ -211,8 +190,8 @@ void AntesDeCambiarFoco(CDesk& d, unsigned int nID) {
 
 void Despedida() {
   std::printf("\n  %s\n  Colas por prioridad.\n  Estructuras de Datos   Noviembre - 1998.\n",
-              kInstitucion);
-  std::printf("\n  %s", kGrupo);
+              creditos::kInstitucion);
+  std::printf("\n  %s", creditos::kGrupo);
   for (const char* n : kNombres) std::printf("\n  %s", n);
   std::printf("\n");
   std::fflush(stdout);

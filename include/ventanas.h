@@ -7,7 +7,6 @@
 #include "utils.h"
 
 class CMenu;
-class Nodo;
 
 // Window style bits (the top four bits select a colour set).
 inline constexpr unsigned long WS_FRAME = 0x0001;
@@ -183,6 +182,10 @@ class CDesk : public programa::MiembrosDesk, public OBJ {
   unsigned char Create(const char* WindowName, unsigned long dwStyle, unsigned int nID, int x,
                        int y, int w, int h);
   unsigned char Destroy();
+  // Create, giving the window now on top with that identifier, or null when
+  // there was no memory for it (Create beeped).
+  CWnd* Abre(const char* WindowName, unsigned long dwStyle, unsigned int nID, int x, int y, int w,
+             int h);
   unsigned char BringWindowToTop(unsigned int nID);
   // The open window with identifier nID (the root is not one), or null.
   CWnd* Ventana(unsigned int nID) const;
@@ -192,6 +195,9 @@ class CDesk : public programa::MiembrosDesk, public OBJ {
   [[noreturn]] static void Terminate(char Code);
   // Fills rows 2 to 24 with the desktop's background.
   void PintaFondo();
+  // Closes the About box (or a dialog) wherever it lies, and ends the
+  // dialog state; nothing when none is open.
+  void CierraDialogo();
 
   // One pass of the event loop: 1 to go on, 0 to end the program.
   unsigned char OnFly();
@@ -234,14 +240,10 @@ class CDesk : public programa::MiembrosDesk, public OBJ {
   // Rewrites the clock of the status line when its text changed (in the
   // program that has one; elsewhere nothing).
   void PintaReloj();
-  // Closes the About box, wherever it lies in the stack.
-  void CierraAcercaDe();
 
-  Nodo* NBase = nullptr;
-  Nodo* NTope = nullptr;
-  std::int16_t Campos = 0;
+  // Bytes of campos's simulated memory in use, and the count the status
+  // line last showed (the event loop draws the free bytes in campos).
   std::int16_t Mem = 0;
-  std::int16_t CamposOld = 0;
   std::int16_t MemOld = 0;
   std::uint16_t nTopWindow = 0;
   CWnd* WndBase = nullptr;

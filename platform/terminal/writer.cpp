@@ -273,13 +273,18 @@ void Writer::render(const unsigned char* cells, const CursorRequest& cursor, std
             penFor(cells[i + 1]).bg == penFor(shown_[i + 1]).bg)))
         continue;
       moveTo(r, c, cells, out);
-      setPen(penFor(cells[i + 1]), out);
-      penAttr_ = cells[i + 1];
+      // A blank is written in the pen's foreground: only its background
+      // has to be right.
+      unsigned char attr = cells[i + 1];
+      if (pen_.known && foregroundHidden(cells, i))
+        attr = static_cast<unsigned char>((attr & 0xF0) | (penAttr_ & 0x0F));
+      setPen(penFor(attr), out);
+      penAttr_ = attr;
       setLineSet(glyphs_[cells[i]].lineSet, out);
       emitGlyph(cells[i], out);
       afterWrite();
       shown_[i] = cells[i];
-      shown_[i + 1] = cells[i + 1];
+      shown_[i + 1] = attr;
     }
   }
   applyCursor(cursor, cells, out);

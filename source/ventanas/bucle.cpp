@@ -15,7 +15,7 @@ constexpr int kStatus = 25;
 
 // The campos indicator: free bytes of the 60-byte memory, drawn when the
 // used count changed (or a redraw asked for it).
-void PintaMemoria(CDesk& d) {
+[[maybe_unused]] void PintaMemoria(CDesk& d) {
   if (d.MemOld == d.Mem) return;
   d.MemOld = d.Mem;
   char libre[8];
@@ -130,7 +130,7 @@ void CDesk::PrimeraPulsacion() {
     if (Accion == HT_RAISEMOVE) LBONLOCK = 1;
     // A press on another window closes the About box; a press on the box
     // itself, when a command raised a window above it, only raises it.
-    if (OnDlg == 1 && W->_nID != ID_DIALOGO) CierraAcercaDe();
+    if (OnDlg == 1 && W->_nID != ID_DIALOGO) CierraDialogo();
     programa::AntesDeCambiarFoco(*this, W->_nID);
     BringWindowToTop(W->_nID);
   }
@@ -178,7 +178,7 @@ unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
     case KEY_ESC:
       if (OnDlg == 1) {
         MouseHide();
-        CierraAcercaDe();
+        CierraDialogo();
         MouseShow();
       }
       return 1;
@@ -217,7 +217,7 @@ void CDesk::PintaReloj() {
 
 // Closes the About box wherever it lies: a command may have raised another
 // window above it while it stayed open.
-void CDesk::CierraAcercaDe() {
+void CDesk::CierraDialogo() {
   OnDlg = 0;
   if (Ventana(ID_DIALOGO) == nullptr) return;
   BringWindowToTop(ID_DIALOGO);  // nothing to do when it is on top

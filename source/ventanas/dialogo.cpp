@@ -5,12 +5,11 @@
 using namespace utils;
 
 CWnd* Dialogo::Abre(const char* titulo, unsigned long estilo, int x, int y, int w, int h) {
-  if (desk_.OnDlg == 1 || desk_.Ventana(ID_DIALOGO) != nullptr) desk_.CierraAcercaDe();
+  desk_.CierraDialogo();
   MouseHide();
   desk_.BorraEstado();
   abierto_ = true;
-  desk_.Create(titulo, estilo, ID_DIALOGO, x, y, w, h);
-  wnd_ = desk_.WndActiva->_nID == ID_DIALOGO ? desk_.WndActiva : nullptr;
+  wnd_ = desk_.Abre(titulo, estilo, ID_DIALOGO, x, y, w, h);
   return wnd_;
 }
 

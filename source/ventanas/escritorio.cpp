@@ -6,12 +6,10 @@
 using namespace utils;
 
 CDesk::CDesk() {
-  // The program's own members were built first, as the base. The field
-  // chain's head joins here when the field record exists.
+  // The program's own members were built first, as the base (in campos,
+  // the head of its field chain).
   Mem = 0;
-  Campos = 0;
   MemOld = 1;
-  CamposOld = 1;
   MenuActive = MenuParent = nullptr;
   LOCK = 0;
   ActiveMenuItem = ParentMenuItem = 0;
@@ -46,7 +44,6 @@ CDesk::CDesk() {
 CDesk::~CDesk() {
   while (DestroyMenu(1, MNU_SEPARATOR) != 0) {
   }
-  // The field chain goes here, between the items and their head.
   delete MenuBase;
   MenuBase = MenuActivo = nullptr;
   MenuActive = MenuParent = nullptr;
@@ -54,7 +51,8 @@ CDesk::~CDesk() {
   delete WndBase;
   WndBase = WndActiva = nullptr;
   MouseHide();
-  // The program's own members go last, with the base.
+  // The program's own members go last, with the base (in campos, its
+  // fields).
 }
 
 void CDesk::PintaFondo() {

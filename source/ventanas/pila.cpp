@@ -234,6 +234,12 @@ unsigned char CDesk::Destroy() {
   return WndActiva != WndBase ? 1 : 0;
 }
 
+CWnd* CDesk::Abre(const char* WindowName, unsigned long dwStyle, unsigned int nID, int x, int y,
+                  int w, int h) {
+  Create(WindowName, dwStyle, nID, x, y, w, h);
+  return WndActiva->_nID == nID && WndActiva != WndBase ? WndActiva : nullptr;
+}
+
 CWnd* CDesk::Ventana(unsigned int nID) const {
   for (CWnd* w = WndBase->NextWnd; w != nullptr; w = w->NextWnd)
     if (w->_nID == nID) return w;

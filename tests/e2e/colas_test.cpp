@@ -2,7 +2,6 @@
 // by keyboard, random elements, the zoomed boxes, the help text that follows
 // the focus, the About box, the redraw, Alt+F3 and the closing lines.
 #include <array>
-#include <sstream>
 
 #include "programs.h"
 
@@ -15,14 +14,6 @@ constexpr int kLightGreen = 10, kLightCyan = 11, kYellow = 14, kWhite = 15;
 // The elements of boxes 1 to 5, one level digit each, head of the queue
 // first: {"", "31", "", "", ""} is box 2 holding a 3, then a 1.
 using Boxes = std::array<std::string, 5>;
-
-std::string cellProblem(const Term& t, int x, int y, int fg, int bg) {
-  const Cell c = t.cell(x, y);
-  if (c.fg == fg && c.bg == bg) return "";
-  std::ostringstream os;
-  os << "cell (" << x << "," << y << ") is " << c << ", expected fg " << fg << " bg " << bg;
-  return os.str();
-}
 
 std::string rowProblem(const Term& t, int y, const std::string& expected) {
   const std::string shown = t.text(1, y, 80);
@@ -405,12 +396,7 @@ TEST_F(Colas, RedrawBringsBackBothWindowsWithTheBoxes) {
   t().click(40, 20);
   ASSERT_TRUE(t().waitUntil([&] { return ownHelpProblem(t()); }));
 
-  t().click(3, 1);
-  ASSERT_TRUE(waitShown(t(), "Redibujar"));
-  const Place redibujar = find(t(), "Redibujar");
-  ASSERT_TRUE(t().waitIdle());
-  t().wipeScreen();
-  t().click(redibujar.x, redibujar.y);
+  ASSERT_TRUE(redrawOnAWipedScreen(t()));
   EXPECT_TRUE(shows(boxes));
   EXPECT_EQ(t().bells(), 0);
 }
@@ -434,12 +420,8 @@ TEST_F(Colas, AltF3ClosesTheWindowsOneByOneThenEnds) {
 // Alt+X: status 0, the terminal restored, then the closing lines on the
 // user's screen, written after the alternate screen was left.
 TEST_F(Colas, AltXEndsWithTheClosingLinesAfterTheTerminalIsRestored) {
-  t().alt('x');
-  ASSERT_TRUE(t().exitsWith(0));
-  EXPECT_TRUE(t().terminalRestored());
-  const std::size_t left = t().leftAltScreenAt();
-  ASSERT_NE(left, std::string::npos);
-  const std::string after = t().raw().substr(left);
+  std::string after;
+  ASSERT_TRUE(leavesByAltX(t(), after));
   const std::size_t colas = after.find("\n  Colas por prioridad.\r\n");
   const std::size_t fecha = after.find("\n  Estructuras de Datos   Noviembre - 1998.\r\n");
   ASSERT_NE(colas, std::string::npos) << escaped(after);

@@ -90,17 +90,10 @@ TEST_P(Desktop, F5ThenAltF3WithNoWindow) {
 // The system menu: "Redibujar" draws the start screen again, whole, on a
 // terminal that lost what it showed; "Cerrar programa" ends the program.
 TEST_P(Desktop, RedrawThenCloseFromTheSystemMenu) {
-  const Place sistema = find(t(), "\u2261", 1, 1);
-  ASSERT_TRUE(sistema);
-  t().click(sistema.x, 1);
-  ASSERT_TRUE(waitShown("Redibujar"));
-  const Place redibujar = find(t(), "Redibujar");
-  ASSERT_TRUE(t().waitIdle());
-  t().wipeScreen();
-  t().click(redibujar.x, redibujar.y);
-  ASSERT_TRUE(waitShown("Redibujar", false));
+  ASSERT_TRUE(redrawOnAWipedScreen(t()));
   expectStartBack();
 
+  const Place sistema = find(t(), "\u2261", 1, 1);
   t().click(sistema.x, 1);
   ASSERT_TRUE(waitShown("Cerrar programa"));
   const Place cerrar = find(t(), "Cerrar programa");

@@ -95,8 +95,10 @@ TEST_P(Input, LoneEscThenAltXExits) {
 // A mouse report cut in two writes, as it arrives over a slow link, is
 // still one report: nothing of it is taken as keys.
 TEST_P(Input, MouseReportsSplitAcrossReadsAreNotGarbled) {
-  const std::string press = mouseReport(MouseAction::Press, 40, 12);
-  const std::string release = mouseReport(MouseAction::Release, 40, 12);
+  // Inside the window that is active at start-up, where a click changes
+  // nothing (the empty desktop in arboles).
+  const std::string press = mouseReport(MouseAction::Press, 20, 10);
+  const std::string release = mouseReport(MouseAction::Release, 20, 10);
   for (std::size_t cut : {1u, 2u, 3u, 5u, 7u, 10u}) {
     SCOPED_TRACE("cut after " + escaped(press.substr(0, cut)));
     Term t(fromShell(GetParam()));

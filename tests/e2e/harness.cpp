@@ -1080,6 +1080,13 @@ int Term::bells() const { return impl_->bells; }
 long Term::damage() const { return impl_->damage; }
 bool Term::altScreen() const { return impl_->alt; }
 bool Term::cursorVisible() const { return impl_->cursorVisible; }
+
+void Term::cursorAt(int& x, int& y) const {
+  VTermPos pos{};
+  vterm_state_get_cursorpos(impl_->state, &pos);
+  x = pos.col + 1;
+  y = pos.row + 1;
+}
 bool Term::mouseTracking() const { return decMode(1000) || decMode(1002) || decMode(1003); }
 bool Term::decMode(int mode) const { return impl_->modes.mode(mode); }
 bool Term::keypadApplication() const { return impl_->modes.keypadApplication; }

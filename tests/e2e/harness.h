@@ -193,6 +193,8 @@ class Term {
   // ---- Terminal modes, as the emulator and the output stream show them.
   bool altScreen() const;
   bool cursorVisible() const;
+  // Where the cursor stands (1-based), shown or not.
+  void cursorAt(int& x, int& y) const;
   bool mouseTracking() const;  // any of 1000, 1002, 1003 on
   bool decMode(int mode) const;
   bool keypadApplication() const;

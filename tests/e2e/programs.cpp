@@ -1,6 +1,7 @@
 #include "programs.h"
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 
 namespace e2e {
@@ -47,6 +48,14 @@ std::vector<std::string> programs() {
   return out;
 }
 
+std::string cellProblem(const Term& t, int x, int y, int fg, int bg) {
+  const Cell c = t.cell(x, y);
+  if (c.fg == fg && c.bg == bg) return "";
+  std::ostringstream os;
+  os << "cell (" << x << "," << y << ") is " << c << ", expected fg " << fg << " bg " << bg;
+  return os.str();
+}
+
 Place find(const Term& t, std::string_view text, int y0, int y1) {
   const std::string s(text);
   const int len = cellsOf(s);
@@ -67,10 +76,92 @@ Place find(const Term& t, std::string_view text, int y0, int y1) {
   return shown ? t.waitIdle() : shown;
 }
 
-bool opensWindowsAtStart(std::string_view program) { return program == "colas"; }
+bool opensWindowsAtStart(std::string_view program) {
+  return program == "colas" || program == "campos";
+}
 
 std::string startProblem(const Term& t, std::string_view program) {
-  return opensWindowsAtStart(program) ? colasStartProblem(t) : desktopProblem(t);
+  if (program == "colas") return colasStartProblem(t);
+  if (program == "campos") return camposStartProblem(t);
+  return desktopProblem(t);
+}
+
+std::string screenProblem(const Term& t, std::string_view what,
+                          const std::vector<std::string>& rows,
+                          const std::vector<std::string>& backgrounds) {
+  if (t.cols() < 80 || t.rows() < 25) return "the terminal is smaller than 80 x 25";
+  for (int y = 1; y <= 25; ++y) {
+    const std::string shown = t.text(1, y, 80);
+    if (shown != rows[std::size_t(y - 1)]) {
+      return "row " + std::to_string(y) + " of " + std::string(what) + " is \"" + shown +
+             "\", expected \"" + rows[std::size_t(y - 1)] + "\"";
+    }
+  }
+  for (int y = 1; y <= 25; ++y)
+    for (int x = 1; x <= 80; ++x) {
+      const char h = backgrounds[std::size_t(y - 1)][std::size_t(x - 1)];
+      const int bg = h <= '9' ? h - '0' : h - 'a' + 10;
+      const Cell c = t.cell(x, y);
+      if (c.bg != bg)
+        return where(x, y, c) + ", expected the background " + std::to_string(bg) + " of " +
+               std::string(what);
+    }
+  return "";
+}
+
+const std::vector<std::string>& camposStartRows() {
+  static const std::vector<std::string> rows = [] {
+    // The window rows of each column: Estructura (rows 2-15) over Mensajes
+    // (16-24), Memoria, Pila.
+    std::vector<std::string> izq, mem, pila;
+    izq.push_back("\u2554\u2550[\u25A0]\u2550" "1\u2550 Estructura " + repeat("\u2550", 6) +
+                  "[\u2193][\u2191]\u2550\u2557");
+    for (const char* line : {"", " struct NOMBRE {", " }; // Estructura vacia", "", "", "", "", "",
+                             "", "", "", ""}) {
+      izq.push_back("\u2551" + std::string(line) + std::string(32 - std::strlen(line), ' ') +
+                    "\u2551");
+    }
+    izq.push_back("\u255A" + repeat("\u2550", 31) + "//");
+    izq.push_back("\u250C\u2500" "2\u2500 Mensajes " + repeat("\u2500", 19) + "\u2510");
+    for (int i = 0; i < 7; ++i) izq.push_back("\u2502" + std::string(32, ' ') + "\u2502");
+    izq.push_back("\u2514" + repeat("\u2500", 32) + "\u2518");
+
+    mem.push_back("\u250C\u2500" "3\u2500 Memoria " + repeat("\u2500", 16) + "\u2510");
+    for (int i = 0; i < 21; ++i) mem.push_back("\u25020000000-0     00000000-0    \u2502");
+    mem.push_back("\u2514" + repeat("\u2500", 28) + "\u2518");
+
+    pila.push_back("\u250C\u2500" "4\u2500 Pila " + repeat("\u2500", 5) + "\u2510");
+    for (const char* line : {"60 59 58 57 56", "55 54 53 52 51", "50 49 48 47 46",
+                             "45 44 43 42 41", "40 39 38 37 36", "35 34 33 32 31",
+                             "30 29 28 27 26", "25 24 23 22 21", "20 19 18 17 16",
+                             "15 14 13 12 11", "10 9 8 7 6 5", "4 3 2 1"}) {
+      pila.push_back("\u2502" + std::string(line) + std::string(14 - std::strlen(line), ' ') +
+                     "\u2502");
+    }
+    while (pila.size() < 22) pila.push_back("\u2502" + std::string(14, ' ') + "\u2502");
+    pila.push_back("\u2514" + repeat("\u2500", 14) + "\u2518");
+
+    std::vector<std::string> r;
+    r.push_back("  \u2261  Datos  Actualiza" + std::string(43, ' ') + "Ventana  Ayuda  ");
+    for (std::size_t i = 0; i < 23; ++i) r.push_back(izq[i] + mem[i] + pila[i]);
+    r.push_back(" Mem: 60" + std::string(72, ' '));
+    return r;
+  }();
+  return rows;
+}
+
+const std::vector<std::string>& camposStartBackgrounds() {
+  static const std::vector<std::string> rows = [] {
+    std::vector<std::string> r(25, std::string(34, '1') + std::string(46, '1'));
+    r[0] = r[24] = std::string(80, '7');
+    for (int y = 16; y <= 24; ++y) r[std::size_t(y - 1)].replace(0, 34, std::string(34, '3'));
+    return r;
+  }();
+  return rows;
+}
+
+std::string camposStartProblem(const Term& t) {
+  return screenProblem(t, "the campos start screen", camposStartRows(), camposStartBackgrounds());
 }
 
 const std::vector<std::string>& colasStartRows() {
@@ -105,26 +196,13 @@ const std::vector<std::string>& colasStartRows() {
 }
 
 std::string colasStartProblem(const Term& t) {
-  if (t.cols() < 80 || t.rows() < 25) return "the terminal is smaller than 80 x 25";
-  const auto& rows = colasStartRows();
-  for (int y = 1; y <= 25; ++y) {
-    const std::string shown = t.text(1, y, 80);
-    if (shown != rows[y - 1]) {
-      return "row " + std::to_string(y) + " of the colas start screen is \"" + shown +
-             "\", expected \"" + rows[y - 1] + "\"";
-    }
-  }
-  for (int y = 1; y <= 25; ++y) {
-    const int bg = y == 1 || y == 25 ? 7 : y <= 15 ? 1 : 3;
-    for (int x = 1; x <= 80; ++x) {
-      const Cell c = t.cell(x, y);
-      if (c.bg != bg) {
-        return where(x, y, c) + ", expected the background " + std::to_string(bg) +
-               " of the colas start screen";
-      }
-    }
-  }
-  return "";
+  static const std::vector<std::string> fondos = [] {
+    std::vector<std::string> r(25);
+    for (int y = 1; y <= 25; ++y)
+      r[std::size_t(y - 1)] = std::string(80, y == 1 || y == 25 ? '7' : y <= 15 ? '1' : '3');
+    return r;
+  }();
+  return screenProblem(t, "the colas start screen", colasStartRows(), fondos);
 }
 
 std::string desktopProblem(const Term& t) {
@@ -197,6 +275,28 @@ std::string noticeProblem(const Term& t) {
     return "the notice does not name 80 x 25: \"" + text + "\"";
   }
   return "";
+}
+
+::testing::AssertionResult redrawOnAWipedScreen(Term& t) {
+  const Place sistema = find(t, "\u2261", 1, 1);
+  if (!sistema) return ::testing::AssertionFailure() << "no system menu on the bar";
+  t.click(sistema.x, 1);
+  if (auto r = waitShown(t, "Redibujar"); !r) return r;
+  const Place redibujar = find(t, "Redibujar");
+  if (auto r = t.waitIdle(); !r) return r;
+  t.wipeScreen();
+  t.click(redibujar.x, redibujar.y);
+  return waitShown(t, "Redibujar", false);
+}
+
+::testing::AssertionResult leavesByAltX(Term& t, std::string& after) {
+  t.alt('x');
+  if (auto r = t.exitsWith(0); !r) return r;
+  if (auto r = t.terminalRestored(); !r) return r;
+  const std::size_t left = t.leftAltScreenAt();
+  if (left == std::string::npos) return ::testing::AssertionFailure() << "the alternate screen was never left";
+  after = t.raw().substr(left);
+  return ::testing::AssertionSuccess();
 }
 
 std::string runningModesProblem(const Term& t) {

@@ -14,13 +14,21 @@ namespace e2e {
 // The program targets of this build (arboles, campos, colas).
 std::vector<std::string> programs();
 
-// Whether the program opens windows of its own at start-up (colas does).
+// Whether the program opens windows of its own at start-up (campos and
+// colas do).
 bool opensWindowsAtStart(std::string_view program);
 
 // The screen the program shows right after it starts, and again after a
-// redraw, a resize or a suspension: the empty desktop for arboles and
-// campos, its two windows for colas.
+// redraw, a resize or a suspension: the empty desktop for arboles, its
+// four windows for campos, its two windows for colas.
 std::string startProblem(const Term& t, std::string_view program);
+
+// A screen whose rows 1 to 25 must read `rows` (index 0 is row 1, 80 cells
+// each) and whose backgrounds must be `backgrounds` (a PC colour per
+// cell, 80 a row), named `what` in the problem.
+std::string screenProblem(const Term& t, std::string_view what,
+                          const std::vector<std::string>& rows,
+                          const std::vector<std::string>& backgrounds);
 
 // colas right after start-up, rows 1 to 25: the text of every row as
 // colasStartRows() gives it, and the backgrounds: light grey on the bar and
@@ -29,6 +37,18 @@ std::string startProblem(const Term& t, std::string_view program);
 std::string colasStartProblem(const Term& t);
 // The text of rows 1 to 25 of that screen (index 0 is row 1), 80 cells each.
 const std::vector<std::string>& colasStartRows();
+
+// campos right after start-up: Estructura active at the top left, Mensajes
+// below it, Memoria with 60 free blocks and Pila with the stack, "Mem: 60"
+// on the status line.
+std::string camposStartProblem(const Term& t);
+// The text of rows 1 to 25 of that screen, and their backgrounds as one
+// hexadecimal digit a cell.
+const std::vector<std::string>& camposStartRows();
+const std::vector<std::string>& camposStartBackgrounds();
+
+// Cell (x, y) is not in foreground `fg` on background `bg`: what it is.
+std::string cellProblem(const Term& t, int x, int y, int fg, int bg);
 
 // A cell on the screen; 0 for none.
 struct Place {
@@ -59,6 +79,16 @@ std::string runningModesProblem(const Term& t);
 // Waits until the program shows its start screen, in the modes it runs in,
 // and has written all of it.
 ::testing::AssertionResult waitStarted(Term& t, std::string_view program);
+
+// Chooses "Redibujar" in the system menu by the mouse, the emulated
+// screen wiped just before, as on a terminal that lost what it showed:
+// what is seen afterwards is only what the redraw sent.
+::testing::AssertionResult redrawOnAWipedScreen(Term& t);
+
+// Alt+X: the program ends with status 0 and the terminal as it was found;
+// `after` receives what it wrote once it had left the alternate screen
+// (its closing lines).
+::testing::AssertionResult leavesByAltX(Term& t, std::string& after);
 
 // Each check above, then the next, as one check.
 template <typename... Checks>

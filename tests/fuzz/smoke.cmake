@@ -1,11 +1,11 @@
-# The key decoder's fuzz smoke run, as ctest runs it: the seed corpus and
-# the regression inputs are replayed, then RUNS inputs are fuzzed from seed
+# A fuzz target's smoke run, as ctest runs it: the seed corpus and the
+# regression inputs are replayed, then RUNS inputs are fuzzed from seed
 # 1. New inputs go to WORK, emptied first, so each run starts alike and the
 # source tree is never written to.
 #   cmake -DFUZZER=<binary> -DRUNS=<n> -DWORK=<dir> -DCORPORA=<dir;dir> -P smoke.cmake
 if(DEFINED MISSING)
-  message(FATAL_ERROR "The key decoder's fuzz target could not be built: ${MISSING} is "
-                      "missing; scripts/deps.sh installs it.")
+  message(FATAL_ERROR "The fuzz target could not be built: ${MISSING} is missing; "
+                      "scripts/deps.sh installs it.")
 endif()
 
 file(REMOVE_RECURSE ${WORK})
@@ -25,7 +25,7 @@ execute_process(
   ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
   message("${output}")
-  message(FATAL_ERROR "The key decoder's fuzz smoke run failed (${result}); the input "
+  message(FATAL_ERROR "The fuzz smoke run failed (${result}); the input "
                       "that failed is in ${WORK}.")
 endif()
 # On success only the summary: runs, speed, coverage.

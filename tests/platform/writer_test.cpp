@@ -77,12 +77,13 @@ const std::vector<Change> kChanges = {
        s.put(13, 5, 'B');
      },
      {}, "\x1b[5;10HA  B"},
+    // (The blanks after "xy" were drawn in its black foreground.)
     {"a gap in other colours is jumped", [](Screen& s) { s.text(11, 5, "xy", 0x70); },
      [](Screen& s) {
        s.put(10, 5, 'A');
        s.put(13, 5, 'B');
      },
-     {}, "\x1b[5;10HA\x1b[2CB"},
+     {}, "\x1b[5;10H\x1b[37mA\x1b[2CB"},
     {"a jump to another row is an absolute move", nothing,
      [](Screen& s) {
        s.put(10, 5, 'A');
@@ -115,7 +116,14 @@ const std::vector<Change> kChanges = {
      },
      {}, "\x1b[5;10H\x1b[97;44mAB\x1b[37mC"},
     {"a new attribute alone redraws the cell", nothing, [](Screen& s) { s.put(1, 1, ' ', 0x70); },
-     {}, "\x1b[1;1H\x1b[30;47m "},
+     {}, "\x1b[1;1H\x1b[47m "},
+    {"a blank keeps the pen's foreground", nothing,
+     [](Screen& s) {
+       s.put(10, 5, 'A', 0x1E);
+       s.put(11, 5, ' ', 0x1F);
+       s.put(12, 5, 'B', 0x1E);
+     },
+     {}, "\x1b[5;10H\x1b[93;44mA B"},
     {"every PC colour has its ANSI number", nothing,
      [](Screen& s) {
        for (int i = 0; i < 16; ++i) s.put(1 + i, 1, 'x', static_cast<unsigned char>(i << 4 | i));

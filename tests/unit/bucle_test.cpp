@@ -618,6 +618,9 @@ namespace {
 // menu bar must be coherent; at the end, with everything closed, the
 // desktop must look as it did at the start.
 TEST_F(Loop, RandomUseKeepsTheDesktopCoherent) {
+  // A dialog that the keys open (the field commands of campos) waits for
+  // the user, who gives it up at once.
+  hl.onIdle = [this] { hl.key(KEY_ESC, 27); };
   std::vector<int> barColumns;
   std::vector<unsigned char> keys = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_ENTER,
                                      KEY_SPACE, KEY_ESC, KEY_F5, KEY_F1, KEY_X};

@@ -96,7 +96,6 @@ TEST_F(Objects, DesktopPaintsTheBackgroundOnly) {
     EXPECT_EQ(desk.WndBase->NextWnd, nullptr);
     EXPECT_EQ(desk.nTopWindow, 0);
     EXPECT_EQ(desk.MemOld, 1);
-    EXPECT_EQ(desk.CamposOld, 1);
     EXPECT_EQ(desk.Mem, 0);
     EXPECT_EQ(utils::Instalado, 1);
     EXPECT_EQ(utils::Activo, 1);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <ostream>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -142,6 +143,17 @@ class ConBucle : public Base {
 };
 
 inline bool IsProgram(std::string_view name) { return name == programa::kNombre; }
+
+// The lines of a text cut at each line break; the part after the last one
+// is a line too, empty when the text ends with a break.
+inline std::vector<std::string> Lineas(const std::string& texto) {
+  std::vector<std::string> lineas;
+  std::size_t desde = 0;
+  for (std::size_t en; (en = texto.find('\n', desde)) != std::string::npos; desde = en + 1)
+    lineas.push_back(texto.substr(desde, en - desde));
+  lineas.push_back(texto.substr(desde));
+  return lineas;
+}
 
 // What every operation on the window stack must leave behind: a
 // well-linked stack with the top window alone active (ExpectStackLinked),

@@ -409,11 +409,7 @@ TEST(Despedida, WritesTheClosingLines) {
   ::testing::internal::CaptureStdout();
   programa::Despedida();
   const std::string out = ::testing::internal::GetCapturedStdout();
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  for (std::size_t at; (at = out.find('\n', from)) != std::string::npos; from = at + 1)
-    lines.push_back(out.substr(from, at - from));
-  lines.push_back(out.substr(from));
+  const std::vector<std::string> lines = Lineas(out);
   ASSERT_EQ(lines.size(), 10u) << out;
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[2], "  Colas por prioridad.");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "guion.h"
 #include "vigia.h"
 
 namespace {
@@ -20,52 +21,6 @@ using utils::KEY_ESC;
 using vigia::Cambio;
 using vigia::Colas;
 using vigia::Sesion;
-
-const CMenu* Item(const Sesion& s, unsigned id) { return MenuItem(*s.desk, id); }
-
-// The user's actions, each queued for one step.
-using Accion = std::function<void(Sesion&)>;
-
-Accion Tecla(unsigned char scan, bool alt = false) {
-  return [=](Sesion& s) { s.hl->key(scan, 0, alt); };
-}
-// Alt and the hot key of a bar item.
-Accion AbreMenu(unsigned id) {
-  return [=](Sesion& s) {
-    if (const CMenu* m = Item(s, id)) s.hl->key(m->FastKey, 0, true);
-  };
-}
-// The hot key of an item of the open pull-down.
-Accion Elige(unsigned id) {
-  return [=](Sesion& s) {
-    if (const CMenu* m = Item(s, id)) s.hl->key(m->FastKey);
-  };
-}
-Accion Pulsa(int x, int y) {
-  return [=](Sesion& s) { s.hl->mouse(x, y, true); };
-}
-Accion Mueve(int x, int y) { return Pulsa(x, y); }
-Accion Suelta(int x, int y) {
-  return [=](Sesion& s) { s.hl->mouse(x, y, false); };
-}
-// The button pressed on a bar item, or dragged onto an item of the open
-// pull-down (where its box showed it).
-Accion SobreItem(unsigned id) {
-  return [=](Sesion& s) {
-    if (const CMenu* m = Item(s, id)) s.hl->mouse(m->iX + 1, m->iY, true);
-  };
-}
-Accion SueltaSobreItem(unsigned id) {
-  return [=](Sesion& s) {
-    if (const CMenu* m = Item(s, id)) s.hl->mouse(m->iX + 1, m->iY, false);
-  };
-}
-
-// What a refusal during a step must sound like. Windows, the menu window,
-// a pull-down's place and menu items are refused with a beep; an element
-// not added, a move, a resize, a zoom or a raise that cannot get memory
-// leave things as they were, silently.
-enum Aviso { kCalla, kPita };
 
 struct Paso {
   const char* que;
@@ -140,99 +95,64 @@ const std::vector<Paso>& Guion() {
   return guion;
 }
 
-// What a run leaves after each step, to compare a refusal against.
-struct Huella {
-  std::vector<unsigned> ventanas;  // identifiers, bottom up
-  unsigned char menu = 0;
-  int pitidos = 0;
-};
-
-Huella HuellaDe(const Sesion& s) {
-  Huella h{{}, s.desk->OnMenu, s.hl->beeps};
-  for (const CWnd* w = s.desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd)
-    h.ventanas.push_back(w->_nID);
-  return h;
-}
-
-struct Recorrido {
-  std::vector<Huella> huellas;  // after start-up, then after each step
-  long pedidas = 0;             // allocations asked for in all
-  long pasoDelRechazo = -1;     // where the refused allocation was asked (0: start-up)
-  bool perdio = false;          // it was an element's
+// What a step leaves, to compare a refusal against: the windows, the menu
+// and the beeps, and whether the refusal cost an element.
+struct Rastro {
+  Huella huella;
+  bool perdio = false;
 };
 
 // Runs the script with allocation `falla` refused (0: none), checking
-// every step; the program must go on to the end and close on Alt+X.
-Recorrido Corre(long falla) {
-  Recorrido r;
+// every step.
+Recorrido<Rastro> Corre(long falla) {
   Sesion s(falla);
   Colas modelo = vigia::Lee(*s.desk);
-  const auto marca = [&](long paso) {
-    if (falla > 0 && r.pasoDelRechazo < 0 && s.Pedidas() >= falla) r.pasoDelRechazo = paso;
-  };
-  marca(0);
-  vigia::Revisa(s, modelo, r.pasoDelRechazo == 0, false);
-  r.huellas.push_back(HuellaDe(s));
-  long paso = 0;
-  for (const Paso& p : Guion()) {
-    ++paso;
-    SCOPED_TRACE(p.que);
-    p.accion(s);
-    EXPECT_NE(s.Run(), 0) << "the program ended";
-    marca(paso);
-    const vigia::Lectura l =
-        vigia::Revisa(s, modelo, r.pasoDelRechazo == paso, utils::LB != 0);
-    r.huellas.push_back(HuellaDe(s));
-    if (falla == 0) {
-      EXPECT_EQ(l.cambio, p.espera);
-    }
-    if (r.pasoDelRechazo == paso)
-      r.perdio = l.perdidos > 0 || (p.espera == Cambio::kInserta && l.cambio == Cambio::kNada);
-    if (::testing::Test::HasFailure()) return r;
-  }
-  r.pedidas = s.Pedidas();
-  s.hl->key(utils::KEY_X, 'x', true);
-  EXPECT_EQ(s.Run(), 0) << "Alt+X did not end the program";
-  return r;
+  return CorreGuion<Rastro>(
+      s, falla, Guion().size(),
+      [](Sesion& s, std::size_t k) {
+        Guion()[k - 1].accion(s);
+        return Guion()[k - 1].que;
+      },
+      [&](Sesion& s, std::size_t k, bool aqui) {
+        const vigia::Lectura l = vigia::Revisa(s, modelo, aqui, k > 0 && utils::LB != 0);
+        const Cambio espera = k == 0 ? Cambio::kNada : Guion()[k - 1].espera;
+        if (falla == 0) {
+          EXPECT_EQ(l.cambio, espera);
+        }
+        const bool perdio =
+            l.perdidos > 0 || (espera == Cambio::kInserta && l.cambio == Cambio::kNada);
+        return Rastro{HuellaDe(s), aqui && perdio};
+      });
 }
 
 TEST(SinMemoria, EveryAllocationRefusedInTurn) {
-  const Recorrido completo = Corre(0);
-  ASSERT_FALSE(::testing::Test::HasFailure()) << "the script itself fails";
-  ASSERT_GT(completo.pedidas, 0);
   int perdidas = 0, anunciadas = 0, calladas = 0;
-  for (long n = 1; n <= completo.pedidas; ++n) {
-    SCOPED_TRACE("allocation " + std::to_string(n) + " refused");
-    const Recorrido r = Corre(n);
-    if (::testing::Test::HasFailure()) return;
-    ASSERT_GE(r.pasoDelRechazo, 0) << "the allocation was never asked for";
-    // Up to that step the run was the full one, so what differs is the
-    // refusal's doing.
-    const auto k = static_cast<std::size_t>(r.pasoDelRechazo);
-    const Huella& esperada = completo.huellas[k];
-    const Huella& vista = r.huellas[k];
+  Barre<Rastro>(Corre, [&](std::size_t k, const Recorrido<Rastro>& completo,
+                           const Recorrido<Rastro>& r) {
+    const Huella& esperada = completo.rastros[k].huella;
+    const Huella& vista = r.rastros[k].huella;
     const int extra = vista.pitidos - esperada.pitidos;
     // Start-up refuses only menu items and windows.
     const Aviso aviso = k == 0 ? kPita : Guion()[k - 1].aviso;
-    if (r.perdio) {
+    if (r.rastros[k].perdio) {
       EXPECT_EQ(extra, 0) << "step " << k << ": an element not added beeped";
       ++perdidas;
-    } else {
-      // (The menu window is refused twice over: by the window manager
-      // and by the menu, each with its beep.)
-      if (aviso == kPita) {
-        EXPECT_GE(extra, 1) << "step " << k << ": a refusal not heard";
-      } else {
-        EXPECT_EQ(extra, 0) << "step " << k << ": a silent refusal beeped";
-      }
-      if (aviso == kPita) ++anunciadas;
-      else ++calladas;
-      // A refusal that changes what is open must be heard.
-      if (vista.ventanas != esperada.ventanas || vista.menu != esperada.menu) {
-        EXPECT_EQ(aviso, kPita) << "step " << k << ": a window or the menu did not open";
-      }
+      return;
     }
-  }
+    // (The menu window is refused twice over: by the window manager and by
+    // the menu, each with its beep.)
+    if (aviso == kPita) {
+      EXPECT_GE(extra, 1) << "step " << k << ": a refusal not heard";
+      ++anunciadas;
+    } else {
+      EXPECT_EQ(extra, 0) << "step " << k << ": a silent refusal beeped";
+      ++calladas;
+    }
+    // A refusal that changes what is open must be heard.
+    if (vista.ventanas != esperada.ventanas || vista.menu != esperada.menu) {
+      EXPECT_EQ(aviso, kPita) << "step " << k << ": a window or the menu did not open";
+    }
+  });
   // The sweep does reach every kind.
   EXPECT_GT(perdidas, 0);
   EXPECT_GT(anunciadas, 0);

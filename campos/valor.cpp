@@ -1,0 +1,254 @@
+// Value texts made into the simulated machine's elements: integers reduced
+// to their width, and decimal fractions rounded to the nearest binary
+// floating-point value with exact arithmetic on big integers.
+#include "valor.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "programa.h"
+
+namespace campos {
+
+namespace {
+
+// A non-negative integer of any size, 32 bits a limb, least significant
+// first; just what the conversion needs.
+class Grande {
+ public:
+  explicit Grande(std::uint32_t v = 0) {
+    if (v != 0) d_.push_back(v);
+  }
+
+  bool Cero() const { return d_.empty(); }
+
+  // Number of bits, 0 for zero.
+  int Bits() const {
+    if (d_.empty()) return 0;
+    int n = 32 * static_cast<int>(d_.size() - 1);
+    for (std::uint32_t top = d_.back(); top != 0; top >>= 1) ++n;
+    return n;
+  }
+
+  // this = this * m + a
+  void MulSuma(std::uint32_t m, std::uint32_t a) {
+    std::uint64_t lleva = a;
+    for (std::uint32_t& x : d_) {
+      lleva += static_cast<std::uint64_t>(x) * m;
+      x = static_cast<std::uint32_t>(lleva);
+      lleva >>= 32;
+    }
+    if (lleva != 0) d_.push_back(static_cast<std::uint32_t>(lleva));
+  }
+
+  Grande Desplazado(int bits) const {
+    Grande r;
+    if (d_.empty()) return r;
+    const int limbs = bits / 32, resto = bits % 32;
+    r.d_.assign(static_cast<std::size_t>(limbs), 0);
+    std::uint32_t lleva = 0;
+    for (std::uint32_t x : d_) {
+      r.d_.push_back(resto == 0 ? x : (x << resto) | lleva);
+      lleva = resto == 0 ? 0 : x >> (32 - resto);
+    }
+    if (lleva != 0) r.d_.push_back(lleva);
+    return r;
+  }
+
+  friend int Compara(const Grande& a, const Grande& b) {
+    if (a.d_.size() != b.d_.size()) return a.d_.size() < b.d_.size() ? -1 : 1;
+    for (std::size_t i = a.d_.size(); i-- > 0;)
+      if (a.d_[i] != b.d_[i]) return a.d_[i] < b.d_[i] ? -1 : 1;
+    return 0;
+  }
+
+  // this -= b, for b no greater than this.
+  void Resta(const Grande& b) {
+    std::int64_t presta = 0;
+    for (std::size_t i = 0; i < d_.size(); ++i) {
+      std::int64_t v = static_cast<std::int64_t>(d_[i]) - presta -
+                       (i < b.d_.size() ? static_cast<std::int64_t>(b.d_[i]) : 0);
+      presta = v < 0 ? 1 : 0;
+      d_[i] = static_cast<std::uint32_t>(v + (presta << 32));
+    }
+    while (!d_.empty() && d_.back() == 0) d_.pop_back();
+  }
+
+ private:
+  std::vector<std::uint32_t> d_;
+};
+
+// Quotient of a / b, which the caller knows to be below 2^bits (bits <= 64),
+// with a left as the remainder.
+std::uint64_t Divide(Grande& a, const Grande& b, int bits) {
+  std::uint64_t q = 0;
+  for (int i = bits - 1; i >= 0; --i) {
+    const Grande parte = b.Desplazado(i);
+    if (Compara(parte, a) <= 0) {
+      a.Resta(parte);
+      q |= std::uint64_t{1} << i;
+    }
+  }
+  return q;
+}
+
+struct Formato {
+  int precision;  // significand bits, the leading one included
+  int sesgo;      // exponent bias
+  int maxExp;     // the all-ones exponent field
+  int bytes;
+};
+constexpr Formato kFormatos[] = {{24, 127, 255, 4}, {53, 1023, 2047, 8}, {64, 16383, 32767, 10}};
+
+void PonLE(unsigned char* b, int n, std::uint64_t v) {
+  for (int i = 0; i < n; ++i, v >>= 8) b[i] = static_cast<unsigned char>(v & 0xFF);
+}
+
+// Writes significand q (precision bits, leading one included; 0 for zero)
+// and biased exponent into the format's bytes.
+void Codifica(const Formato& f, std::uint64_t q, int exp, unsigned char* bytes) {
+  if (f.precision == 64) {
+    PonLE(bytes, 8, q);
+    PonLE(bytes + 8, 2, static_cast<std::uint64_t>(exp));
+    return;
+  }
+  const int fraccion = f.precision - 1;
+  const std::uint64_t bits = (static_cast<std::uint64_t>(exp) << fraccion) |
+                             (q & ((std::uint64_t{1} << fraccion) - 1));
+  PonLE(bytes, f.bytes, bits);
+}
+
+}  // namespace
+
+std::uint32_t Entero(std::string_view texto) {
+  std::uint32_t v = 0;
+  for (char c : texto) {
+    if (c < '0' || c > '9') break;
+    v = v * 10u + static_cast<std::uint32_t>(c - '0');
+  }
+  return v;
+}
+
+void Convierte(std::string_view texto, Flotante formato, unsigned char* bytes) {
+  const Formato& f = kFormatos[static_cast<int>(formato)];
+  std::memset(bytes, 0, static_cast<std::size_t>(f.bytes));
+
+  // The longest valid prefix as n / 10^decimales.
+  Grande n, d(1);
+  bool punto = false;
+  for (char c : texto) {
+    if (c == '.' && !punto) {
+      punto = true;
+      continue;
+    }
+    if (c < '0' || c > '9') break;
+    n.MulSuma(10, static_cast<std::uint32_t>(c - '0'));
+    if (punto) d.MulSuma(10, 0);
+  }
+  if (n.Cero()) return;
+
+  // e = floor(log2(n / d)) is one of two values; q = floor(n / d * 2^s)
+  // with s = precision - 1 - e then has exactly `precision` bits.
+  int e = (n.Bits() - 1) - (d.Bits() - 1);
+  std::uint64_t q = 0;
+  Grande a, b;
+  for (;;) {
+    const int s = f.precision - 1 - e;
+    a = s >= 0 ? n.Desplazado(s) : n;
+    b = s >= 0 ? d : d.Desplazado(-s);
+    q = Divide(a, b, f.precision);
+    if (q >> (f.precision - 1) != 0) break;
+    --e;
+  }
+  // Round to nearest, ties to even; a carry out makes the next power of two.
+  const int mitad = Compara(a.Desplazado(1), b);
+  if (mitad > 0 || (mitad == 0 && (q & 1) != 0)) {
+    const std::uint64_t tope = f.precision == 64 ? ~std::uint64_t{0}
+                                                 : (std::uint64_t{1} << f.precision) - 1;
+    if (q == tope) {
+      q = std::uint64_t{1} << (f.precision - 1);
+      ++e;
+    } else {
+      ++q;
+    }
+  }
+  const int exp = e + f.sesgo;
+  if (exp <= 0) return;  // below the normal range: zero
+  if (exp >= f.maxExp) {  // above it: infinity
+    Codifica(f, f.precision == 64 ? std::uint64_t{1} << 63 : 0, f.maxExp, bytes);
+    return;
+  }
+  Codifica(f, q, exp, bytes);
+}
+
+void Guarda(int tipo, std::string_view texto, int size, unsigned char* bytes) {
+  const int escalar = Escalar(tipo);
+  if (escalar <= 2) {
+    if (!EsArreglo(tipo)) {
+      if (!texto.empty()) bytes[0] = static_cast<unsigned char>(texto[0]);
+      return;
+    }
+    const std::size_t n = std::min(texto.size(), static_cast<std::size_t>(size > 0 ? size - 1 : 0));
+    std::memcpy(bytes, texto.data(), n);
+    return;
+  }
+  const int ancho = kTipos[escalar - 1].bytes;
+  for (int j = 0; j < size; ++j) {
+    const std::size_t coma = texto.find(',');
+    const std::string_view elemento = texto.substr(0, coma);
+    unsigned char* b = bytes + j * ancho;
+    if (escalar <= 7)
+      PonLE(b, ancho, Entero(elemento));
+    else
+      Convierte(elemento, static_cast<Flotante>(escalar - 8), b);
+    if (coma == std::string_view::npos) break;
+    texto.remove_prefix(coma + 1);
+  }
+}
+
+}  // namespace campos
+
+namespace programa {
+
+void MiembrosDesk::QueEs(char (&tipo)[14], char (&nume)[19], char (&arreglo)[10],
+                         const campos::Nodo* NAux) const {
+  using namespace campos;
+  std::snprintf(tipo, sizeof tipo, "%s", TipoDe(NAux->_tipo).nombre);
+  std::snprintf(arreglo, sizeof arreglo, "%s", EsArreglo(NAux->_tipo) ? "(ARREGLO)" : "");
+  const unsigned char* b = NAux->Bytes();
+  // The first element of an integer type, from its little-endian bytes.
+  std::uint32_t v = 0;
+  for (int i = std::min(TipoDe(NAux->_tipo).bytes, 4) - 1; i >= 0; --i) v = (v << 8) | b[i];
+  switch (Escalar(NAux->_tipo)) {
+    case 1:
+    case 2:
+      nume[0] = static_cast<char>(b[0]);
+      nume[1] = '\0';
+      break;
+    case 3:
+      std::snprintf(nume, sizeof nume, "%u", static_cast<unsigned>(v));
+      break;
+    case 4:
+    case 5:
+      std::snprintf(nume, sizeof nume, "%d", static_cast<int>(static_cast<std::int16_t>(v)));
+      break;
+    case 6:
+      std::snprintf(nume, sizeof nume, "%lu", static_cast<unsigned long>(v));
+      break;
+    case 7:
+      std::snprintf(nume, sizeof nume, "%ld", static_cast<long>(static_cast<std::int32_t>(v)));
+      break;
+    case 8:
+      std::snprintf(nume, sizeof nume, "numero flotante");
+      break;
+    case 9:
+      std::snprintf(nume, sizeof nume, "numero doble");
+      break;
+    default:
+      std::snprintf(nume, sizeof nume, "numero largo doble");
+  }
+}
+
+}  // namespace programa

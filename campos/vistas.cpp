@@ -1,0 +1,140 @@
+// Memoria, Pila, Estructura and Mensajes, their contents rebuilt from the
+// model each time, and the drawing of one memory block.
+#include "vistas.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "ventanas.h"
+
+using namespace utils;
+
+namespace campos {
+
+namespace {
+
+struct Ventana {
+  const char* titulo;
+  unsigned long estilo;
+  unsigned id;
+  int x, y, w, h;
+};
+constexpr Ventana kEstructura{"Estructura", 0x00FB, kVentanaEstructura, 1, 1, 34, 14};
+constexpr Ventana kMensajes{"Mensajes", 0x20FB, kVentanaMensajes, 1, 16, 34, 9};
+constexpr Ventana kMemoria{"Memoria", 0x00FB, kVentanaMemoria, 35, 2, 30, 23};
+constexpr Ventana kPila{"Pila", 0x00FB, kVentanaPila, 65, 2, 16, 23};
+
+CWnd* Abre(CDesk& d, const Ventana& v) { return d.Abre(v.titulo, v.estilo, v.id, v.x, v.y, v.w, v.h); }
+
+// Opens or raises the window and blanks its interior: the window to draw
+// into, now the active one, or null when it is minimised or could not be
+// made.
+CWnd* Limpia(CDesk& d, const Ventana& v) {
+  CWnd* w = Abre(d, v);
+  if (w == nullptr || w->iAlto <= 2) return nullptr;
+  for (int y = 1; y <= w->iAlto - 2; ++y)
+    for (int x = 1; x <= w->iAncho - 2; ++x) print(x, y, ' ', WHITE, BLUE, w->Contenido);
+  return w;
+}
+
+}  // namespace
+
+void Memoria(CDesk& d) {
+  CWnd* w = Limpia(d, kMemoria);
+  if (w == nullptr) return;
+  for (int i = 1; i <= tope; ++i) d.Blocks(pila[i], BLACK, 0, w->Contenido);
+  // Each field in its colour, from 2 to 15 and round again.
+  int color = GREEN;
+  for (const Nodo* n = d.NBase->Next; n != nullptr; n = n->Next) {
+    const unsigned char* b = n->Bytes();
+    for (int k = 0; k < n->_bytes; ++k)
+      d.Blocks(n->BLK[k], color, static_cast<char>(b[k]), w->Contenido);
+    color = color == WHITE ? GREEN : color + 1;
+  }
+}
+
+void Pila(CDesk& d) {
+  CWnd* w = Limpia(d, kPila);
+  if (w == nullptr) return;
+  int x = 1, y = 1;
+  for (int i = 1; i <= tope; ++i) {
+    char numero[12];
+    const int largo = std::snprintf(numero, sizeof numero, "%d", pila[i]);
+    print(x, y, numero, WHITE, BLUE, w->Contenido);
+    x += largo + 1;
+    if (x > w->iAncho - 3) {
+      x = 1;
+      ++y;
+    }
+  }
+}
+
+void Estructura(CDesk& d) {
+  CWnd* w = Limpia(d, kEstructura);
+  if (w == nullptr) return;
+  unsigned char* c = w->Contenido;
+  print(2, 2, "struct ", WHITE, BLUE, c);
+  print(9, 2, "NOMBRE ", YELLOW, BLUE, c);
+  print(16, 2, "{", WHITE, BLUE, c);
+  if (d.NBase->Next == nullptr) {
+    print(5, 3, "// Estructura vacia", LIGHTGRAY, BLUE, c);
+    print(2, 3, "};", WHITE, BLUE, c);
+    return;
+  }
+  int y = 3;
+  for (const Nodo* n = d.NBase->Next; n != nullptr; n = n->Next, ++y) {
+    const char* tipo = TipoDe(n->_tipo).nombre;
+    const int nombre = 4 + static_cast<int>(std::strlen(tipo)) + 1;
+    print(4, y, tipo, WHITE, BLUE, c);
+    print(nombre, y, n->_name, YELLOW, BLUE, c);
+    // From the name's last character, normally its trailing blank.
+    const int largo = static_cast<int>(std::strlen(n->_name));
+    int x = nombre + (largo > 0 ? largo - 1 : 0);
+    if (EsArreglo(n->_tipo)) {
+      char cuenta[12];
+      const int digitos = std::snprintf(cuenta, sizeof cuenta, "%d", n->_size);
+      print(x, y, '[', WHITE, BLUE, c);
+      print(x + 1, y, cuenta, LIGHTCYAN, BLUE, c);
+      print(x + 1 + digitos, y, ']', WHITE, BLUE, c);
+      x += digitos + 2;
+    }
+    print(x, y, ';', WHITE, BLUE, c);
+  }
+  print(2, y, "};", WHITE, BLUE, c);
+}
+
+void Mensajes(CDesk& d) { Abre(d, kMensajes); }
+
+void Refresca(CDesk& d) {
+  Memoria(d);
+  Pila(d);
+  Estructura(d);
+  MouseHide();
+  d.PintaActiva();
+  MouseShow();
+}
+
+}  // namespace campos
+
+namespace programa {
+
+void MiembrosDesk::Blocks(int Lugar, int Color, char Byte, unsigned char* screen) {
+  const CWnd& a = *static_cast<CDesk&>(*this).WndActiva;
+  const int Alto = a.iAlto - 2;
+  int x = a.iAncho - 15;
+  const int y0 = Alto + 1;
+  while (Lugar > Alto) {
+    x -= 15;
+    Lugar -= Alto;
+  }
+  const int y = y0 - Lugar;
+  const auto b = static_cast<unsigned char>(Byte);
+  for (int i = 0; i < 8; ++i) print(x + i, y, (b >> (7 - i)) & 1 ? '1' : '0', Color, BLUE, screen);
+  print(x + 8, y, '-', Color, BLUE, screen);
+  char hex[4];
+  std::snprintf(hex, sizeof hex, "%x", b);
+  print(x + 9, y, hex, Color, BLUE, screen);
+  print(x + 12, y, Byte, Color, BLUE, screen);
+}
+
+}  // namespace programa

@@ -1,0 +1,17 @@
+// The About box of every program.
+#include "acerca.h"
+
+#include "ventanas.h"
+
+using namespace utils;
+
+void AcercaDe(CDesk& d, std::span<const LineaAcerca> lineas) {
+  if (d.OnDlg == 1) return;
+  MouseHide();
+  CWnd* a = d.Abre("Acerca de...", 0x3204, ID_DIALOGO, 20, 6, 40, 12);
+  if (a == nullptr) return;
+  for (const LineaAcerca& l : lineas) print(l.x, l.y, l.texto, l.color, LIGHTGRAY, a->Contenido);
+  a->PaintWindow(Pantalla());
+  MouseShow();
+  d.OnDlg = 1;
+}

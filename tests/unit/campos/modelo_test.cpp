@@ -1,0 +1,285 @@
+// The simulated memory: the free-block stack as fields take and give back
+// blocks, a field's value storage, the conversions of value texts into the
+// machine's representations, and the texts the consult dialog shows.
+#include <cfloat>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "campos_fixture.h"
+#include "valor.h"
+
+using namespace campos;
+
+namespace {
+
+std::vector<int> Pila() { return std::vector<int>(pila + 1, pila + 1 + tope); }
+std::vector<int> Bloques(const Nodo& n) { return std::vector<int>(n.BLK, n.BLK + n._bytes); }
+std::vector<int> Descendente(int desde, int hasta) {
+  std::vector<int> v;
+  for (int i = desde; i >= hasta; --i) v.push_back(i);
+  return v;
+}
+
+// Bytes as "00 00 80 3f".
+std::string Hex(const unsigned char* b, int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) {
+    char h[4];
+    std::snprintf(h, sizeof h, "%s%02x", i == 0 ? "" : " ", b[i]);
+    s += h;
+  }
+  return s;
+}
+
+// The bytes of a floating format.
+int Ancho(Flotante f) { return f == Flotante::kSimple ? 4 : f == Flotante::kDoble ? 8 : 10; }
+
+using Pila_ = CamposTest;
+
+// The desktop's chain head frees every block: 60 down to 1, the first
+// handed out being 1.
+TEST_F(Pila_, StartsWithEveryBlockFreeInDescendingOrder) {
+  EXPECT_EQ(tope, 60);
+  EXPECT_EQ(pila[0], 0);
+  EXPECT_EQ(Pila(), Descendente(60, 1));
+  EXPECT_EQ(desk->NBase->Next, nullptr);
+  EXPECT_EQ(desk->NTope, desk->NBase);
+  EXPECT_EQ(desk->Campos, 0);
+  EXPECT_EQ(desk->CamposOld, 1);
+  EXPECT_EQ(desk->Mem, 0);
+  EXPECT_EQ(desk->NBase->_tipo, 0);
+  EXPECT_EQ(desk->NBase->BLK, nullptr);
+  EXPECT_EQ(desk->NBase->Bytes(), nullptr);
+}
+
+// Fields take the smallest free blocks in ascending order and give them
+// back in reverse; the ordering pass keeps the stack descending.
+TEST_F(Pila_, FieldsTakeTheSmallestFreeBlocksAndGiveThemBack) {
+  Nodo* entero = Agrega(4, "a ", 1);
+  EXPECT_EQ(Bloques(*entero), (std::vector<int>{1, 2}));
+  EXPECT_EQ(tope, 58);
+  Nodo* caracter = Agrega(2, "b ", 1);
+  EXPECT_EQ(Bloques(*caracter), (std::vector<int>{3}));
+  desk->Borra(1);  // the int
+  EXPECT_EQ(pila[tope], 1);
+  EXPECT_EQ(pila[tope - 1], 2);
+  Nodo* largo = Agrega(7, "c ", 1);
+  EXPECT_EQ(Bloques(*largo), (std::vector<int>{1, 2, 4, 5}));
+  EXPECT_EQ(Pila(), Descendente(60, 6));
+  ExpectModelo();
+}
+
+// Blocks 7, 3, 9 go back onto the stack, which the ordering pass makes
+// descending again.
+TEST_F(Pila_, ReleaseOrdersTheStackAgain) {
+  {
+    Nodo n(4, "x ", 3, 3);
+    ASSERT_TRUE(n.IsOK());
+    EXPECT_EQ(Bloques(n), (std::vector<int>{1, 2, 3}));
+    n.BLK[0] = 7, n.BLK[1] = 3, n.BLK[2] = 9;
+    // The stack as if those three had been taken.
+    tope = 0;
+    for (int b = 60; b >= 1; --b)
+      if (b != 7 && b != 3 && b != 9) pila[++tope] = static_cast<std::int16_t>(b);
+  }
+  EXPECT_EQ(Pila(), Descendente(60, 1));
+}
+
+// The field constructor keeps at most 18 characters of the name, and takes
+// nothing without memory for its block list, or when too few are free.
+TEST_F(Pila_, NamesAreCutAndAFieldWithoutBlocksTakesNone) {
+  Nodo largo(1, "abcdefghijklmnopqrstuvwxy ", 1, 1);
+  EXPECT_STREQ(largo._name, "abcdefghijklmnopqr");
+  EXPECT_EQ(largo._size, 1);
+  EXPECT_EQ(largo._bytes, 1);
+  EXPECT_EQ(largo._tipo, 1);
+
+  hl.failAllocation(1);
+  Nodo sin(9, "d ", 1, 8);
+  EXPECT_FALSE(sin.IsOK());
+  EXPECT_EQ(tope, 59);
+  Nodo demasiado(20, "e ", 6, 60);
+  EXPECT_FALSE(demasiado.IsOK());
+  EXPECT_EQ(tope, 59);
+}
+
+// Exactly the pointer of the scalar type holds the value, zeroed; it can
+// be handed over, and without memory nothing is held.
+TEST_F(Pila_, ValueStorageUnderTheMatchingPointer) {
+  for (int t = 1; t <= 10; ++t) {
+    SCOPED_TRACE(t);
+    Valores v;
+    ASSERT_TRUE(v.Reserva(t, 3));
+    const void* punteros[] = {v.Valor1, v.Valor2, v.Valor3, v.Valor4, v.Valor5,
+                              v.Valor6, v.Valor7, v.Valor8, v.Valor9, v.Valor10};
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(punteros[i - 1] != nullptr, i == t) << i;
+    EXPECT_EQ(static_cast<const void*>(v.Bytes()), punteros[t - 1]);
+    for (int k = 0; k < 3 * kTipos[t - 1].bytes; ++k) EXPECT_EQ(v.Bytes()[k], 0) << k;
+    Valores otro;
+    v.Pasa(otro);
+    EXPECT_EQ(v.Bytes(), nullptr);
+    EXPECT_EQ(static_cast<const void*>(otro.Bytes()), punteros[t - 1]);
+  }
+  Valores v;
+  hl.failAllocation(1);
+  EXPECT_FALSE(v.Reserva(4, 2));
+  EXPECT_EQ(v.Bytes(), nullptr);
+  EXPECT_EQ(sizeof(Elemento<Extendido, 10>), 10u);
+}
+
+// A value text stored as its type's elements, little-endian, with missing
+// elements 0 and elements beyond the count dropped.
+TEST(Guarda, StoresTheMachineRepresentation) {
+  struct Case {
+    int tipo;
+    const char* texto;
+    int size;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {1, "A", 1, "41"},
+      {2, "7", 1, "37"},
+      {12, "hola", 5, "68 6f 6c 61 00"},
+      {11, "ab", 5, "61 62 00 00 00"},
+      {12, "abcdef", 4, "61 62 63 00"},  // never more than size - 1
+      {3, "40000", 1, "40 9c"},
+      {4, "40000", 1, "40 9c"},
+      {5, "65535", 1, "ff ff"},
+      {4, "65536", 1, "00 00"},
+      {6, "4294967295", 1, "ff ff ff ff"},
+      {7, "4294967296", 1, "00 00 00 00"},
+      {7, "123456789012345678901234567890", 1, "d2 0a 3f 4e"},  // read whole, low 32 bits
+      {7, "", 1, "00 00 00 00"},
+      {14, "1,2,3", 3, "01 00 02 00 03 00"},
+      {14, "1,2", 3, "01 00 02 00 00 00"},
+      {14, "1,2,3,4", 3, "01 00 02 00 03 00"},
+      {14, ",5", 2, "00 00 05 00"},
+      {14, "", 2, "00 00 00 00"},
+      {16, "1,,2", 3, "01 00 00 00 00 00 00 00 02 00 00 00"},
+      {8, "1", 1, "00 00 80 3f"},
+      {8, "0.1", 1, "cd cc cc 3d"},
+      {18, "1.5,2.25,3", 3, "00 00 c0 3f 00 00 10 40 00 00 40 40"},
+      {9, "0.1", 1, "9a 99 99 99 99 99 b9 3f"},
+      {9, "2.5.7", 1, "00 00 00 00 00 00 04 40"},  // the longest valid prefix
+      {9, ".", 1, "00 00 00 00 00 00 00 00"},
+      {10, "1", 1, "00 00 00 00 00 00 00 80 ff 3f"},
+      {10, "0.1", 1, "cd cc cc cc cc cc cc cc fb 3f"},
+      {10, "0", 1, "00 00 00 00 00 00 00 00 00 00"},
+      {10, "3", 1, "00 00 00 00 00 00 00 c0 00 40"},
+      {20, "0.5,,2", 3,
+       "00 00 00 00 00 00 00 80 fe 3f 00 00 00 00 00 00 00 00 00 00 "
+       "00 00 00 00 00 00 00 80 00 40"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.tipo) + " \"" + c.texto + "\"");
+    const int n = TipoDe(c.tipo).bytes * c.size;
+    std::vector<unsigned char> b(static_cast<std::size_t>(n) + 4, 0xEE);
+    std::fill(b.begin(), b.begin() + n, 0);
+    Guarda(c.tipo, c.texto, c.size, b.data());
+    EXPECT_EQ(Hex(b.data(), n), c.bytes);
+    for (int k = n; k < n + 4; ++k) EXPECT_EQ(b[static_cast<std::size_t>(k)], 0xEE) << "past the value";
+  }
+}
+
+// The nearest value, ties to even, for texts whose rounding is hard: the
+// ones that sit exactly halfway and those just beside it.
+TEST(Convierte, RoundsToNearestTiesToEven) {
+  struct Case {
+    const char* texto;
+    Flotante f;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"16777217", Flotante::kSimple, "00 00 80 4b"},  // halfway: to even, down
+      {"16777219", Flotante::kSimple, "02 00 80 4b"},  // halfway: to even, up
+      {"16777217.000001", Flotante::kSimple, "01 00 80 4b"},
+      {"9007199254740993", Flotante::kDoble, "00 00 00 00 00 00 40 43"},
+      {"9007199254740995", Flotante::kDoble, "02 00 00 00 00 00 40 43"},
+      {"36893488147419103234", Flotante::kExtendido, "00 00 00 00 00 00 00 80 40 40"},
+      {"36893488147419103238", Flotante::kExtendido, "02 00 00 00 00 00 00 80 40 40"},
+      {"36893488147419103235", Flotante::kExtendido, "01 00 00 00 00 00 00 80 40 40"},
+      // Just below 2^64: all ones rounds up into the next power of two.
+      {"18446744073709551615.9", Flotante::kExtendido, "00 00 00 00 00 00 00 80 3f 40"},
+      // The smallest and the largest a 30-character text can give.
+      {"0.00000000000000000000000000001", Flotante::kExtendido, "3e 3b 9a 35 f5 f7 d2 ca 9e 3f"},
+      {"999999999999999999999999999999", Flotante::kSimple, "ca f2 49 71"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.texto);
+    unsigned char b[10] = {};
+    Convierte(c.texto, c.f, b);
+    EXPECT_EQ(Hex(b, Ancho(c.f)), c.bytes);
+  }
+}
+
+// Against the C library, which rounds decimal texts correctly, on random
+// texts of the shape the dialog takes: the host's float and double, and its
+// long double where that is the x87 format.
+TEST(Convierte, AgreesWithTheCLibrary) {
+  std::mt19937 rng(7);
+  for (int i = 0; i < 20000; ++i) {
+    std::string t;
+    const int largo = 1 + static_cast<int>(rng() % 30);
+    const int punto = static_cast<int>(rng() % static_cast<unsigned>(largo + 1));
+    for (int k = 0; k < largo; ++k) t += k == punto ? '.' : static_cast<char>('0' + rng() % 10);
+    SCOPED_TRACE(t);
+    // The host's value of a type, as its bytes, against ours.
+    const auto compara = [&t](Flotante f, auto valor) -> std::string {
+      unsigned char nuestro[10], suyo[sizeof valor];
+      Convierte(t, f, nuestro);
+      std::memcpy(suyo, &valor, sizeof valor);
+      const std::string a = Hex(nuestro, Ancho(f)), b = Hex(suyo, Ancho(f));
+      return a == b ? "" : "ours " + a + ", the C library's " + b;
+    };
+    ASSERT_EQ(compara(Flotante::kSimple, std::strtof(t.c_str(), nullptr)), "");
+    ASSERT_EQ(compara(Flotante::kDoble, std::strtod(t.c_str(), nullptr)), "");
+    if constexpr (LDBL_MANT_DIG == 64) {
+      ASSERT_EQ(compara(Flotante::kExtendido, std::strtold(t.c_str(), nullptr)), "");
+    }
+  }
+}
+
+using QueEs = CamposTest;
+
+// The type name, the first element's text and the array mark, by type;
+// the 16-bit pattern of 40000 reads as -25536 in an int.
+TEST_F(QueEs, GivesTypeValueAndArrayMark) {
+  struct Case {
+    int tipo;
+    const char* texto;
+    int size;
+    const char* nombre;
+    const char* valor;
+  };
+  const Case cases[] = {
+      {1, "A", 1, "unsigned char", "A"},
+      {11, "xyz", 4, "unsigned char", "x"},
+      {2, "7", 1, "char", "7"},
+      {12, "hola", 5, "char", "h"},
+      {3, "40000", 1, "unsigned int", "40000"},
+      {4, "40000", 1, "int", "-25536"},
+      {15, "32768,1", 2, "short int", "-32768"},
+      {6, "4294967295", 1, "unsigned long", "4294967295"},
+      {7, "2147483648", 1, "long", "-2147483648"},
+      {17, "5,6", 2, "long", "5"},
+      {8, "1.5", 1, "float", "numero flotante"},
+      {19, "2", 1, "double", "numero doble"},
+      {10, "3", 1, "long double", "numero largo doble"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tipo);
+    Nodo* n = Agrega(c.tipo, "v ", c.size, c.texto);
+    char tipo[14], nume[19], arreglo[10];
+    desk->QueEs(tipo, nume, arreglo, n);
+    EXPECT_STREQ(tipo, c.nombre);
+    EXPECT_STREQ(nume, c.valor);
+    EXPECT_STREQ(arreglo, c.tipo > 10 ? "(ARREGLO)" : "");
+    desk->Borra(1);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,242 @@
+// Long random use of campos through the real event loop and its three
+// dialogs: the user of paseo.h at the desktop, with F2, F3, F4 and F7 more
+// often; inside a dialog, type texts (valid and not), names, values and
+// numbers, Enter, Backspace, Esc, keys without a character, and clicks
+// inside and outside it; now and then an allocation refused. The watcher
+// checks every event, inside the dialogs too, where the program waits for
+// the next key. A walk is fixed by its seed.
+//
+// The short walks run with the tests. The long walk is disabled there; it
+// runs on its own (`make soak`) and prints what it went through:
+//   SOAK_EVENTOS   events in all (1000000 by default)
+//   SOAK_SEMILLA   first seed (1001 by default); each seed walks 50000 events
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "paseo.h"
+#include "vigia.h"
+
+namespace {
+
+using vigia::Cambio;
+
+struct Cifras : Eventos {
+  long enDialogo = 0, rechazos = 0, finales = 0, pitidos = 0;
+  std::array<long, 4> dialogos{};  // new, consult, delete, the consult view
+  std::array<long, 4> cambios{};
+  long camposMax = 0, memMax = 0;
+};
+
+constexpr const char* kTipos[] = {
+    "int",        "char",          "unsigned char", "unsigned int", "short int",   "unsigned long",
+    "long",       "float",         "double",        "long double",  "int[3]",      "char []",
+    "char[6]",    "long double [2]", "float[4]",    "double [ 2 ]", "unsigned char[5]",
+    "long [3",    "short int [2]", "unsigned long[2]", "INT[2]",    "Char [0]",    "int [0]",
+    "int []",     "int [5a]",      "int [[2]",      "int [2]]",     "xyz",         "int ",
+    "char [1234]", "[5]",          "float [2] abc", "int[7",        "double[8]",
+};
+constexpr const char* kValores[] = {"7",   "40000", "1.5", "1,2,3", ",5",  "hola", "x",  "0.1",
+                                    ",",   "a b;", "123456789012", ".5.5", "9,,9", "Z", "3.25,",
+                                    "65535", "2.5,0.125,8"};
+
+class Paseo : public Caminante {
+ public:
+  using Caminante::Caminante;
+
+  // Walks `eventos` events; false at the first check that fails.
+  bool Corre(long eventos, Cifras& c) {
+    eventos_ = eventos;
+    c_ = &c;
+    Empieza();
+    for (e_ = 0; e_ < eventos_ && !::testing::Test::HasFailure();) {
+      Arma();
+      Genera(*s_, c);
+      dialogo_ = nullptr;
+      const bool sigue = s_->Run() != 0;
+      Cuenta();
+      if (!sigue) {
+        // The program ended (Alt+X, "Cerrar programa", Alt+F3 with no
+        // window): the user starts it again.
+        ++c.finales;
+        Empieza();
+        continue;
+      }
+      Revisa(false);
+    }
+    s_.reset();
+    if (!::testing::Test::HasFailure()) return true;
+    ADD_FAILURE() << "seed " << semilla_ << ", event " << e_;
+    return false;
+  }
+
+ private:
+  void Empieza() {
+    s_.reset();
+    s_ = std::make_unique<Sesion>();
+    s_->Run();
+    s_->barra = s_->Pantalla();
+    Conoce(*s_);
+    modelo_ = vigia::Lee(*s_->desk);
+    libres_ = vigia::Libres();
+    // A dialog waits for the next key: there the walk checks the last
+    // event and gives the next one, or leaves the dialog once it is done.
+    s_->hl->onIdle = [this] {
+      Cuenta();
+      if (e_ >= eventos_ || ::testing::Test::HasFailure()) {
+        s_->hl->key(utils::KEY_ESC, 27);
+        return;
+      }
+      Revisa(true);
+      Arma();
+      EnDialogo();
+    };
+  }
+
+  // An allocation refused now and then, counted from the event's start.
+  void Arma() {
+    armada_ = Pick(100) == 0 ? 1 + Pick(4) : 0;
+    s_->hl->failAllocation(armada_);
+    pedidas_ = s_->hl->allocations;
+    pitidos_ = s_->hl->beeps;
+  }
+
+  // The event is over: what it did.
+  void Cuenta() {
+    plat::Headless& hl = *s_->hl;
+    c_->rechazos += armada_ > 0 && hl.allocations - pedidas_ >= armada_;
+    hl.failAllocation(0);
+    armada_ = 0;
+    c_->pitidos += hl.beeps - pitidos_;
+    pitidos_ = hl.beeps;
+    ++c_->eventos;
+    ++e_;
+  }
+
+  void Revisa(bool enDialogo) {
+    const Cambio k = vigia::Revisa(*s_, modelo_, libres_, pulsado_, enDialogo);
+    ++c_->cambios[static_cast<std::size_t>(k)];
+    c_->camposMax = std::max<long>(c_->camposMax, s_->desk->Campos);
+    c_->memMax = std::max<long>(c_->memMax, s_->desk->Mem);
+  }
+
+  void Tecla(plat::Headless& hl) override {
+    static const std::vector<unsigned char> kCampos = {utils::KEY_F2, utils::KEY_F3, utils::KEY_F4,
+                                                       utils::KEY_F7};
+    if (Pick(3) == 0)
+      hl.key(De(kCampos));
+    else
+      Caminante::Tecla(hl);
+  }
+
+  template <std::size_t N>
+  const char* Uno(const char* const (&v)[N]) {
+    return v[static_cast<std::size_t>(Pick(static_cast<int>(N)))];
+  }
+
+  // Text for the step the dialog is in: its type, name or value, a field's
+  // number, or any key for the consult view; sometimes capitals or junk.
+  std::string Texto(const CWnd& w) {
+    const std::string titulo = w.Name;
+    const auto fila = [&w](int y) { return w.Contenido[plat::cellOffset(2, y)] == 'E'; };
+    std::string t;
+    if (titulo == "Consulta:") return std::string(1, static_cast<char>('a' + Pick(26)));
+    if (titulo != "Nuevo dato (ESC aborta)") {
+      t = std::to_string(Pick(s_->desk->Campos + 2));
+      if (Pick(5) == 0) t = "0" + t;
+    } else if (fila(8)) {
+      t = Uno(kValores);
+    } else if (fila(5)) {
+      const int n = Pick(4) == 0 && !modelo_.empty() ? -1 : 1 + Pick(20);
+      if (n < 0)
+        t = modelo_[static_cast<std::size_t>(Pick(static_cast<int>(modelo_.size())))].nombre;
+      else
+        for (int i = 0; i < n; ++i) t += static_cast<char>((Pick(4) == 0 ? 'A' : 'a') + Pick(26));
+    } else {
+      t = Uno(kTipos);
+    }
+    if (Pick(10) == 0) t += static_cast<char>(32 + Pick(95));
+    return t;
+  }
+
+  // One event in the open dialog.
+  void EnDialogo() {
+    plat::Headless& hl = *s_->hl;
+    const CWnd& w = *s_->desk->WndActiva;
+    const std::string titulo = w.Name;
+    if (dialogo_ != &w || titulo != visto_) {
+      ++c_->dialogos[titulo[0] == 'N' ? 0 : titulo == "Consulta:" ? 3 : titulo[0] == 'C' ? 1 : 2];
+      dialogo_ = &w;
+      visto_ = titulo;
+    }
+    ++c_->enDialogo;
+    const int r = Pick(100);
+    if (r < 3) {
+      hl.key(utils::KEY_ESC, 27);
+    } else if (r < 6) {
+      // A click outside: the dialog is at columns 20 to 60, rows 6 to 17.
+      const int x = Pick(2) == 0 ? 1 + Pick(19) : 61 + Pick(20);
+      hl.mouse(x, 1 + Pick(25), true);
+      hl.mouse(x, 1 + Pick(25), false);
+    } else if (r < 10) {
+      const int x = w.iX + Pick(w.iAncho), y = w.iY + Pick(w.iAlto);
+      hl.mouse(x, y, true);
+      hl.mouse(x, y, false);
+    } else if (r < 14) {
+      hl.key(static_cast<unsigned char>(utils::KEY_F1 + Pick(10)));
+    } else if (r < 24) {
+      hl.key(campos_prueba::kRetroceso, 8);
+    } else if (r < 40) {
+      campos_prueba::Enter(hl);
+    } else {
+      campos_prueba::Teclea(hl, Texto(w));
+      if (Pick(2) == 0) campos_prueba::Enter(hl);
+    }
+    ++c_->teclas;
+  }
+
+  std::unique_ptr<Sesion> s_;
+  vigia::Campos modelo_;
+  std::vector<int> libres_;
+  Cifras* c_ = nullptr;
+  long e_ = 0, eventos_ = 0;
+  long armada_ = 0, pedidas_ = 0;
+  int pitidos_ = 0;
+  const CWnd* dialogo_ = nullptr;  // the dialog seen last, and its title
+  std::string visto_;
+};
+
+constexpr Caminata kCaminatas[] = {{1, 6000}, {2, 6000}, {3, 6000}, {4, 6000}};
+
+TEST(Soak, RandomUseKeepsCamposCoherent) {
+  Cifras c;
+  for (const Caminata& w : kCaminatas) {
+    if (!Paseo(w.semilla).Corre(w.eventos, c)) return;
+  }
+  // The walks reach what they are meant to test.
+  EXPECT_GT(c.finales, 0);
+  EXPECT_GT(c.rechazos, 0);
+  for (long n : c.dialogos) EXPECT_GT(n, 0);
+  EXPECT_GT(c.cambios[static_cast<std::size_t>(Cambio::kNuevo)], 0);
+  EXPECT_GT(c.cambios[static_cast<std::size_t>(Cambio::kBorrado)], 0);
+  EXPECT_GE(c.memMax, 30);
+}
+
+TEST(Soak, DISABLED_Largo) {
+  Cifras c;
+  CaminaLargo("campos", c, [&c](unsigned semilla, long eventos) {
+    return Paseo(semilla).Corre(eventos, c);
+  });
+  std::printf("  events    presses %ld, drag steps %ld, releases %ld, keys %ld (%ld in dialogs)\n",
+              c.pulsaciones, c.arrastres, c.sueltas, c.teclas, c.enDialogo);
+  std::printf("  dialogs   new %ld, consult %ld, delete %ld, consult views %ld\n", c.dialogos[0],
+              c.dialogos[1], c.dialogos[2], c.dialogos[3]);
+  std::printf("  fields    added %ld, deleted %ld; at most %ld fields and %ld bytes\n",
+              c.cambios[static_cast<std::size_t>(Cambio::kNuevo)],
+              c.cambios[static_cast<std::size_t>(Cambio::kBorrado)], c.camposMax, c.memMax);
+  std::printf("  beeps %ld; program ends %ld; allocations refused %ld\n", c.pitidos, c.finales,
+              c.rechazos);
+}
+
+}  // namespace

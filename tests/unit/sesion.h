@@ -1,0 +1,76 @@
+// One life of a program on a headless platform of its own, started as main
+// starts it: what the random walks and the out-of-memory sweeps drive, and
+// the menu's coherence they check after each step.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "arranque.h"
+#include "fixture.h"
+#include "headless.h"
+
+class Sesion {
+ public:
+  // `falla`: the allocation, counted from start-up, that is refused (0: none).
+  explicit Sesion(long falla = 0) : hl(std::make_unique<plat::Headless>()) {
+    plat::install(hl.get());
+    ResetMouseState();
+    desk = std::make_unique<CDesk>();
+    fondo = Pantalla();
+    hl->failAllocation(falla);
+    base = hl->allocations;
+    arranque::Inicia(*desk);
+    barra = Pantalla();
+    hl->spinLimit = 100000;
+  }
+  ~Sesion() {
+    desk.reset();
+    plat::install(nullptr);
+  }
+  Sesion(const Sesion&) = delete;
+  Sesion& operator=(const Sesion&) = delete;
+
+  // The passes the program runs before it sleeps; 0 when it ended.
+  unsigned char Run() { return arranque::Pasadas(*desk); }
+  Buffer Pantalla() const { return ScreenOf(*hl); }
+  // Allocations asked for since start-up began.
+  long Pedidas() const { return hl->allocations - base; }
+
+  std::unique_ptr<plat::Headless> hl;  // outlives the desktop
+  std::unique_ptr<CDesk> desk;
+  Buffer fondo;  // the desktop before any window opened
+  Buffer barra;  // the screen right after start-up: its bar and status line
+  long base = 0;
+};
+
+// The menu in one of its three states (its window checked by
+// ExpectDesktopInPlace). At rest with the button up an active menu is held
+// for the keyboard; with the button held it follows the mouse.
+inline void ExpectMenuCoherente(const Sesion& s, bool pulsado) {
+  const CDesk& d = *s.desk;
+  if (d.OnMenu == 0) {
+    ASSERT_EQ(d.MenuActive, nullptr);
+    ASSERT_EQ(d.MenuParent, nullptr);
+    ASSERT_EQ(d.ActiveMenuItem, 0);
+    ASSERT_EQ(d.ParentMenuItem, 0);
+    const Buffer ahora = s.Pantalla();
+    ASSERT_TRUE(ahora.LooksLike(s.barra, 1, 1)) << "the bar is not as it was";
+    ASSERT_TRUE(ahora.LooksLike(s.barra, plat::kRows, plat::kRows))
+        << "the status line is not as it was";
+    return;
+  }
+  ASSERT_EQ(d.LOCK, pulsado ? 0 : 1) << "menu mode does not match the button";
+  if (d.ParentMenuItem != 0) {
+    ASSERT_NE(d.MenuParent, nullptr);
+    ASSERT_EQ(d.MenuParent->_nID, d.ParentMenuItem);
+    ASSERT_EQ(d.MenuParent->_nLevel, 1);
+  }
+  if (d.ActiveMenuItem != 0) {
+    ASSERT_NE(d.MenuActive, nullptr);
+    ASSERT_EQ(d.MenuActive->_nID, d.ActiveMenuItem);
+    ASSERT_EQ(d.MenuActive->nParent, d.ParentMenuItem);
+  }
+}
+
