@@ -39,6 +39,15 @@ namespace {
 // What a signal handler needs to give the terminal back. Filled before the
 // terminal is taken; read by handlers with async-signal-safe calls only.
 
+// Ends whatever the terminal took last half sent: CAN cancels an escape
+// sequence, and in UTF-8 three continuation bytes before it complete a
+// character cut inside its bytes (some decoders, libvterm's among them,
+// keep a cut character across the controls that follow and garble the
+// next text with it). Outside a cut character they show as replacement
+// glyphs on cells that are drawn again or left with the alternate screen.
+constexpr char kCancelaUtf8[] = "\x80\x80\x80\x18";
+constexpr char kCancela[] = "\x18";
+
 struct Rescue {
   int in = -1;
   int out = -1;  // a non-blocking file of the terminal's own, or standard output
@@ -47,6 +56,8 @@ struct Rescue {
   std::size_t mouseOffLen = 0;
   char restore[512]{};
   std::size_t restoreLen = 0;
+  const char* cancel = kCancela;  // what ends output given up half sent
+  std::size_t cancelLen = 1;
   int wake = -1;  // write end of the self-pipe
 };
 
@@ -56,8 +67,6 @@ volatile std::sig_atomic_t owned = 0;  // the terminal is in our modes
 // last may end inside a sequence.
 volatile std::sig_atomic_t cut = 0;
 
-// Cancels an unfinished sequence; outside one, terminals ignore it.
-constexpr char kCan = 0x18;
 
 // End the program with 128 + their number.
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
@@ -117,12 +126,14 @@ bool sendOnTheWayOut(const char* p, std::size_t n) {
   constexpr int kWaitMs = 100;
   const bool wasCut = cut;
   cut = 1;
-  if ((!wasCut || writeWithin(&kCan, 1, kWaitMs)) && writeWithin(p, n, kWaitMs)) {
+  if ((!wasCut || writeWithin(rescue.cancel, rescue.cancelLen, kWaitMs)) &&
+      writeWithin(p, n, kWaitMs)) {
     cut = 0;
     return true;
   }
   tcflush(rescue.out, TCOFLUSH);
-  if (!writeWithin(&kCan, 1, kWaitMs) || !writeWithin(p, n, kWaitMs)) return false;
+  if (!writeWithin(rescue.cancel, rescue.cancelLen, kWaitMs) || !writeWithin(p, n, kWaitMs))
+    return false;
   cut = 0;
   return true;
 }
@@ -456,6 +467,8 @@ Terminal::Terminal(const TermInfo& ti, bool utf8, const termios& saved, long lon
     rescue.mouseOffLen = 0;
   }
   copyInto(rescue.restore, sizeof rescue.restore, rescue.restoreLen, restore);
+  rescue.cancel = utf8 ? kCancelaUtf8 : kCancela;
+  rescue.cancelLen = (utf8 ? sizeof kCancelaUtf8 : sizeof kCancela) - 1;
   rescue.in = STDIN_FILENO;
   // Output goes through a file of the terminal's own that never blocks, so
   // a terminal that stops reading holds up no signal; standard output's
@@ -558,7 +571,7 @@ void Terminal::flushIfDue() {
 bool Terminal::send(std::string_view bytes, bool mayDrop) {
   const bool wasCut = cut;
   cut = 1;
-  if (wasCut && !sendPart(std::string_view(&kCan, 1), mayDrop)) return false;
+  if (wasCut && !sendPart(std::string_view(rescue.cancel, rescue.cancelLen), mayDrop)) return false;
   if (!sendPart(bytes, mayDrop)) return false;
   cut = 0;
   return true;
