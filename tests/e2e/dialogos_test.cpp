@@ -79,8 +79,9 @@ TEST(Dialogo, AFormTypedTabbedAndAccepted) {
 TEST(Dialogo, MessageBoxesDismissedByEachKey) {
   Term t(conDialogo({"mensajes"}));
   ASSERT_TRUE(waitShown(t, "Primer mensaje."));
-  EXPECT_EQ(t.text(10, 25, 71), std::string(71, ' '));
-  EXPECT_TRUE(contains(t.text(2, 25, 8), ":"));
+  EXPECT_TRUE(t.waitFor("the clock alone on the status line", [&] {
+    return contains(t.text(2, 25, 8), ":") && t.text(10, 25, 71) == std::string(71, ' ');
+  }));
   t.type("x");
   t.key(Key::F1);
   t.key(Key::Up);
