@@ -260,7 +260,10 @@ void Writer::render(const unsigned char* cells, const CursorRequest& cursor, std
     out += caps_.clear;
     row_ = col_ = 0;
     full_ = false;
-  } else if (std::memcmp(cells, shown_.data(), shown_.size()) == 0) {
+  } else if (std::memcmp(cells, asked_.data(), asked_.size()) == 0 &&
+             (cursorCell_ < 0 || shown_[static_cast<std::size_t>(cursorCell_) + 1] ==
+                                     cells[cursorCell_ + 1])) {
+    // Nothing changed, and the cell under a visible cursor is exact.
     applyCursor(cursor, cells, out);
     return;
   }
@@ -287,6 +290,7 @@ void Writer::render(const unsigned char* cells, const CursorRequest& cursor, std
       shown_[i + 1] = attr;
     }
   }
+  std::memcpy(asked_.data(), cells, asked_.size());
   applyCursor(cursor, cells, out);
 }
 

@@ -84,6 +84,9 @@ class Writer {
   Caps caps_;
   cp437::GlyphTable glyphs_;
   std::array<unsigned char, kCellBytes> shown_{};
+  // The cells the last render was asked for: when they come again, nothing
+  // has to be sent (shown_ may differ from them in a blank's foreground).
+  std::array<unsigned char, kCellBytes> asked_{};
   int cols_ = kCols, rows_ = kRows;
   bool full_ = true;     // clear and draw every cell next time
   bool notice_ = false;  // the too-small notice is on the screen
