@@ -173,9 +173,15 @@ void KeyDecoder::addKeyString(std::string_view bytes, Key key) {
 
 void KeyDecoder::setHighBytes(const std::array<char32_t, 128>& chars) { high_ = chars; }
 
-long long KeyDecoder::deadline() const {
-  return kept_.empty() ? -1 : keptAt_ + escDelay_;
+long long KeyDecoder::keptDelay() const {
+  if (kept_.empty()) return 0;
+  // An Esc alone or with one byte may be a key of its own or Alt with one;
+  // anything longer can only be the start of something longer.
+  const bool dudoso = static_cast<unsigned char>(kept_[0]) == kEsc && kept_.size() <= 2;
+  return dudoso ? escDelay_ : std::max(escDelay_, kSequenceDelayMs);
 }
+
+long long KeyDecoder::deadline() const { return kept_.empty() ? -1 : keptAt_ + keptDelay(); }
 
 void KeyDecoder::feed(std::string_view bytes, long long nowMs, std::vector<InputEvent>& out) {
   if (!kept_.empty() && nowMs >= deadline()) expire(nowMs, out);

@@ -20,11 +20,17 @@ using InputEvent = std::variant<Key, Mouse>;
 
 class KeyDecoder {
  public:
-  // How long an Esc (or an unfinished sequence) waits for the bytes that
+  // How long an Esc (or an Esc and one byte) waits for the bytes that
   // would complete it before it is settled on its own, unless the user
   // chose otherwise: too short to be felt, and a key the terminal sends in
   // one write never waits for it.
   static constexpr long long kEscDelayMs = 25;
+  // How long the rest of a sequence already begun (longer than an Esc and
+  // one byte, or a character cut inside its UTF-8 bytes) is waited for
+  // before what was kept is dropped, when the Esc delay is shorter: over a
+  // slow link a mouse report may come in pieces well apart. No key waits
+  // for it: a byte that cannot go on with the sequence ends it at once.
+  static constexpr long long kSequenceDelayMs = 400;
   // The delays a user may choose (ESCDELAY, see escDelayFrom).
   static constexpr long long kMinEscDelayMs = 1;
   static constexpr long long kMaxEscDelayMs = 1000;
@@ -57,6 +63,10 @@ class KeyDecoder {
 
   // When `expire` has something to settle, or -1 when nothing is kept.
   long long deadline() const;
+  // How long what is kept waits from its last piece: the Esc delay for an
+  // Esc alone or with one byte, the longer of it and kSequenceDelayMs for
+  // anything else; 0 when nothing is kept.
+  long long keptDelay() const;
 
   // Forgets the buttons the reports left held: their release will not be
   // reported (tracking was off meanwhile).

@@ -93,7 +93,10 @@ TEST_P(Input, LoneEscThenAltXExits) {
 }
 
 // A mouse report cut in two writes, as it arrives over a slow link, is
-// still one report: nothing of it is taken as keys.
+// still one report: nothing of it is taken as keys, and no button stays
+// held. Once more than the Esc and one byte came, the rest may come well
+// after the Esc delay; a cut right after them is an Esc or an Alt key
+// until the rest comes, so there a slow link needs a longer ESCDELAY.
 TEST_P(Input, MouseReportsSplitAcrossReadsAreNotGarbled) {
   // Inside the window that is active at start-up, where a click changes
   // nothing (the empty desktop in arboles).
@@ -101,13 +104,21 @@ TEST_P(Input, MouseReportsSplitAcrossReadsAreNotGarbled) {
   const std::string release = mouseReport(MouseAction::Release, 20, 10);
   for (std::size_t cut : {1u, 2u, 3u, 5u, 7u, 10u}) {
     SCOPED_TRACE("cut after " + escaped(press.substr(0, cut)));
-    Term t(fromShell(GetParam()));
+    Options o = fromShell(GetParam());
+    if (cut <= 2) o.env.emplace_back("ESCDELAY", "500");
+    Term t(o);
     ASSERT_TRUE(waitStarted(t, GetParam()));
-    for (const std::string& report : {press, release}) {
+    // Both reports cut, then the press whole and the release cut: a release
+    // lost would keep the button held and the keys waiting.
+    const auto sendCut = [&](const std::string& report) {
       t.send(report.substr(0, cut));
-      t.sleep(10ms);
+      t.sleep(100ms);
       t.send(report.substr(cut));
-    }
+    };
+    sendCut(press);
+    sendCut(release);
+    t.send(press);
+    sendCut(release);
     t.sleep(100ms);
     EXPECT_EQ(startProblem(t, GetParam()), "");
     t.alt('x');

@@ -132,7 +132,7 @@ struct Run {
       if (events.size() != before || decoder.keptBytes() != kept || decoder.deadline() != due)
         fail("an empty read acted before the deadline", typed);
     } else if (!bytes.empty() && decoder.keptBytes() != 0 &&
-               decoder.deadline() != now + KeyDecoder::kEscDelayMs) {
+               decoder.deadline() != now + decoder.keptDelay()) {
       // Each new piece gives what is kept the whole delay again.
       fail("a read did not restart the delay", typed);
     }
@@ -160,7 +160,7 @@ struct Run {
     const long long due = decoder.deadline();
     if (kept > kMaxKept) fail("too many bytes kept", typed);
     if ((kept == 0) != (due == -1)) fail("a deadline that disagrees with the bytes kept", typed);
-    if (due != -1 && (due <= now || due > now + KeyDecoder::kEscDelayMs))
+    if (due != -1 && (due <= now || due > now + KeyDecoder::kSequenceDelayMs))
       fail("a deadline already passed or too far away", typed);
     // Every event uses up at least one byte of its own.
     if (events.size() > bytesFed) fail("more events than bytes", typed);
@@ -216,11 +216,13 @@ struct Timing {
 };
 
 // Bits 0..2 of a timing byte choose the delay (they straddle the Esc delay
-// on purpose), bit 3 an expiry before the read, bit 4 one after it.
+// and the longer wait of a sequence begun, on purpose), bit 3 an expiry
+// before the read, bit 4 one after it.
 Timing timing(std::uint8_t b) {
-  static constexpr long long kSteps[8] = {0, 1, 10, KeyDecoder::kEscDelayMs - 1,
-                                          KeyDecoder::kEscDelayMs, KeyDecoder::kEscDelayMs + 1,
-                                          300, 100000};
+  using K = KeyDecoder;
+  static constexpr long long kSteps[8] = {
+      0,       1, K::kEscDelayMs - 1, K::kEscDelayMs, K::kEscDelayMs + 1, K::kSequenceDelayMs - 1,
+      K::kSequenceDelayMs, 100000};
   return Timing{kSteps[b & 7], (b & 8) != 0, (b & 16) != 0};
 }
 

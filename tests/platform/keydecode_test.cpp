@@ -238,13 +238,20 @@ const std::vector<TimedCase> kTimed = {
     {"character split", {{0, "\xc3"}, {5, "\xb1"}}, {K(0, 0xA4)}},
     {"each new piece gives the rest more time",
      {{0, "\x1b[2"}, {20, "4;"}, {40, "3~"}}, {A(0x8C)}},
-    {"unfinished sequence left too long is dropped", {{0, "\x1b[1;"}, {60, "x"}},
+    {"unfinished sequence left too long is dropped", {{0, "\x1b[1;"}, {400, "x"}},
      {K(0x2D, 'x')}},
-    {"unfinished mouse report left too long is dropped", {{0, "\x1b[<0;10"}, {60, "q"}},
+    {"unfinished mouse report left too long is dropped", {{0, "\x1b[<0;10"}, {400, "q"}},
      {K(0x10, 'q')}},
+    // Once more than an Esc and a byte came, the rest may come much later.
+    {"mouse report split over a slow link", {{0, "\x1b[<0;1"}, {399, "0;5M"}},
+     {M(true, false, 10, 5)}},
+    {"sequence split over a slow link", {{0, "\x1b[1;"}, {300, "3P"}}, {A(0x68)}},
+    {"character split over a slow link", {{0, "\xe2\x96"}, {300, "\x92"}}, {K(0, 0xB1)}},
+    {"a sequence waits as long as the Esc delay when that is longer",
+     {{0, "\x1b[<0;1"}, {999, "0;5M"}}, {M(true, false, 10, 5)}, 1000},
     {"Esc and [ alone are Alt+[", {{0, "\x1b["}, {60, "A"}}, {A(0x1A), K(0x1E, 'A')}},
     {"two Escs alone are Alt+Esc", {{0, "\x1b\x1b"}}, {A(0x01)}},
-    {"half a character left too long is dropped", {{0, "\xe2\x96"}, {60, "a"}},
+    {"half a character left too long is dropped", {{0, "\xe2\x96"}, {400, "a"}},
      {K(0x1E, 'a')}},
 };
 
@@ -432,7 +439,7 @@ TEST(KeyDecoder, ArbitraryInputAlwaysSettles) {
       t += static_cast<long long>(rng() % 80);
       d.feed(bytes, t, out);
     }
-    d.expire(t + KeyDecoder::kEscDelayMs, out);
+    d.expire(t + KeyDecoder::kSequenceDelayMs, out);
     EXPECT_EQ(d.deadline(), -1) << "round " << round;
     for (const InputEvent& e : out) {
       if (const Mouse* m = std::get_if<Mouse>(&e)) {
