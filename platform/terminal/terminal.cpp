@@ -138,21 +138,34 @@ bool sendOnTheWayOut(const char* p, std::size_t n) {
   return true;
 }
 
-// Reads and throws away input until none has come for a short while (or a
-// limit is reached): mouse reports the terminal sent before it saw
-// tracking turned off. Async-signal-safe; input must still be raw.
+// Reads and throws away input until the terminal's answer to the status
+// request sent behind tracking-off comes (or a limit is reached). The
+// terminal answers in order, so every mouse report it sent before it saw
+// tracking turned off is read before the answer, however slow the link;
+// a pause in the input tells nothing on a link slower than the pause.
+// Async-signal-safe; input must still be raw.
 void discardLateInput() {
-  constexpr int kQuietMs = 15;
-  constexpr long long kLimitMs = 300;
+  constexpr long long kLimitMs = 500;
   timespec start{};
   clock_gettime(CLOCK_MONOTONIC, &start);
   char buf[256];
-  while (elapsedMs(start) < kLimitMs) {
+  // The answer is Esc [ digits n; mouse reports and keys never end in n.
+  enum { kOther, kEsc, kCsi, kDigits } state = kOther;
+  for (long long left = kLimitMs; left > 0; left = kLimitMs - elapsedMs(start)) {
     pollfd p{rescue.in, POLLIN, 0};
-    const int n = poll(&p, 1, kQuietMs);
+    const int n = poll(&p, 1, static_cast<int>(left));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0 || (p.revents & POLLIN) == 0) break;
-    if (::read(rescue.in, buf, sizeof buf) <= 0) break;
+    if (n <= 0 || (p.revents & POLLIN) == 0) return;
+    const ssize_t got = ::read(rescue.in, buf, sizeof buf);
+    if (got <= 0) return;
+    for (ssize_t i = 0; i < got; ++i) {
+      const char c = buf[i];
+      if (c == '\x1b') state = kEsc;
+      else if (state == kEsc && c == '[') state = kCsi;
+      else if ((state == kCsi || state == kDigits) && c >= '0' && c <= '9') state = kDigits;
+      else if (state == kDigits && c == 'n') return;
+      else state = kOther;
+    }
   }
 }
 
@@ -462,7 +475,7 @@ Terminal::Terminal(const TermInfo& ti, bool utf8, const termios& saved, long lon
   if (mouse_) {
     setup_ += "\x1b[?1002h\x1b[?1006h";
     copyInto(rescue.mouseOff, sizeof rescue.mouseOff, rescue.mouseOffLen,
-             "\x1b[?1006l\x1b[?1002l");
+             "\x1b[?1006l\x1b[?1002l\x1b[5n");
   } else {
     rescue.mouseOffLen = 0;
   }

@@ -114,7 +114,10 @@ TEST(Dialogo, DraggedByTheMouse) {
   t.release(80, 25);
   ASSERT_TRUE(t.waitForText(34, 5, "\u2550[\u25A0]\u2550 Nueva factura... "));
   EXPECT_EQ(t.text(33, 5, 1), "\u2554");
-  EXPECT_EQ(t.cell(80, 24).bg, 0);  // the shadow's last column on the screen's last
+  // The shadow's last column on the screen's last; it may reach the
+  // terminal in a later draw than the title.
+  EXPECT_TRUE(t.waitFor("the shadow at the screen's edge", [&] { return t.cell(80, 24).bg == 0; }))
+      << t.dump();
   t.type("Ana");
   EXPECT_TRUE(t.waitForText(36, 11, "Ana"));
   cancelAndLeave(t);

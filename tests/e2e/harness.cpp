@@ -1045,12 +1045,37 @@ void Term::sleep(Millis d) {
       timeout);
 }
 
+namespace {
+
+// The program has read all its input and sleeps: on a loaded machine a
+// program still at work may write nothing for a while, so a pause in the
+// output alone does not tell that it is done.
+bool asleepWithNothingToRead(pid_t prog, int slave) {
+  int unread = 0;
+  if (slave >= 0 && ioctl(slave, TIOCINQ, &unread) == 0 && unread > 0) return false;
+  std::ifstream f("/proc/" + std::to_string(prog) + "/stat");
+  std::string stat;
+  if (!std::getline(f, stat)) return true;  // gone
+  const std::size_t name = stat.rfind(')');
+  return name == std::string::npos || name + 2 >= stat.size() || stat[name + 2] != 'R';
+}
+
+}  // namespace
+
 ::testing::AssertionResult Term::waitIdle(Millis quiet, Millis timeout) {
   auto& m = *impl_;
   const auto deadline = Clock::now() + timeout;
   for (;;) {
     const auto now = Clock::now();
-    if (now - m.lastOutput >= quiet) return ::testing::AssertionSuccess();
+    if (now - m.lastOutput >= quiet) {
+      if (m.ended || m.isStopped || asleepWithNothingToRead(m.prog, m.slave))
+        return ::testing::AssertionSuccess();
+      if (now >= deadline)
+        return ::testing::AssertionFailure() << "the program kept working for " << timeout.count()
+                                             << " ms\n" << dump();
+      m.pump(10ms);
+      continue;
+    }
     if (now >= deadline) {
       return ::testing::AssertionFailure() << "the program kept writing for " << timeout.count()
                                            << " ms\n" << dump();

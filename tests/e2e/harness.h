@@ -177,7 +177,8 @@ class Term {
                                        Millis timeout = kWait);
   ::testing::AssertionResult waitForText(int x, int y, std::string_view utf8,
                                          Millis timeout = kWait);
-  // Waits until the program has written nothing for `quiet`.
+  // Waits until the program has written nothing for `quiet`, has read all
+  // its input and sleeps.
   ::testing::AssertionResult waitIdle(Millis quiet = 150ms, Millis timeout = kWait);
 
   // ---- The emulated screen.
