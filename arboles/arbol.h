@@ -38,6 +38,17 @@ class tree {
   nodo* busca(nodo* tree, int numero);
   int cuenta(const nodo* tree) const { return tree->facturas.cuenta(); }
 
+  // The client list: a row per client in name order under a heading, or
+  // "Arbol vacio". Rows past the buffer are not drawn.
+  void show(unsigned char* Contenido);
+  // The rows of the clients below `tree`, from row `y` on; 0 when there
+  // are none.
+  int orden(nodo* tree, unsigned char* Contenido);
+  // The invoice list: each client with invoices, in name order, on a
+  // separator row and its invoices below; or "No hay facturas".
+  void show_facturas(unsigned char* Contenido);
+  int orden2(nodo* tree, unsigned char* Contenido);
+
   // Gives a client a new name and address, keeping its number and its
   // invoices, and hangs it where the new name belongs. 0, with nothing
   // changed, when another client has that name.

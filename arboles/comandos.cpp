@@ -1,8 +1,363 @@
-// The commands of arboles that the desktop hands on.
+// The commands of arboles: clients and invoices through the form, the
+// list windows, one client's invoices, the invoice print-out, the About
+// box, and the closing lines.
+#include <cstdio>
+#include <cstring>
+
+#include "acerca.h"
+#include "controles.h"
 #include "ventanas.h"
+
+using namespace utils;
+
+namespace arboles {
+
+namespace {
+
+enum : unsigned int {
+  kCrear = 6,
+  kConsultar = 8,
+  kBuscarFactura = 14,
+  kVentanaClientes = 24,
+  kVentanaFacturas = 26,
+  kAcercaDe = 29,
+  kAbreClientes = 30,
+  kBorrarFactura = 31,
+  kListaPorCliente = 32,
+  kCrearFactura = 33,
+  kListaClientes = 38,
+  kAbreFacturas = 40,
+  kListaFacturas = 61,
+};
+
+// Window identifiers.
+constexpr unsigned int kClientes = 1;
+constexpr unsigned int kFacturas = 2;
+constexpr unsigned int kFacturasDe = 20;
+constexpr unsigned int kImpresion = 21;
+
+// The credits of the About box and the closing lines.
+constexpr const char* kNombres[] = {"Equipo de ventanas y menus", "Equipo de arboles",
+                                    "Equipo de pruebas y manuales"};
+// The logo: a small binary tree in block characters.
+constexpr const char* kLogo[] = {
+    "          \xDC\xDB\xDB\xDC          ",
+    "          \xDF\xDB\xDB\xDF          ",
+    "       \xDC\xDF\xDF    \xDF\xDF\xDC       ",
+    "    \xDC\xDB\xDB\xDC        \xDC\xDB\xDB\xDC    ",
+    "    \xDF\xDB\xDB\xDF        \xDF\xDB\xDB\xDF    ",
+    "  \xDC\xDF    \xDF\xDC    \xDC\xDF    \xDF\xDC  ",
+    " \xDC\xDB\xDC    \xDC\xDB\xDC  \xDC\xDB\xDC    \xDC\xDB\xDC ",
+    " \xDF\xDF\xDF    \xDF\xDF\xDF  \xDF\xDF\xDF    \xDF\xDF\xDF ",
+};
+// The box shows columns 1 to 38 of rows 1 to 10; the logo and the rows
+// from 11 down are seen only in the box zoomed.
+constexpr LineaAcerca kAcerca[] = {
+    {3, 2, BLUE, creditos::kInstitucion},
+    {9, 3, BLUE, "Estructuras de datos"},
+    {7, 4, RED, "Arboles binarios y listas"},
+    {6, 5, DARKGRAY, creditos::kGrupo},
+    {7, 6, BLACK, kNombres[0]},
+    {7, 7, BLACK, kNombres[1]},
+    {7, 8, BLACK, kNombres[2]},
+    {3, 10, DARKGRAY, creditos::kAutoria},
+    {45, 3, BLACK, kLogo[0]},
+    {45, 4, BLACK, kLogo[1]},
+    {45, 5, BLACK, kLogo[2]},
+    {45, 6, BLACK, kLogo[3]},
+    {45, 7, BLACK, kLogo[4]},
+    {45, 8, BLACK, kLogo[5]},
+    {45, 9, BLACK, kLogo[6]},
+    {45, 10, BLACK, kLogo[7]},
+    {46, 11, BLACK, "1998 - 2026"},
+    {4, 13, BLUE, "Zona escondida de la ventana :)"},
+    {4, 15, BLUE, "Programa de estructuras de datros en el segundo"},
+    {4, 16, BLUE, "semestre de ls carrera de Ing. en Sistemas Computacionales"},
+    {4, 18, RED, "Programa terminado el dia 13 de Diciciembre de 1998"},
+    {4, 19, RED, "Derechos: Equipo de arboles, bajo licencia libre"},
+    {4, 20, RED, "Publicado en 1998"},
+};
+
+CWnd* AbreClientes(CDesk& d) { return d.Abre("Clientes", 0x00FB, kClientes, 1, 1, 80, 11); }
+CWnd* AbreFacturas(CDesk& d) { return d.Abre("Facturas", 0x00FB, kFacturas, 1, 23, 80, 12); }
+
+// A list window brought to the top (created when closed) and drawn
+// afresh. Without memory for the window nothing is drawn, into it or
+// into another one.
+template <class Dibuja>
+void Lista(CDesk& d, CWnd* (*abre)(CDesk&), Dibuja dibuja) {
+  CWnd* w = abre(d);
+  if (w == nullptr) return;
+  dibuja(w->Contenido);
+  w->PaintWindow(Pantalla());
+}
+
+void ListaClientes(CDesk& d) {
+  Lista(d, AbreClientes, [&](unsigned char* c) { d.arbol.show(c); });
+}
+void ListaFacturas(CDesk& d) {
+  Lista(d, AbreFacturas, [&](unsigned char* c) { d.arbol.show_facturas(c); });
+}
+void Refresca(CDesk& d) {
+  ListaClientes(d);
+  ListaFacturas(d);
+}
+
+// A window reused for new contents shows only them, under `titulo`.
+CWnd* AbreLimpia(CDesk& d, const char* titulo, unsigned long estilo, unsigned int id, int x, int y,
+                 int w, int h) {
+  CWnd* v = d.Abre(titulo, estilo, id, x, y, w, h);
+  if (v == nullptr) return nullptr;
+  v->SetWindowText(titulo);
+  plat::fillCells(v->Contenido, ' ', static_cast<unsigned char>(v->BGColor * 16 + v->FGColor));
+  return v;
+}
+
+// The print-out of invoice `numero` of client `c`: its frame, rules and
+// headings, the client, and the invoice's line and total.
+void Impresion(const tree::nodo& c, int numero, unsigned char* s) {
+  Borde3D(1, 4, 67, 16, s);
+  for (int x = 2; x <= 67; ++x) {
+    print(x, 6, '\xC4', DARKGRAY, LIGHTGRAY, s);
+    print(x, 18, '\xCD', DARKGRAY, LIGHTGRAY, s);
+  }
+  for (int x : {57, 47, 16, 6}) {
+    for (int y = 7; y <= 17; ++y) print(x, y, '\xB3', DARKGRAY, LIGHTGRAY, s);
+    print(x, 6, '\xC2', DARKGRAY, LIGHTGRAY, s);
+    print(x, 18, '\xCF', DARKGRAY, LIGHTGRAY, s);
+  }
+  print(2, 5, "Cant", DARKGRAY, LIGHTGRAY, s);
+  print(9, 5, "Clave", DARKGRAY, LIGHTGRAY, s);
+  print(25, 5, "Descripcion", DARKGRAY, LIGHTGRAY, s);
+  print(51, 5, "P.U.", DARKGRAY, LIGHTGRAY, s);
+  print(59, 5, "Importe", DARKGRAY, LIGHTGRAY, s);
+  print(47, 19, "Total:", DARKGRAY, LIGHTGRAY, s);
+  print(2, 1, "Cliente:", BLACK, LIGHTGRAY, s);
+  print(3, 2, c.nombre, RED, LIGHTGRAY, s);
+  print(44, 1, "Factura No.:", BLACK, LIGHTGRAY, s);
+  char t[16];
+  std::snprintf(t, sizeof t, "%d", numero);
+  print(57, 1, t, BLACK, LIGHTGRAY, s);
+  print(3, 3, c.addr, RED, LIGHTGRAY, s);
+  c.facturas.muestra(numero, s);
+}
+
+// An invoice number as the user typed it: blanks, an optional sign and
+// digits, read up to the first other character. 0 (not valid) for no
+// digits, a zero, or a number outside the 16-bit range.
+int NumeroDeFactura(const char* texto) {
+  const char* p = texto;
+  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+  const bool negativo = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  long n = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    n = n * 10 + (*p - '0');
+    if (n > 32768) return 0;
+  }
+  if (negativo) n = -n;
+  return n < -32768 || n > 32767 ? 0 : static_cast<int>(n);
+}
+
+}  // namespace
+
+}  // namespace arboles
+
+using namespace arboles;
+
+std::int16_t programa::MiembrosDesk::crea_cliente() {
+  char titulo[40];
+  std::snprintf(titulo, sizeof titulo, "Cliente numero: %d", arbol.clientes);
+  char nombre[kLargoTexto + 1] = {};
+  char addr[kLargoTexto + 1] = {};
+  if (ask_info("Crear un nuevo cliente...", titulo, "", "Nombre del cliente:", nombre,
+               "Direccion del cliente:", addr) == 0)
+    return 0;
+  if (arbol.insert(nombre, nullptr) != nullptr)
+    mensaje("AVISO!", "Cliente ya existente.");
+  else
+    arbol.insert(nombre, addr);
+  return 1;
+}
+
+std::int16_t programa::MiembrosDesk::crea_factura() {
+  char nombre[kLargoTexto + 1] = {};
+  if (ask_info("Crear nueva factura...", "Escriba el nombre del cliente para",
+               "el que desea crear la nueva factura.", "Nombre del cliente:", nombre) == 0)
+    return 0;
+  return factura(nombre);
+}
+
+std::int16_t programa::MiembrosDesk::factura(char* nombre) {
+  std::int16_t codigo = 1;
+  char addr[kLargoTexto + 1] = {};
+  if (arbol.insert(nombre, nullptr) == nullptr) {
+    char titulo2[40];
+    std::snprintf(titulo2, sizeof titulo2, "Creando cliente numero: %d", arbol.clientes);
+    if (ask_info("Crear un nuevo cliente...", "El cliente especificado no existe.", titulo2,
+                 "Nombre del cliente:", nombre, "Direccion del cliente:", addr) == 0)
+      return 0;
+    if (arbol.insert(nombre, nullptr) != nullptr)
+      mensaje("AVISO!", "Cliente ya existente,", "Omitiendo direccion.");
+    else
+      codigo = 2;
+  }
+  tree::nodo* cliente = arbol.insert(nombre, addr);
+  if (cliente == nullptr) return codigo;
+
+  char titulo[16 + kLargoTexto];
+  std::snprintf(titulo, sizeof titulo, "Cliente: %s", cliente->nombre);
+  char titulo2[40];
+  std::snprintf(titulo2, sizeof titulo2, "Factura Numero: %d", registro);
+  char codigoFactura[kLargoTexto + 1] = {};
+  char descripcion[kLargoTexto + 1] = {};
+  std::uint32_t precio = 0;
+  std::int16_t cantidad = 0;
+  date fecha{};
+  if (ask_info("Nueva factura...", titulo, titulo2, "Codigo:", codigoFactura, "Descripcion:",
+               descripcion, "Precio unitario:", &precio, "Cantidad:", &cantidad, &fecha) == 0)
+    return 0;
+  cliente->facturas.insert(codigoFactura, descripcion, precio, cantidad, &fecha);
+  return codigo;
+}
+
+tree::nodo* programa::MiembrosDesk::pide_numero(int* nume) {
+  char texto[kLargoTexto + 1] = {};
+  if (ask_info("Localizar factura...", "Deme el numero de factura que", "desea localizar.",
+               "Numero de factura:", texto) == 0)
+    return nullptr;
+  const int numero = NumeroDeFactura(texto);
+  if (numero == 0) {
+    mensaje("ERROR!", "Numero de factura no valido.");
+    return nullptr;
+  }
+  tree::nodo* cliente = arbol.busca(numero);
+  if (cliente == nullptr) {
+    mensaje("ERROR!", "Numero de factura no existente.");
+    return nullptr;
+  }
+  *nume = numero;
+  return cliente;
+}
+
+std::int16_t programa::MiembrosDesk::borrar_por_numero() {
+  int numero = 0;
+  tree::nodo* cliente = pide_numero(&numero);
+  if (cliente == nullptr) return 0;
+  cliente->facturas.remove(numero);
+  return 1;
+}
+
+void programa::MiembrosDesk::buscar_por_numero() {
+  CDesk& d = static_cast<CDesk&>(*this);
+  int numero = 0;
+  const tree::nodo* cliente = pide_numero(&numero);
+  if (cliente == nullptr) return;
+  MouseHide();
+  if (CWnd* w = AbreLimpia(d, "Factura de la empresa X", 0x300A, kImpresion, 5, 2, 70, 24)) {
+    Impresion(*cliente, numero, w->Contenido);
+    w->PaintWindow(Pantalla());
+  }
+  MouseShow();
+}
+
+tree::nodo* programa::MiembrosDesk::buscar_cliente(char* cliente) {
+  char nombre[kLargoTexto + 1] = {};
+  if (ask_info("Localizar cliente...", "Escriba el nombre del cliente que", "desea localizar.",
+               "Nombre del cliente:", nombre) == 0)
+    return nullptr;
+  tree::nodo* c = arbol.insert(nombre, nullptr);
+  if (c == nullptr) {
+    mensaje("AVISO!", "El cliente especificado no existe.", "Verifique el nombre.");
+    return nullptr;
+  }
+  std::memcpy(cliente, nombre, sizeof nombre);
+  return c;
+}
+
+void programa::MiembrosDesk::borrar_por_cliente() {
+  CDesk& d = static_cast<CDesk&>(*this);
+  char nombre[kLargoTexto + 1] = {};
+  const tree::nodo* cliente = buscar_cliente(nombre);
+  if (cliente == nullptr) return;
+  if (cliente->facturas.actual == nullptr) {
+    mensaje("AVISO!", "No existen facturas del", "cliente especificado.");
+    return;
+  }
+  MouseHide();
+  char titulo[16 + kLargoTexto];
+  std::snprintf(titulo, sizeof titulo, "Facturas de: %s", nombre);
+  if (CWnd* w = AbreLimpia(d, titulo, 0x00EB, kFacturasDe, 1, 2, 80, 24)) {
+    cliente->facturas.showB(1, w->Contenido);
+    w->PaintWindow(Pantalla());
+  }
+  MouseShow();
+}
+
+std::int16_t programa::MiembrosDesk::consulta_cliente() {
+  char nombre[kLargoTexto + 1] = {};
+  tree::nodo* cliente = buscar_cliente(nombre);
+  if (cliente == nullptr) return 0;
+  char titulo2[40];
+  std::snprintf(titulo2, sizeof titulo2, "Modificando cliente numero: %d", cliente->numero);
+  char addr[kLargoTexto + 1] = {};
+  std::memcpy(nombre, cliente->nombre, sizeof nombre);
+  std::memcpy(addr, cliente->addr, sizeof addr);
+  if (ask_info("Consultar o modificar un cliente...", "Consultando y/o", titulo2,
+               "Nombre del cliente:", nombre, "Direccion del cliente:", addr) == 0)
+    return 0;
+  if (arbol.renombra(cliente, nombre, addr) == 0) {
+    mensaje("AVISO!", "El cliente especificado", "no es el correcto.");
+    return 0;
+  }
+  return 1;
+}
 
 namespace programa {
 
-Resultado Comando(CDesk&, unsigned int) { return Resultado::kNoEs; }
+Resultado Comando(CDesk& d, unsigned int nID) {
+  switch (nID) {
+    case kCrear:
+      if (d.crea_cliente() != 0) ListaClientes(d);
+      break;
+    case kConsultar:
+      if (d.consulta_cliente() != 0) Refresca(d);
+      break;
+    case kBuscarFactura:
+      d.buscar_por_numero();
+      break;
+    case kVentanaClientes:
+    case kListaClientes:
+      ListaClientes(d);
+      break;
+    case kVentanaFacturas:
+    case kListaFacturas:
+      ListaFacturas(d);
+      break;
+    case kAcercaDe:
+      AcercaDe(d, kAcerca);
+      break;
+    case kAbreClientes:
+      AbreClientes(d);
+      break;
+    case kAbreFacturas:
+      AbreFacturas(d);
+      break;
+    case kBorrarFactura:
+      if (d.borrar_por_numero() != 0) Refresca(d);
+      break;
+    case kListaPorCliente:
+      d.borrar_por_cliente();
+      break;
+    case kCrearFactura:
+      if (d.crea_factura() != 0) Refresca(d);
+      break;
+    default:
+      return Resultado::kNoEs;
+  }
+  return Resultado::kHecho;
+}
+
+void Despedida() { EscribeDespedida("Arboles binarios y listas.", "Diciembre - 1998.", kNombres); }
 
 }  // namespace programa

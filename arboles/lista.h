@@ -49,6 +49,14 @@ class lista {
   unsigned char remove(int numero);
   int cuenta() const;
 
+  // One row per invoice, oldest first, from row y; the row after the last.
+  int show(int y, unsigned char* Contenido) const;
+  // The compact list in two column sets of 21 rows, from row y.
+  int showB(int y, unsigned char* Contenido) const;
+  // Invoice `numero`'s date, line and total in the print-out; nothing when
+  // the list does not hold it.
+  void muestra(int numero, unsigned char* Contenido) const;
+
   // The invoice with that number, or null.
   nodo* encuentra(int numero) const;
   // Visits the invoices in list order, from the right neighbour of

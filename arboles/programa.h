@@ -72,6 +72,31 @@ struct MiembrosDesk {
                char* A1, const char* Q2 = nullptr, char* A2 = nullptr, const char* Q3 = nullptr,
                std::uint32_t* A3 = nullptr, const char* Q4 = nullptr, std::int16_t* A4 = nullptr,
                date* fecha = nullptr);
+
+  // The steps of the commands, each through the form and the message box.
+  // A new client: 1 when the form was accepted, 0 when cancelled.
+  std::int16_t crea_cliente();
+  // A new invoice for a client asked by name: what `factura` gives, or 0.
+  std::int16_t crea_factura();
+  // A new invoice for `nombre` (41 characters, edited in place when the
+  // client is new): 0 when a form was cancelled, 2 when a client was
+  // created on the way, else 1.
+  std::int16_t factura(char* nombre);
+  // The client that owns the invoice number the user typed, the number in
+  // `*nume`; null when cancelled or not valid (the user was told why).
+  tree::nodo* pide_numero(int* nume);
+  // Removes an invoice asked by number: 1 when one was removed.
+  std::int16_t borrar_por_numero();
+  // The print-out of an invoice asked by number.
+  void buscar_por_numero();
+  // The invoices of a client asked by name, in their window.
+  void borrar_por_cliente();
+  // The client whose name the user typed, the name copied into `cliente`
+  // (41 characters); null when cancelled or unknown.
+  tree::nodo* buscar_cliente(char* cliente);
+  // Shows a client asked by name in the form, to change its name and
+  // address: 1 when it was changed.
+  std::int16_t consulta_cliente();
 };
 
 // Called before a window already open is raised by a request to create it
@@ -80,6 +105,6 @@ inline void AntesDeCambiarFoco(CDesk&, unsigned int) {}
 
 // Writes the closing lines on standard output, once the terminal is the
 // user's again.
-inline void Despedida() {}
+void Despedida();
 
 }  // namespace programa

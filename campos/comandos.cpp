@@ -1,10 +1,7 @@
 // The commands of campos: the field dialogs, the windows of its memory, the
 // About box, and the closing lines.
-#include <string>
-
 #include "acerca.h"
 #include "dialogos.h"
-#include "terminal.h"
 #include "ventanas.h"
 #include "vistas.h"
 
@@ -99,13 +96,7 @@ Resultado Comando(CDesk& d, unsigned int nID) {
 }
 
 void Despedida() {
-  std::string texto = std::string("\n  ") + creditos::kInstitucion +
-                      "\n  Tema 10: Campos est\xA0ticos en memoria."
-                      "\n  Estructuras de Datos   Noviembre - 1998.\n\n  " +
-                      creditos::kGrupo;
-  for (const char* n : kNombres) texto += std::string("\n   \xFE ") + n;
-  texto += '\n';
-  plat::writeText(texto);
+  EscribeDespedida("Tema 10: Campos est\xA0ticos en memoria.", "Noviembre - 1998.", kNombres);
 }
 
 }  // namespace programa

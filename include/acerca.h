@@ -24,3 +24,7 @@ inline constexpr char kAutoria[] = "Software libre, 1998 - 2026";
 // already; without memory for its window nothing more happens (the window
 // manager beeped).
 void AcercaDe(CDesk& d, std::span<const LineaAcerca> lineas);
+
+// Writes the closing lines on standard output: the institution, the
+// program's subject and date, the team, and a credit line per name.
+void EscribeDespedida(const char* tema, const char* fecha, std::span<const char* const> nombres);

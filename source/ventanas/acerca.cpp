@@ -1,6 +1,9 @@
 // The About box of every program.
 #include "acerca.h"
 
+#include <string>
+
+#include "terminal.h"
 #include "ventanas.h"
 
 using namespace utils;
@@ -14,4 +17,12 @@ void AcercaDe(CDesk& d, std::span<const LineaAcerca> lineas) {
   a->PaintWindow(Pantalla());
   MouseShow();
   d.OnDlg = 1;
+}
+
+void EscribeDespedida(const char* tema, const char* fecha, std::span<const char* const> nombres) {
+  std::string texto = std::string("\n  ") + creditos::kInstitucion + "\n  " + tema +
+                      "\n  Estructuras de Datos   " + fecha + "\n\n  " + creditos::kGrupo;
+  for (const char* n : nombres) texto += std::string("\n   \xFE ") + n;
+  texto += '\n';
+  plat::writeText(texto);
 }

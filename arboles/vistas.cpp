@@ -1,0 +1,185 @@
+// What arboles draws into its windows: the client list, the invoice list,
+// one client's invoices in two columns, and the lines of the invoice
+// print-out. Each draws into the 80 x 25 content buffer it is given;
+// rows past the buffer are dropped.
+#include <cstdio>
+#include <cstring>
+
+#include "arbol.h"
+#include "cifras.h"
+#include "utils.h"
+
+using namespace utils;
+
+namespace {
+
+// The row cursor stops counting past the buffer: a chain of thousands of
+// clients neither draws nor wraps it round.
+constexpr int kFueraDeVista = 26;
+int Siguiente(int y) { return y < kFueraDeVista ? y + 1 : y; }
+
+void Numero(int x, int y, long n, int fc, unsigned char* c) {
+  char t[24];
+  std::snprintf(t, sizeof t, "%ld", n);
+  print(x, y, t, fc, BLUE, c);
+}
+
+// The amount of an invoice, its unit price times its quantity.
+std::uint64_t Importe(const lista::nodo& f) {
+  return static_cast<std::uint64_t>(f.dato3) * static_cast<std::uint64_t>(f.dato4 < 0 ? 0 : f.dato4);
+}
+
+void Dinero(int x, int y, std::uint64_t centavos, int fc, int bc, unsigned char* c) {
+  char t[52];
+  TextoDinero(centavos, t);
+  print(x, y, t, fc, bc, c);
+}
+
+// A date as day/month/year: the slashes at x + 2 and x + 5 in `fcBarras`,
+// the day and month with two digits, the year with all of its.
+void Fecha(int x, int y, const date& f, int fcBarras, int fc, int bc, unsigned char* c) {
+  print(x + 2, y, "/  /", fcBarras, bc, c);
+  char t[8];
+  std::snprintf(t, sizeof t, "%02d", static_cast<int>(f.da_day));
+  print(x, y, t, fc, bc, c);
+  std::snprintf(t, sizeof t, "%02d", static_cast<int>(f.da_mon));
+  print(x + 3, y, t, fc, bc, c);
+  std::snprintf(t, sizeof t, "%d", static_cast<int>(f.da_year));
+  print(x + 6, y, t, fc, bc, c);
+}
+
+void Llena(unsigned char* c) {
+  for (int y = 1; y <= 25; ++y)
+    for (int x = 1; x <= 80; ++x) print(x, y, ' ', WHITE, BLUE, c);
+}
+
+void Guiones(int y, unsigned char* c) {
+  for (int x = 1; x <= 80; ++x) print(x, y, '-', LIGHTGRAY, BLUE, c);
+}
+
+constexpr char kRenglonFacturas[] =
+    "       |         |                              |            |     |";
+
+}  // namespace
+
+void tree::show(unsigned char* Contenido) {
+  unsigned char* c = Contenido;
+  Llena(c);
+  print(1, 1, "Nombre", WHITE, BLUE, c);
+  print(30, 1, " |                  ", LIGHTGRAY, BLUE, c);
+  print(33, 1, "Numero", WHITE, BLUE, c);
+  print(40, 1, " |                  ", LIGHTGRAY, BLUE, c);
+  print(43, 1, "Direccion", WHITE, BLUE, c);
+  print(67, 1, " |                  ", LIGHTGRAY, BLUE, c);
+  print(70, 1, "Facturas", WHITE, BLUE, c);
+  print(1, 2, "------------------------------+---------+--------------------------+---------",
+        LIGHTGRAY, BLUE, c);
+  y = 3;
+  orden(raiz, c);
+  if (y == 3) {
+    Guiones(2, c);
+    print(1, 3, "Arbol vacio", WHITE, BLUE, c);
+  }
+}
+
+int tree::orden(nodo* desde, unsigned char* Contenido) {
+  if (desde == nullptr) return 0;
+  unsigned char* c = Contenido;
+  recorre(desde, [&](const nodo& n) {
+    if (y < kFueraDeVista) {
+      for (int x = 1; x <= 29; ++x) print(x, y, ' ', WHITE, BLUE, c);
+      print(1, y, n.nombre, YELLOW, BLUE, c);
+      if (std::strlen(n.nombre) > 30) print(27, y, "...", YELLOW, BLUE, c);
+      print(30, y, " |        ", LIGHTGRAY, BLUE, c);
+      Numero(33, y, n.numero, LIGHTCYAN, c);
+      print(40, y, " |                            ", LIGHTGRAY, BLUE, c);
+      print(43, y, n.addr, LIGHTCYAN, BLUE, c);
+      if (std::strlen(n.addr) > 24) print(64, y, "...", LIGHTCYAN, BLUE, c);
+      print(67, y, " |                  ", LIGHTGRAY, BLUE, c);
+      Numero(70, y, cuenta(&n), WHITE, c);
+    }
+    y = static_cast<std::int16_t>(Siguiente(y));
+  });
+  return 1;
+}
+
+void tree::show_facturas(unsigned char* Contenido) {
+  unsigned char* c = Contenido;
+  Llena(c);
+  print(1, 1, kRenglonFacturas, LIGHTGRAY, BLUE, c);
+  print(1, 1, "Numero", WHITE, BLUE, c);
+  print(10, 1, "Codigo", WHITE, BLUE, c);
+  print(20, 1, "Descripcion", WHITE, BLUE, c);
+  print(51, 1, "Fecha", WHITE, BLUE, c);
+  print(63, 1, "Cant.", WHITE, BLUE, c);
+  print(70, 1, "Total", WHITE, BLUE, c);
+  Guiones(2, c);
+  y = 2;
+  orden2(raiz, c);
+  if (y == 2) print(1, 3, "No hay facturas", WHITE, BLUE, c);
+}
+
+int tree::orden2(nodo* desde, unsigned char* Contenido) {
+  if (desde == nullptr) return 0;
+  unsigned char* c = Contenido;
+  recorre(desde, [&](const nodo& n) {
+    if (n.facturas.actual == nullptr) return;
+    if (y < kFueraDeVista) {
+      print(1, y, "-------+---------+------------------------------+------------+-----+----------",
+            LIGHTGRAY, BLUE, c);
+      print(2, y, n.nombre, LIGHTGRAY, BLUE, c);
+    }
+    y = static_cast<std::int16_t>(n.facturas.show(Siguiente(y), c));
+  });
+  return 1;
+}
+
+int lista::show(int y, unsigned char* Contenido) const {
+  unsigned char* c = Contenido;
+  recorre([&](const nodo& f) {
+    if (y >= kFueraDeVista) return;
+    print(1, y, kRenglonFacturas, LIGHTGRAY, BLUE, c);
+    Numero(1, y, f.numero, YELLOW, c);
+    print(10, y, f.dato1, YELLOW, BLUE, c);
+    print(20, y, f.dato2, YELLOW, BLUE, c);
+    Fecha(51, y, f.fecha, WHITE, LIGHTCYAN, BLUE, c);
+    Numero(64, y, f.dato4, YELLOW, c);
+    Dinero(70, y, Importe(f), LIGHTRED, BLUE, c);
+    y = Siguiente(y);
+  });
+  return y;
+}
+
+int lista::showB(int y, unsigned char* Contenido) const {
+  unsigned char* c = Contenido;
+  int x = 0;
+  recorre([&](const nodo& f) {
+    print(x + 1, y, "       |         |            |", LIGHTGRAY, BLUE, c);
+    if (x > 0) print(40, y, '\xB3', LIGHTGRAY, BLUE, c);
+    Numero(x + 1, y, f.numero, YELLOW, c);
+    print(x + 10, y, f.dato1, YELLOW, BLUE, c);
+    Fecha(x + 20, y, f.fecha, WHITE, LIGHTCYAN, BLUE, c);
+    Dinero(x + 33, y, Importe(f), LIGHTRED, BLUE, c);
+    if (++y > 21) {
+      x += 40;
+      y = 1;
+    }
+  });
+  return y;
+}
+
+void lista::muestra(int numero, unsigned char* Contenido) const {
+  const nodo* f = encuentra(numero);
+  if (f == nullptr) return;
+  unsigned char* c = Contenido;
+  print(50, 2, "Fecha:   /  /", BLACK, LIGHTGRAY, c);
+  Fecha(57, 2, f->fecha, BLACK, BLACK, LIGHTGRAY, c);
+  Dinero(54, 19, Importe(*f), RED, LIGHTGRAY, c);
+  Dinero(58, 7, Importe(*f), BLUE, LIGHTGRAY, c);
+  char t[24];
+  std::snprintf(t, sizeof t, "%d", static_cast<int>(f->dato4));
+  print(2, 7, t, BLUE, LIGHTGRAY, c);
+  print(7, 7, f->dato1, BLUE, LIGHTGRAY, c);
+  print(17, 7, f->dato2, BLUE, LIGHTGRAY, c);
+  Dinero(48, 7, f->dato3, BLUE, LIGHTGRAY, c);
+}
