@@ -2,14 +2,13 @@
 // the order of names and of invoice lists, the owner of an invoice, the
 // rename that moves a client, the number limits, and a chain of clients as
 // deep as the numbers go, walked on a small stack.
-#include <pthread.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "arbol.h"
-#include "fixture.h"
+#include "arboles_fixture.h"
 
 namespace {
 
@@ -280,28 +279,6 @@ TEST_F(Arbol, WithoutMemoryNothingIsCreated) {
   EXPECT_EQ(hl.beeps, 0);
 }
 
-// Runs `f` on a thread with a stack of `bytes`: an operation that recursed
-// once per level of a deep chain would overflow it.
-template <class F>
-void EnPilaPequena(std::size_t bytes, F f) {
-  pthread_attr_t attr;
-  pthread_attr_init(&attr);
-  pthread_attr_setstacksize(&attr, bytes);
-  pthread_t hilo;
-  auto trampolin = [](void* p) -> void* {
-    (*static_cast<F*>(p))();
-    return nullptr;
-  };
-  ASSERT_EQ(pthread_create(&hilo, &attr, trampolin, &f), 0);
-  pthread_join(hilo, nullptr);
-  pthread_attr_destroy(&attr);
-}
-
-// Two-character names over 190 letters, in increasing byte order.
-std::string NombreEnCadena(int i) {
-  return {static_cast<char>(33 + i / 190), static_cast<char>(33 + i % 190)};
-}
-
 // Names typed in order make a chain as deep as there are clients: it is
 // built, searched, walked, renamed and released without recursion.
 TEST_F(Arbol, AChainOfEveryNumberOnASmallStack) {
@@ -309,12 +286,14 @@ TEST_F(Arbol, AChainOfEveryNumberOnASmallStack) {
   for (const bool creciente : {true, false}) {
     EnPilaPequena(256 * 1024, [&] {
       tree t;
-      tree::nodo* ultimo = nullptr;
-      for (int i = 0; i < kClientes; ++i) {
-        const int k = creciente ? i : kClientes - 1 - i;
-        ultimo = t.insert(NombreEnCadena(k).c_str(), "dir");
-        ASSERT_NE(ultimo, nullptr);
-      }
+      // All but the last hung at once; the last inserted at the far end.
+      Cadena(t, kClientes - 1, creciente, creciente ? 0 : 1);
+      const int k = creciente ? kClientes - 1 : 0;
+      tree::nodo* ultimo = t.insert(NombreEnCadena(k).c_str(), "dir");
+      ASSERT_NE(ultimo, nullptr);
+      int hondo = 0;
+      for (const tree::nodo* p = t.raiz; p != ultimo; p = creciente ? p->right : p->left) ++hondo;
+      EXPECT_EQ(hondo, kClientes - 1);
       EXPECT_EQ(ultimo->numero, kClientes);
       EXPECT_EQ(t.insert("x", "dir"), nullptr);  // the numbers are used up
       const date f{};

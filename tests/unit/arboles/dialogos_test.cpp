@@ -8,27 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "arboles_fixture.h"
 #include "arranque.h"
 #include "controles.h"
-#include "fixture.h"
 
 using namespace utils;
 
 namespace {
-
-// Attributes as background * 16 + foreground.
-constexpr unsigned char A(int fg, int bg) { return static_cast<unsigned char>(bg * 16 + fg); }
-
-// A row of a cell buffer: its characters from x0 on, and each cell's attribute.
-void ExpectCells(const unsigned char* buf, int x0, int y, const std::string& chars,
-                 unsigned char a) {
-  for (std::size_t i = 0; i < chars.size(); ++i) {
-    const int x = x0 + static_cast<int>(i);
-    const unsigned char* c = buf + plat::cellOffset(x, y);
-    EXPECT_EQ(c[0], static_cast<unsigned char>(chars[i])) << "(" << x << "," << y << ")";
-    EXPECT_EQ(c[1], a) << "(" << x << "," << y << ") '" << chars[i] << "'";
-  }
-}
 
 TEST(Controles, ButtonReleasedAndPressedInEachColourSet) {
   struct Case {
@@ -84,71 +70,7 @@ TEST(Controles, RaisedBox) {
   ExpectCells(b.bytes, 69, 12, " ", 0x07);
 }
 
-// The program's desktop after start-up, with a dialog run by a script.
-class Dialogos : public ConBucle<DeskTest> {
- protected:
-  void SetUp() override {
-    DeskTest::SetUp();
-    hl.hour = 9, hl.minute = 5, hl.second = 7;
-    hl.year = 1998, hl.month = 3, hl.day = 5;
-    arranque::Inicia(*desk);
-    desk->PintaReloj();
-    reposo = ScreenNow();
-    hl.spinLimit = 100000;
-  }
-
-  // What the user does each time the dialog sleeps with nothing queued,
-  // one step a sleep. A dialog that still waits when the steps ran out
-  // fails the test instead of hanging it.
-  using Paso = std::function<void()>;
-  void Guion(std::vector<Paso> pasos) {
-    pasos_ = std::move(pasos);
-    siguiente_ = 0;
-    hl.onIdle = [this] {
-      if (siguiente_ >= pasos_.size()) throw std::runtime_error("the dialog waits for more input");
-      pasos_[siguiente_++]();
-    };
-  }
-  bool GuionAcabado() const { return siguiente_ == pasos_.size(); }
-
-  void Tecla(unsigned char scan, unsigned char ascii = 0, bool alt = false) {
-    hl.key(scan, ascii, alt);
-  }
-  void Escribe(const std::string& s) {
-    for (char c : s) hl.key(0x10, static_cast<unsigned char>(c));
-  }
-  void Raton(int x, int y, bool izquierdo) { hl.mouse(x, y, izquierdo); }
-
-  CWnd* Dlg() const { return Win(ID_DIALOGO); }
-  std::string Fila(int y, int x0, int x1) const { return hl.row(y, x0, x1); }
-
-  // The status line while a dialog is up: the clock, then blank from
-  // column 10 in the menu's colours.
-  void ExpectEstadoEnDialogo(const char* reloj) {
-    EXPECT_EQ(Fila(25, 2, 9), reloj);
-    ExpectCells(scr(), 10, 25, std::string(71, ' '), A(BLACK, LIGHTGRAY));
-  }
-  // The dialog is gone: the status line at rest and the desktop as it was.
-  void ExpectCerrado() {
-    EXPECT_EQ(Dlg(), nullptr);
-    ExpectEstadoEnReposo();
-    EXPECT_TRUE(ScreenNow().LooksLike(reposo, 2, 24));
-  }
-  // Back at rest: the key hints again, and everything else as before.
-  void ExpectEstadoEnReposo() {
-    for (int x = 10; x <= 80; ++x) {
-      EXPECT_EQ(hl.ch(x, 25), reposo.ch(x, 25)) << x;
-      const unsigned char visible = hl.ch(x, 25) == ' ' ? 0xF0 : 0xFF;  // a blank's colour
-      EXPECT_EQ(hl.attr(x, 25) & visible, reposo.attr(x, 25) & visible) << x;
-    }
-  }
-
-  Buffer reposo;  // the screen at rest, before any dialog
-
- private:
-  std::vector<Paso> pasos_;
-  std::size_t siguiente_ = 0;
-};
+using Dialogos = ArbolesTest;
 
 // ---------------------------------------------------------------------------
 // The message box
