@@ -1,0 +1,440 @@
+// The commands of arboles run as the user runs them: each form and message
+// box answered by a script, then the tree, the windows and their contents
+// checked.
+#include <clocale>
+#include <string>
+#include <vector>
+
+#include "arboles_fixture.h"
+#include "arbol.h"
+
+using namespace utils;
+
+namespace {
+
+enum : unsigned int {
+  kCrear = 6,
+  kConsultar = 8,
+  kBuscarFactura = 14,
+  kAcercaDe = 29,
+  kBorrarFactura = 31,
+  kListaPorCliente = 32,
+  kCrearFactura = 33,
+  kListaClientes = 38,
+  kListaFacturas = 61,
+};
+
+class Comandos : public ArbolesTest {
+ protected:
+  void Enter() { Tecla(0x1C, 13); }
+  void Tab() { Tecla(0x0F, 9); }
+  void Esc() { Tecla(0x01, 27); }
+  void Borra(int n) {
+    for (int i = 0; i < n; ++i) Tecla(0x0E, 8);
+  }
+  // Types each text into the focused field and Tab to the next, then Enter.
+  Paso Llena(std::vector<std::string> textos) {
+    return [this, textos] {
+      for (std::size_t i = 0; i < textos.size(); ++i) {
+        if (i > 0) Tab();
+        Escribe(textos[i]);
+      }
+      Enter();
+    };
+  }
+  // The dialog up now is `caption`, and its row `y` of content begins so.
+  Paso Ve(std::string caption, int y, std::string texto, Paso luego) {
+    return [=, this] {
+      ASSERT_NE(Dlg(), nullptr);
+      // The title as much as the window's title field holds of it.
+      const std::string titulo = Dlg()->Name;
+      EXPECT_FALSE(titulo.empty());
+      EXPECT_EQ(caption.substr(0, titulo.size()), titulo);
+      EXPECT_EQ(Contenido(*Dlg(), y, static_cast<int>(texto.size()), 2), texto);
+      luego();
+    };
+  }
+  // A message box with its lines, closed by Enter.
+  Paso Mensaje(std::string titulo, std::string a, std::string b = "") {
+    return [=, this] {
+      ASSERT_NE(Dlg(), nullptr);
+      EXPECT_EQ(std::string(Dlg()->Name), titulo);
+      EXPECT_NE(Renglon(*Dlg(), 2).find(a), std::string::npos) << Renglon(*Dlg(), 2);
+      if (!b.empty()) {
+        EXPECT_NE(Renglon(*Dlg(), 3).find(b), std::string::npos);
+      }
+      Enter();
+    };
+  }
+
+  // A command run to its end with a script for its dialogs.
+  void Corre(unsigned int id, std::vector<Paso> pasos) {
+    Guion(std::move(pasos));
+    EXPECT_EQ(desk->MenuAccion(id), 1);
+    EXPECT_TRUE(GuionAcabado()) << "command " << id;
+    EXPECT_EQ(Dlg(), nullptr);
+  }
+
+  static std::string Contenido(const CWnd& w, int y, int n, int x = 1) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += static_cast<char>(w.Contenido[plat::cellOffset(x + i, y)]);
+    return s;
+  }
+  static std::string Renglon(const CWnd& w, int y) { return Contenido(w, y, 80); }
+  unsigned char Color(const CWnd& w, int x, int y) const {
+    return w.Contenido[plat::cellOffset(x, y) + 1];
+  }
+
+  tree::nodo* Cliente(const char* nombre, const char* addr = "dir") {
+    return desk->arbol.insert(nombre, addr);
+  }
+  // The client of that name, or null; nothing is created.
+  tree::nodo* Busca(const char* nombre) { return desk->arbol.insert(nombre, nullptr); }
+  void Factura(tree::nodo* c, const char* codigo, const char* desc, std::uint32_t precio,
+               int cantidad) {
+    const date f{1998, 5, 3};
+    ASSERT_EQ(c->facturas.insert(codigo, desc, precio, cantidad, &f), 1);
+  }
+  std::vector<std::string> Nombres() {
+    std::vector<std::string> v;
+    desk->arbol.recorre([&](tree::nodo& n) { v.push_back(n.nombre); });
+    return v;
+  }
+  std::vector<int> Facturas(const tree::nodo* c) {
+    std::vector<int> v;
+    c->facturas.recorre([&](const lista::nodo& f) { v.push_back(f.numero); });
+    return v;
+  }
+};
+
+TEST_F(Comandos, CreatingClients) {
+  Corre(kCrear, {Ve("Crear un nuevo cliente...", 2, "Cliente numero: 1",
+                    [&] { Llena({"Perez", "Calle 5"})(); })});
+  const CWnd* lista = Win(1);
+  ASSERT_NE(lista, nullptr);
+  EXPECT_EQ(RectOf(*lista), (Rect{1, 2, 80, 11}));
+  EXPECT_EQ(std::string(lista->Name), "Clientes");
+  EXPECT_EQ(desk->WndActiva, lista);
+  EXPECT_EQ(Fila(5, 2, 30), "Perez                        ");
+  EXPECT_EQ(Fila(5, 31, 40), " | 1      ");
+  EXPECT_EQ(Fila(5, 44, 50), "Calle 5");
+
+  // A name already there: told, nothing created, the number not spent.
+  hl.beeps = 0;
+  Corre(kCrear, {Llena({"Perez", "Otra"}), Mensaje("AVISO!", "Cliente ya existente.")});
+  EXPECT_EQ(hl.beeps, 1);
+  EXPECT_EQ(Nombres(), std::vector<std::string>{"Perez"});
+  EXPECT_STREQ(Busca("Perez")->addr, "Calle 5");
+
+  // Cancelled: no list drawn.
+  ASSERT_EQ(desk->MenuAccion(21), 1);  // the list closed
+  Corre(kCrear, {[&] {
+                   Escribe("Alba");
+                   Esc();
+                 }});
+  EXPECT_EQ(Win(1), nullptr);
+  Corre(kCrear, {Ve("Crear un nuevo cliente...", 2, "Cliente numero: 2",
+                    [&] { Llena({"Alba", "Norte 1"})(); })});
+  EXPECT_EQ(Fila(5, 2, 6), "Alba ");
+  EXPECT_EQ(Fila(6, 2, 7), "Perez ");
+  EXPECT_EQ(Fila(5, 31, 34), " | 2");
+}
+
+// An invoice for a name not yet a client: the new client's form comes
+// first, with the name filled in; both lists are drawn afterwards, the
+// invoice list on top.
+TEST_F(Comandos, InvoiceForANewClient) {
+  Corre(kCrearFactura,
+        {Ve("Crear nueva factura...", 2, "Escriba el nombre del cliente para", Llena({"Zoe"})),
+         Ve("Crear un nuevo cliente...", 2, "El cliente especificado no existe.",
+            [&] {
+              EXPECT_EQ(Contenido(*Dlg(), 3, 25, 2), "Creando cliente numero: 1");
+              EXPECT_EQ(Contenido(*Dlg(), 6, 3, 3), "Zoe");
+              Llena({"Norte 1"})();  // the focus on the empty field
+            }),
+         Ve("Nueva factura...", 2, "Cliente: Zoe",
+            [&] {
+              EXPECT_EQ(Contenido(*Dlg(), 3, 17, 2), "Factura Numero: 1");
+              Llena({"T-1", "Tornillo", "1.50", "3"})();
+            })});
+  const tree::nodo* zoe = Busca("Zoe");
+  ASSERT_NE(zoe, nullptr);
+  EXPECT_STREQ(zoe->addr, "Norte 1");
+  ASSERT_EQ(Facturas(zoe), std::vector<int>{1});
+  EXPECT_EQ(zoe->facturas.actual->dato3, 150u);
+  EXPECT_EQ(zoe->facturas.actual->dato4, 3);
+  ASSERT_NE(Win(1), nullptr);
+  ASSERT_NE(Win(2), nullptr);
+  EXPECT_EQ(desk->WndActiva, Win(2));
+  EXPECT_EQ(RectOf(*Win(2)), (Rect{1, 13, 80, 12}));
+  EXPECT_EQ(Renglon(*Win(2), 3).substr(0, 18), "1      | T-1     |");
+  EXPECT_EQ(Renglon(*Win(2), 3).substr(69, 4), "4.50");
+  EXPECT_EQ(Renglon(*Win(1), 3).substr(69, 1), "1");
+
+  // A second invoice for the same client: straight to the invoice form.
+  Corre(kCrearFactura, {Llena({"Zoe"}), Ve("Nueva factura...", 3, "Factura Numero: 2",
+                                           Llena({"T-2", "Tuerca", ".05", "1"}))});
+  EXPECT_EQ(Facturas(zoe), (std::vector<int>{1, 2}));
+  EXPECT_EQ(Renglon(*Win(2), 4).substr(69, 3), ".05");
+}
+
+// The invoice form cancelled after a client was made on the way: the
+// client stays, no invoice is made and the lists are not drawn.
+TEST_F(Comandos, InvoiceCancelledAfterANewClient) {
+  Corre(kCrearFactura, {Llena({"Zoe"}), Llena({"Norte 1"}), [&] { Esc(); }});
+  EXPECT_EQ(Nombres(), std::vector<std::string>{"Zoe"});
+  EXPECT_TRUE(Facturas(Busca("Zoe")).empty());
+  EXPECT_EQ(Win(1), nullptr);
+  EXPECT_EQ(Win(2), nullptr);
+  EXPECT_EQ(registro, 1);
+  // Cancelled at the new client's form: nothing at all.
+  Corre(kCrearFactura, {Llena({"Ana"}), [&] { Esc(); }});
+  EXPECT_EQ(Nombres(), std::vector<std::string>{"Zoe"});
+}
+
+// The new client's name edited into one that exists: the address typed is
+// dropped and the invoice goes to that client.
+TEST_F(Comandos, NewClientRenamedToAnExistingOne) {
+  Cliente("Alba", "Sur 2");
+  Corre(kCrearFactura, {Llena({"Zoe"}), [&] {
+                          Tab();
+                          Borra(3);
+                          Escribe("Alba");
+                          Tab();
+                          Escribe("Norte 1");
+                          Enter();
+                        },
+                        Mensaje("AVISO!", "Cliente ya existente,", "Omitiendo direccion."),
+                        Ve("Nueva factura...", 2, "Cliente: Alba", Llena({"K", "D", "2", "1"}))});
+  EXPECT_EQ(Nombres(), std::vector<std::string>{"Alba"});
+  EXPECT_STREQ(Busca("Alba")->addr, "Sur 2");
+  EXPECT_EQ(Facturas(Busca("Alba")), std::vector<int>{1});
+}
+
+// Invoice numbers as typed: what converts to 0 or does not fit 16 bits is
+// not valid, an unknown one does not exist, and a valid one is removed
+// without a question.
+TEST_F(Comandos, RemovingInvoicesByNumber) {
+  tree::nodo* p = Cliente("Perez");
+  for (const char* c : {"A", "B", "C"}) Factura(p, c, c, 100, 1);
+  struct Case {
+    const char* texto;
+    const char* mensaje;  // null: removed
+    std::vector<int> quedan;
+  };
+  const Case cases[] = {
+      {"0", "Numero de factura no valido.", {1, 2, 3}},
+      {"abc", "Numero de factura no valido.", {1, 2, 3}},
+      {"65537", "Numero de factura no valido.", {1, 2, 3}},
+      {"-65535", "Numero de factura no valido.", {1, 2, 3}},
+      {"99999999999999999999", "Numero de factura no valido.", {1, 2, 3}},
+      {"9", "Numero de factura no existente.", {1, 2, 3}},
+      {"-1", "Numero de factura no existente.", {1, 2, 3}},
+      {" 2", nullptr, {1, 3}},
+      {"+3x", nullptr, {1}},
+      {"2", "Numero de factura no existente.", {1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.texto);
+    std::vector<Paso> pasos{
+        Ve("Localizar factura...", 2, "Deme el numero de factura que", Llena({c.texto}))};
+    if (c.mensaje != nullptr) pasos.push_back(Mensaje("ERROR!", c.mensaje));
+    Corre(kBorrarFactura, pasos);
+    EXPECT_EQ(Facturas(p), c.quedan);
+    // The lists are drawn only when an invoice was removed.
+    EXPECT_EQ(Win(2) != nullptr, c.mensaje == nullptr || c.quedan.size() < 3);
+  }
+}
+
+TEST_F(Comandos, ThePrintOutShowsOnlyTheInvoiceAsked) {
+  tree::nodo* p = Cliente("Perez", "Calle 5");
+  Factura(p, "T-1", "Tornillos de rosca fina", 150, 3);
+  Factura(p, "T-2", "Tuerca", 5, 1);
+  Corre(kBuscarFactura, {Llena({"1"})});
+  const CWnd* w = Win(21);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(RectOf(*w), (Rect{5, 2, 70, 23}));
+  EXPECT_EQ(std::string(w->Name), "Factura de la empresa X");
+  EXPECT_EQ(Contenido(*w, 1, 8, 2), "Cliente:");
+  EXPECT_EQ(Contenido(*w, 2, 5, 3), "Perez");
+  EXPECT_EQ(Color(*w, 3, 2), A(RED, LIGHTGRAY));
+  EXPECT_EQ(Contenido(*w, 3, 7, 3), "Calle 5");
+  EXPECT_EQ(Contenido(*w, 1, 14, 44), "Factura No.: 1");
+  EXPECT_EQ(Contenido(*w, 4, 68, 1), "\xDA" + std::string(66, '\xC4') + "\xBF");
+  EXPECT_EQ(Contenido(*w, 5, 64, 2),
+            "Cant   Clave           Descripcion               P.U.    Importe");
+  EXPECT_EQ(Contenido(*w, 6, 66, 2), "\xC4\xC4\xC4\xC4\xC2" + std::string(9, '\xC4') + "\xC2" +
+                                          std::string(30, '\xC4') + "\xC2" +
+                                          std::string(9, '\xC4') + "\xC2" +
+                                          std::string(10, '\xC4'));
+  EXPECT_EQ(Color(*w, 6, 6), A(DARKGRAY, LIGHTGRAY));
+  EXPECT_EQ(Contenido(*w, 7, 66, 2),
+            "3   \xB3T-1      \xB3Tornillos de rosca fina       \xB3" "1.50     \xB3" "4.50      ");
+  EXPECT_EQ(Color(*w, 7, 7), A(BLUE, LIGHTGRAY));
+  EXPECT_EQ(Contenido(*w, 17, 12, 1), "\xB3    \xB3      ");
+  EXPECT_EQ(Contenido(*w, 18, 7, 5), "\xCD\xCF\xCD\xCD\xCD\xCD\xCD");
+  EXPECT_EQ(Contenido(*w, 19, 11, 47), "Total: 4.50");
+  EXPECT_EQ(Color(*w, 54, 19), A(RED, LIGHTGRAY));
+  EXPECT_EQ(Contenido(*w, 2, 17, 50), "Fecha: 05/03/1998");
+  EXPECT_EQ(Contenido(*w, 20, 68, 1), "\xC0" + std::string(66, '\xC4') + "\xD9");
+
+  // Another invoice in the same window: nothing of the first is left.
+  Corre(kBuscarFactura, {Llena({"2"})});
+  ASSERT_EQ(Win(21), w);
+  EXPECT_EQ(Contenido(*w, 7, 46, 2), "1   \xB3T-2      \xB3Tuerca                        \xB3");
+  EXPECT_EQ(Contenido(*w, 1, 14, 44), "Factura No.: 2");
+  EXPECT_EQ(Contenido(*w, 19, 11, 47), "Total: .05 ");
+}
+
+TEST_F(Comandos, OneClientsInvoices) {
+  tree::nodo* p = Cliente("Perez");
+  Factura(p, "T-1", "Tornillo", 150, 3);
+  Factura(p, "T-2", "Tuerca", 5, 1);
+  tree::nodo* a = Cliente("Alba");
+  Factura(a, "C", "Clavo", 100, 1);
+  Cliente("Zoe");
+
+  Corre(kListaPorCliente,
+        {Ve("Localizar cliente...", 2, "Escriba el nombre del cliente que", Llena({"Nadie"})),
+         Mensaje("AVISO!", "El cliente especificado no existe.", "Verifique el nombre.")});
+  Corre(kListaPorCliente, {Llena({"Zoe"}),
+                           Mensaje("AVISO!", "No existen facturas del", "cliente especificado.")});
+  EXPECT_EQ(Win(20), nullptr);
+
+  Corre(kListaPorCliente, {Llena({"Perez"})});
+  const CWnd* w = Win(20);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(RectOf(*w), (Rect{1, 2, 80, 23}));
+  EXPECT_EQ(std::string(w->Name).substr(0, 18), "Facturas de: Perez");
+  EXPECT_EQ(Contenido(*w, 1, 36), "1      | T-1     | 05/03/1998 | 4.50");
+  EXPECT_EQ(Contenido(*w, 2, 35), "2      | T-2     | 05/03/1998 | .05");
+
+  // Reused for another client: its name in the title, its invoices alone.
+  Corre(kListaPorCliente, {Llena({"Alba"})});
+  ASSERT_EQ(Win(20), w);
+  EXPECT_EQ(std::string(w->Name).substr(0, 17), "Facturas de: Alba");
+  EXPECT_EQ(Contenido(*w, 1, 37), "3      | C       | 05/03/1998 | 1.00 ");
+  EXPECT_EQ(Contenido(*w, 2, 40), std::string(40, ' '));
+}
+
+// "Consultar" changes a client's name and address: the client keeps its
+// number and invoices, and moves to where its new name sorts.
+TEST_F(Comandos, ConsultingAndRenamingAClient) {
+  tree::nodo* alba = Cliente("Alba", "Norte 1");
+  Factura(alba, "C", "Clavo", 100, 1);
+  Cliente("Perez", "Sur 2");
+  Corre(kConsultar, {Llena({"Alba"}), Ve("Consultar o modificar un cliente...", 2,
+                                         "Consultando y/o", [&] {
+                                           EXPECT_EQ(Contenido(*Dlg(), 3, 29, 2),
+                                                     "Modificando cliente numero: 1");
+                                           EXPECT_EQ(Contenido(*Dlg(), 6, 4, 3), "Alba");
+                                           EXPECT_EQ(Contenido(*Dlg(), 9, 7, 3), "Norte 1");
+                                           Borra(4);  // the focus on the name
+                                           Escribe("Zulu");
+                                           Enter();
+                                         })});
+  EXPECT_EQ(Nombres(), (std::vector<std::string>{"Perez", "Zulu"}));
+  const tree::nodo* zulu = Busca("Zulu");
+  ASSERT_NE(zulu, nullptr);
+  EXPECT_EQ(zulu, alba);
+  EXPECT_EQ(zulu->numero, 1);
+  EXPECT_EQ(Facturas(zulu), std::vector<int>{1});
+  EXPECT_EQ(desk->arbol.busca(1), zulu);
+  ASSERT_NE(Win(1), nullptr);
+  ASSERT_NE(Win(2), nullptr);
+  EXPECT_EQ(Renglon(*Win(1), 4).substr(0, 4), "Zulu");
+  EXPECT_EQ(Renglon(*Win(2), 2).substr(0, 6), "-Zulu-");
+
+  // To another client's name: refused, nothing changed.
+  Corre(kConsultar, {Llena({"Zulu"}),
+                     [&] {
+                       Borra(4);
+                       Escribe("Perez");
+                       Enter();
+                     },
+                     Mensaje("AVISO!", "El cliente especificado", "no es el correcto.")});
+  EXPECT_EQ(Nombres(), (std::vector<std::string>{"Perez", "Zulu"}));
+
+  // Accepted unchanged: written again, and both lists drawn.
+  ASSERT_EQ(desk->MenuAccion(22), 1);  // every window closed
+  Corre(kConsultar, {Llena({"Perez"}), [&] { Enter(); }});
+  EXPECT_NE(Win(1), nullptr);
+  EXPECT_NE(Win(2), nullptr);
+  EXPECT_STREQ(Busca("Perez")->addr, "Sur 2");
+}
+
+// The numbers used up: the client or invoice is refused with a beep.
+TEST_F(Comandos, NumbersUsedUp) {
+  Cliente("Perez");
+  desk->arbol.clientes = 32768;
+  hl.beeps = 0;
+  Corre(kCrear, {Ve("Crear un nuevo cliente...", 2, "Cliente numero: 32768",
+                    Llena({"Alba", "Norte"}))});
+  EXPECT_EQ(Nombres(), std::vector<std::string>{"Perez"});
+  EXPECT_EQ(hl.beeps, 1);
+  registro = 32768;
+  Corre(kCrearFactura, {Llena({"Perez"}), Llena({"K", "D", "1", "1"})});
+  EXPECT_TRUE(Facturas(Busca("Perez")).empty());
+  EXPECT_EQ(hl.beeps, 2);
+}
+
+TEST_F(Comandos, TheListWindows) {
+  Corre(kListaClientes, {});
+  ASSERT_NE(Win(1), nullptr);
+  EXPECT_EQ(Renglon(*Win(1), 3).substr(0, 12), "Arbol vacio ");
+  Corre(kListaFacturas, {});
+  ASSERT_NE(Win(2), nullptr);
+  EXPECT_EQ(Renglon(*Win(2), 3).substr(0, 16), "No hay facturas ");
+  EXPECT_EQ(desk->WndActiva, Win(2));
+  // Asked again, a list comes to the top and shows the tree as it is now.
+  Cliente("Perez");
+  Corre(kListaClientes, {});
+  EXPECT_EQ(desk->WndActiva, Win(1));
+  EXPECT_EQ(Renglon(*Win(1), 3).substr(0, 6), "Perez ");
+  EXPECT_EQ(Fila(5, 2, 7), "Perez ");
+}
+
+// The About box once, whatever asks for it again; its hidden zone shows
+// when it is zoomed.
+TEST_F(Comandos, AboutBoxAndItsHiddenZone) {
+  ASSERT_EQ(desk->MenuAccion(kAcercaDe), 1);
+  const CWnd* a = Dlg();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(RectOf(*a), (Rect{20, 6, 42, 13}));  // with its shadow
+  EXPECT_EQ(Contenido(*a, 4, 25, 7), "Arboles binarios y listas");
+  EXPECT_EQ(Color(*a, 7, 4), A(RED, LIGHTGRAY));
+  EXPECT_EQ(Contenido(*a, 13, 31, 4), "Zona escondida de la ventana :)");
+  EXPECT_EQ(Contenido(*a, 16, 58, 4), "semestre de ls carrera de Ing. en Sistemas Computacionales");
+  EXPECT_EQ(Color(*a, 4, 18), A(RED, LIGHTGRAY));
+  for (int y = 3; y <= 10; ++y)
+    for (int x = 45; x <= 68; ++x) {
+      const unsigned char c = a->Contenido[plat::cellOffset(x, y)];
+      EXPECT_TRUE(c == ' ' || c == 0xDB || c == 0xDC || c == 0xDF) << x << "," << y;
+    }
+  const int pitidos = hl.beeps;
+  EXPECT_EQ(desk->MenuAccion(kAcercaDe), 1);
+  EXPECT_EQ(Dlg(), a);
+  EXPECT_EQ(Count(), 1);
+  EXPECT_EQ(hl.beeps, pitidos);
+  EXPECT_NE(Fila(19, 24, 54), "Zona escondida de la ventana :)");  // below the box
+  ASSERT_EQ(desk->MenuAccion(18), 1);                  // zoom
+  EXPECT_EQ(Fila(15, 5, 35), "Zona escondida de la ventana :)");
+}
+
+TEST(Despedida, WritesTheClosingLines) {
+  ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+  ::testing::internal::CaptureStdout();
+  programa::Despedida();
+  const std::string out = ::testing::internal::GetCapturedStdout();
+  std::setlocale(LC_ALL, "C");
+  const std::vector<std::string> lines = Lineas(out);
+  ASSERT_EQ(lines.size(), 10u) << out;
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[2], "  Arboles binarios y listas.");
+  EXPECT_EQ(lines[3], "  Estructuras de Datos   Diciembre - 1998.");
+  EXPECT_EQ(lines[4], "");
+  for (int i : {6, 7, 8}) EXPECT_EQ(lines[static_cast<std::size_t>(i)].substr(0, 7), "   \u25a0 ");
+  EXPECT_EQ(lines[9], "");
+}
+
+}  // namespace
