@@ -105,16 +105,6 @@ std::string ownHelpProblem(const Term& t) {
   return "";
 }
 
-// Chooses an item of a pull-down as a user does: Alt and the bar item's hot
-// key, then, once the pull-down shows (`item` is one of its texts), the
-// item's letter; done when the pull-down is gone.
-::testing::AssertionResult choose(Term& t, char barKey, std::string_view item, char itemKey) {
-  t.alt(barKey);
-  if (auto r = waitShown(t, item); !r) return r;
-  t.type(std::string(1, itemKey));
-  return waitShown(t, item, false);
-}
-
 // A box command: Alt and the box's digit, then the item's letter.
 ::testing::AssertionResult onBox(Term& t, int n, char itemKey) {
   return choose(t, char('0' + n), "Extraer", itemKey);

@@ -70,6 +70,13 @@ Place find(const Term& t, std::string_view text, int y0, int y1) {
                    [&] { return bool(find(t, text)) == shown; });
 }
 
+::testing::AssertionResult choose(Term& t, char barKey, std::string_view item, char itemKey) {
+  t.alt(barKey);
+  if (auto r = waitShown(t, item); !r) return r;
+  t.type(std::string(1, itemKey));
+  return waitShown(t, item, false);
+}
+
 ::testing::AssertionResult waitStarted(Term& t, std::string_view program) {
   auto shown = t.waitUntil(allOf([&] { return startProblem(t, program); },
                                  [&] { return runningModesProblem(t); }));

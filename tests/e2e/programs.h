@@ -90,6 +90,11 @@ std::string runningModesProblem(const Term& t);
 // (its closing lines).
 ::testing::AssertionResult leavesByAltX(Term& t, std::string& after);
 
+// Chooses an item of a pull-down as a user does: Alt and the bar item's hot
+// key, then, once the pull-down shows (`item` is one of its texts), the
+// item's letter; done when the pull-down is gone.
+::testing::AssertionResult choose(Term& t, char barKey, std::string_view item, char itemKey);
+
 // Each check above, then the next, as one check.
 template <typename... Checks>
 auto allOf(Checks... checks) {

@@ -1,0 +1,232 @@
+// arboles in a real terminal, used as a person uses it: clients and
+// invoices made through its forms, its lists, one client's invoices, the
+// print-out, a rename, every message it refuses with, the About box and
+// its hidden zone, and the closing lines.
+#include <ctime>
+
+#include "programs.h"
+
+namespace e2e {
+namespace {
+
+// Today as the program writes dates.
+std::string hoy() {
+  const std::time_t now = std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  char s[48];
+  std::snprintf(s, sizeof s, "%02d/%02d/%d", tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900);
+  return s;
+}
+
+// Row y of the screen reads `text` from column x on.
+std::string textProblem(const Term& t, int x, int y, const std::string& text) {
+  // Columns count characters, not bytes.
+  int n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  const std::string shown = t.text(x, y, n);
+  if (shown == text) return "";
+  return "row " + std::to_string(y) + " from column " + std::to_string(x) + ": \"" + shown +
+         "\", not \"" + text + "\"";
+}
+
+class Arboles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    term = std::make_unique<Term>(Options{.program = "arboles"});
+    ASSERT_TRUE(waitStarted(t(), "arboles"));
+  }
+  Term& t() { return *term; }
+
+  // Waits for `text` at (x, y).
+  ::testing::AssertionResult at(int x, int y, const std::string& text) {
+    return t().waitUntil([=, this] { return textProblem(t(), x, y, text); });
+  }
+  // Types each text into the form's focused field, Tab between them, and
+  // Enter; done when the form with `caption` is gone.
+  ::testing::AssertionResult fill(const std::string& caption, std::vector<std::string> texts) {
+    if (auto r = waitShown(t(), caption); !r) return r;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      if (i > 0) t().key(Key::Tab);
+      t().type(texts[i]);
+    }
+    t().key(Key::Enter);
+    return waitShown(t(), caption, false);
+  }
+  // A message box with its lines in yellow on red, closed by Enter.
+  ::testing::AssertionResult message(const std::string& title, const std::string& a,
+                                     const std::string& b = "") {
+    const int sum = b.empty() ? 0 : 1;
+    const int x = 20 + 20 - static_cast<int>(a.size()) / 2 - 1;
+    const int y = 7 - sum + 2;
+    auto shown = t().waitUntil(allOf(
+        [&] { return textProblem(t(), 21, 7 - sum, "\u2500[\u25A0]\u2500 " + title + " "); },
+        [&] { return textProblem(t(), x, y, a); },
+        [&] { return b.empty() ? "" : textProblem(t(), x, y + 1, b); },
+        [&] { return cellProblem(t(), x, y, 14, 4); },
+        [&] { return textProblem(t(), 35, 11, "Aceptar"); }));
+    if (!shown) return shown;
+    t().key(Key::Enter);
+    return waitShown(t(), a, false);
+  }
+
+  std::unique_ptr<Term> term;
+};
+
+// Clients, invoices and every list, from the start screen to the closing
+// lines.
+TEST_F(Arboles, ASessionThroughEveryMenu) {
+  EXPECT_EQ(desktopProblem(t()), "");
+  EXPECT_TRUE(t().waitFor("the clock", [&] { return t().text(4, 25, 1) == ":"; }));
+
+  ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
+  ASSERT_TRUE(fill("Crear un nuevo cliente...", {"Perez", "Calle 5"}));
+  ASSERT_TRUE(at(1, 2, "\u2554\u2550[\u25A0]\u2550" "1\u2550 Clientes \u2550"));
+  ASSERT_TRUE(at(1, 3,
+                 "\u2551Nombre                        | Numero  | Direccion                | "
+                 "Facturas \u2551"));
+  ASSERT_TRUE(at(1, 5,
+                 "\u2551Perez                         | 1       | Calle 5                  | 0 "
+                 "       \u2551"));
+  EXPECT_EQ(cellProblem(t(), 2, 5, 14, 1), "");   // the name in yellow
+  EXPECT_EQ(cellProblem(t(), 34, 5, 11, 1), "");  // the number in light cyan
+  ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
+  ASSERT_TRUE(fill("Crear un nuevo cliente...", {"Alba", "Norte 1"}));
+  ASSERT_TRUE(at(1, 5, "\u2551Alba "));
+  ASSERT_TRUE(at(1, 6, "\u2551Perez "));
+
+  // An invoice for a name not yet a client: the new client's form first.
+  ASSERT_TRUE(choose(t(), 'f', "Buscar factura", 'c'));
+  ASSERT_TRUE(fill("Crear nueva factura...", {"Zoe"}));
+  ASSERT_TRUE(at(22, 7, "El cliente especificado no existe."));
+  ASSERT_TRUE(at(22, 8, "Creando cliente numero: 3"));
+  ASSERT_TRUE(fill("Crear un nuevo cliente...", {"Sur 9"}));
+  ASSERT_TRUE(at(22, 6, "Factura Numero: 1"));
+  ASSERT_TRUE(fill("Nueva factura...", {"T-1", "Tornillo", "1.50", "3"}));
+  ASSERT_TRUE(at(1, 13, "\u2554\u2550[\u25A0]\u2550" "2\u2550 Facturas \u2550"));
+  ASSERT_TRUE(at(1, 15,
+                 "\u2551-Zoe---+---------+------------------------------+------------+-----+-"
+                 "---------\u2551"));
+  ASSERT_TRUE(at(1, 16, "\u2551" "1      | T-1     | Tornillo                     | " + hoy() +
+                            " | 3   | 4.50     \u2551"));
+  EXPECT_EQ(cellProblem(t(), 71, 16, 12, 1), "");  // the amount in light red
+
+  // Two invoices for Perez, then the first of them removed.
+  for (const char* precio : {"2", ".05"}) {
+    ASSERT_TRUE(choose(t(), 'f', "Buscar factura", 'c'));
+    ASSERT_TRUE(fill("Crear nueva factura...", {"Perez"}));
+    ASSERT_TRUE(fill("Nueva factura...", {"K", "Clavo", precio, "1"}));
+  }
+  ASSERT_TRUE(at(1, 15, "\u2551-Perez-+"));
+  ASSERT_TRUE(at(1, 17, "\u2551" "3      | K       | Clavo "));
+  ASSERT_TRUE(at(1, 18, "\u2551-Zoe---+"));
+  ASSERT_TRUE(choose(t(), 'f', "Buscar factura", 'o'));
+  ASSERT_TRUE(fill("Localizar factura...", {"2"}));
+  ASSERT_TRUE(at(1, 16, "\u2551" "3      | K       | Clavo                        | " + hoy() +
+                            " | 1   | .05      \u2551"));
+  ASSERT_TRUE(at(1, 17, "\u2551-Zoe---+"));
+  ASSERT_TRUE(at(1, 18, "\u2551" "1      | T-1 "));
+  ASSERT_TRUE(at(1, 19, "\u2551    "));
+
+  // One client's invoices, then the print-out of one.
+  ASSERT_TRUE(choose(t(), 'f', "Buscar factura", 'i'));
+  ASSERT_TRUE(fill("Localizar cliente...", {"Zoe"}));
+  ASSERT_TRUE(at(1, 2, "\u2554\u2550[\u25A0]\u2550 Facturas de: Zoe \u2550"));
+  ASSERT_TRUE(at(1, 3, "\u2551" "1      | T-1     | " + hoy() + " | 4.50     "));
+  ASSERT_TRUE(choose(t(), 'f', "Buscar factura", 'b'));
+  ASSERT_TRUE(fill("Localizar factura...", {"1"}));
+  ASSERT_TRUE(at(5, 2, "\u2554\u2550[\u25A0]\u2550 Factura de la empresa X \u2550"));
+  ASSERT_TRUE(at(6, 3, " Cliente:" + std::string(34, ' ') + "Factura No.: 1 "));
+  ASSERT_TRUE(at(6, 4, "  Zoe" + std::string(44, ' ') + "Fecha: " + hoy()));
+  ASSERT_TRUE(at(6, 9,
+                 "\u2502" "3   \u2502T-1      \u2502Tornillo                      \u2502" "1.50 "
+                 "    \u2502" "4.50      \u2502"));
+  ASSERT_TRUE(at(52, 21, "Total: 4.50"));
+
+  // Alba renamed Zulu: the list shows the client after Perez, its number kept.
+  ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'o'));
+  ASSERT_TRUE(fill("Localizar cliente...", {"Alba"}));
+  ASSERT_TRUE(waitShown(t(), "Modificando cliente numero: 2"));
+  for (int i = 0; i < 4; ++i) t().key(Key::Backspace);
+  ASSERT_TRUE(fill("Consultar o modificar un", {"Zulu"}));
+  ASSERT_TRUE(choose(t(), 'v', "Cerrar Todas", 'l'));
+  ASSERT_TRUE(at(1, 5, "\u2551Perez                         | 1 "));
+  ASSERT_TRUE(at(1, 6, "\u2551Zoe                           | 3 "));
+  ASSERT_TRUE(at(1, 7, "\u2551Zulu                          | 2 "));
+
+  // The About box, and its hidden zone once zoomed.
+  t().key(Key::F1);
+  ASSERT_TRUE(waitShown(t(), "Arboles binarios y listas"));
+  EXPECT_FALSE(find(t(), "Zona escondida"));
+  t().key(Key::F5);
+  ASSERT_TRUE(at(5, 15, "Zona escondida de la ventana :)"));
+  t().key(Key::Esc);
+  ASSERT_TRUE(waitShown(t(), "Zona escondida", false));
+  EXPECT_EQ(t().bells(), 0);
+
+  std::string after;
+  ASSERT_TRUE(leavesByAltX(t(), after));
+  EXPECT_TRUE(contains(after, "\n  Arboles binarios y listas.\r\n")) << escaped(after);
+  EXPECT_TRUE(contains(after, "\n  Estructuras de Datos   Diciembre - 1998.\r\n"));
+}
+
+// Every refusal, each in its message box, where the user meets it.
+TEST_F(Arboles, EveryMessageItRefusesWith) {
+  ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
+  ASSERT_TRUE(fill("Crear un nuevo cliente...", {"Perez", "Calle 5"}));
+  ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
+  ASSERT_TRUE(fill("Crear un nuevo cliente...", {"Alba", "Norte 1"}));
+
+  ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
+  ASSERT_TRUE(fill("Crear un nuevo cliente...", {"Perez", "Otra"}));
+  ASSERT_TRUE(message("AVISO!", "Cliente ya existente."));
+
+  // The new client's name edited into Alba's on the way to an invoice.
+  ASSERT_TRUE(choose(t(), 'f', "Buscar factura", 'c'));
+  ASSERT_TRUE(fill("Crear nueva factura...", {"Zoe"}));
+  ASSERT_TRUE(waitShown(t(), "Creando cliente numero: 3"));
+  t().key(Key::Tab);
+  for (int i = 0; i < 3; ++i) t().key(Key::Backspace);
+  ASSERT_TRUE(fill("Crear un nuevo cliente...", {"Alba", "Sur 9"}));
+  ASSERT_TRUE(message("AVISO!", "Cliente ya existente,", "Omitiendo direccion."));
+  ASSERT_TRUE(fill("Nueva factura...", {"K", "Clavo", "1", "1"}));
+
+  struct Case {
+    char item;
+    const char* form;
+    const char* typed;
+    const char* title;
+    const char* a;
+    const char* b;
+  };
+  const Case cases[] = {
+      {'o', "Localizar factura...", "0", "ERROR!", "Numero de factura no valido.", ""},
+      {'b', "Localizar factura...", "65537", "ERROR!", "Numero de factura no valido.", ""},
+      {'b', "Localizar factura...", "7", "ERROR!", "Numero de factura no existente.", ""},
+      {'i', "Localizar cliente...", "Nadie", "AVISO!", "El cliente especificado no existe.",
+       "Verifique el nombre."},
+      {'i', "Localizar cliente...", "Perez", "AVISO!", "No existen facturas del",
+       "cliente especificado."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ASSERT_TRUE(choose(t(), 'f', "Buscar factura", c.item));
+    ASSERT_TRUE(fill(c.form, {c.typed}));
+    ASSERT_TRUE(message(c.title, c.a, c.b));
+  }
+
+  ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'o'));
+  ASSERT_TRUE(fill("Localizar cliente...", {"Alba"}));
+  ASSERT_TRUE(waitShown(t(), "Modificando cliente numero: 2"));
+  for (int i = 0; i < 4; ++i) t().key(Key::Backspace);
+  ASSERT_TRUE(fill("Consultar o modificar un", {"Perez"}));
+  ASSERT_TRUE(message("AVISO!", "El cliente especificado", "no es el correcto."));
+  EXPECT_EQ(t().bells(), 8);  // one a message
+
+  t().alt('x');
+  EXPECT_TRUE(t().exitsWith(0));
+  EXPECT_TRUE(t().terminalRestored());
+}
+
+}  // namespace
+}  // namespace e2e
