@@ -2,22 +2,10 @@
 // invoices made through its forms, its lists, one client's invoices, the
 // print-out, a rename, every message it refuses with, the About box and
 // its hidden zone, and the closing lines.
-#include <ctime>
-
 #include "programs.h"
 
 namespace e2e {
 namespace {
-
-// Today as the program writes dates.
-std::string hoy() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  char s[48];
-  std::snprintf(s, sizeof s, "%02d/%02d/%d", tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900);
-  return s;
-}
 
 // Row y of the screen reads `text` from column x on.
 std::string textProblem(const Term& t, int x, int y, const std::string& text) {
@@ -107,7 +95,7 @@ TEST_F(Arboles, ASessionThroughEveryMenu) {
   ASSERT_TRUE(at(1, 15,
                  "\u2551-Zoe---+---------+------------------------------+------------+-----+-"
                  "---------\u2551"));
-  ASSERT_TRUE(at(1, 16, "\u2551" "1      | T-1     | Tornillo                     | " + hoy() +
+  ASSERT_TRUE(at(1, 16, "\u2551" "1      | T-1     | Tornillo                     | " + today() +
                             " | 3   | 4.50     \u2551"));
   EXPECT_EQ(cellProblem(t(), 71, 16, 12, 1), "");  // the amount in light red
 
@@ -122,7 +110,7 @@ TEST_F(Arboles, ASessionThroughEveryMenu) {
   ASSERT_TRUE(at(1, 18, "\u2551-Zoe---+"));
   ASSERT_TRUE(choose(t(), 'f', "Buscar factura", 'o'));
   ASSERT_TRUE(fill("Localizar factura...", {"2"}));
-  ASSERT_TRUE(at(1, 16, "\u2551" "3      | K       | Clavo                        | " + hoy() +
+  ASSERT_TRUE(at(1, 16, "\u2551" "3      | K       | Clavo                        | " + today() +
                             " | 1   | .05      \u2551"));
   ASSERT_TRUE(at(1, 17, "\u2551-Zoe---+"));
   ASSERT_TRUE(at(1, 18, "\u2551" "1      | T-1 "));
@@ -132,12 +120,12 @@ TEST_F(Arboles, ASessionThroughEveryMenu) {
   ASSERT_TRUE(choose(t(), 'f', "Buscar factura", 'i'));
   ASSERT_TRUE(fill("Localizar cliente...", {"Zoe"}));
   ASSERT_TRUE(at(1, 2, "\u2554\u2550[\u25A0]\u2550 Facturas de: Zoe \u2550"));
-  ASSERT_TRUE(at(1, 3, "\u2551" "1      | T-1     | " + hoy() + " | 4.50     "));
+  ASSERT_TRUE(at(1, 3, "\u2551" "1      | T-1     | " + today() + " | 4.50     "));
   ASSERT_TRUE(choose(t(), 'f', "Buscar factura", 'b'));
   ASSERT_TRUE(fill("Localizar factura...", {"1"}));
   ASSERT_TRUE(at(5, 2, "\u2554\u2550[\u25A0]\u2550 Factura de la empresa X \u2550"));
   ASSERT_TRUE(at(6, 3, " Cliente:" + std::string(34, ' ') + "Factura No.: 1 "));
-  ASSERT_TRUE(at(6, 4, "  Zoe" + std::string(44, ' ') + "Fecha: " + hoy()));
+  ASSERT_TRUE(at(6, 4, "  Zoe" + std::string(44, ' ') + "Fecha: " + today()));
   ASSERT_TRUE(at(6, 9,
                  "\u2502" "3   \u2502T-1      \u2502Tornillo                      \u2502" "1.50 "
                  "    \u2502" "4.50      \u2502"));

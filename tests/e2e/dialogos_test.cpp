@@ -3,8 +3,6 @@
 // by real mouse reports, and a dialog that keeps every promise of the
 // event loop: it survives a resize, a too-small terminal and Ctrl+Z, and a
 // signal ends the program with the terminal given back.
-#include <ctime>
-
 #include "programs.h"
 
 namespace e2e {
@@ -12,16 +10,6 @@ namespace {
 
 Options conDialogo(std::vector<std::string> args = {}) {
   return {.program = "con_dialogo", .args = std::move(args), .shellText = "$ con_dialogo\r\n"};
-}
-
-// Today as the form shows it.
-std::string hoy() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  char s[48];
-  std::snprintf(s, sizeof s, "%02d/%02d/%d", tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900);
-  return s;
 }
 
 // The form of a new invoice at its first place: column 20, row 3.
@@ -48,7 +36,7 @@ void cancelAndLeave(Term& t) {
 TEST(Dialogo, AFormTypedTabbedAndAccepted) {
   Term t(conDialogo());
   ASSERT_TRUE(formShown(t));
-  EXPECT_TRUE(t.waitForText(46, 4, "Fecha: " + hoy()));
+  EXPECT_TRUE(t.waitForText(46, 4, "Fecha: " + today()));
   EXPECT_TRUE(t.waitFor("the text cursor", [&] { return t.cursorVisible(); }));
   t.type("T-1");
   t.key(Key::Tab);
@@ -62,7 +50,7 @@ TEST(Dialogo, AFormTypedTabbedAndAccepted) {
   EXPECT_EQ(t.cell(25, 15).fg, 7);
   t.key(Key::Enter);
   ASSERT_TRUE(waitShown(t, "T-1|Tornillo"));
-  EXPECT_TRUE(find(t, "150 x 3 " + hoy()));
+  EXPECT_TRUE(find(t, "150 x 3 " + today()));
   EXPECT_TRUE(t.waitFor("no text cursor", [&] { return !t.cursorVisible(); }));
   t.key(Key::Enter);
   ASSERT_TRUE(t.waitForText(13, 25, "F1 Ayuda"));

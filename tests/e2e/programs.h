@@ -90,6 +90,10 @@ std::string runningModesProblem(const Term& t);
 // (its closing lines).
 ::testing::AssertionResult leavesByAltX(Term& t, std::string& after);
 
+// Today as the programs write dates: day/month/year, with two-digit day
+// and month.
+std::string today();
+
 // Chooses an item of a pull-down as a user does: Alt and the bar item's hot
 // key, then, once the pull-down shows (`item` is one of its texts), the
 // item's letter; done when the pull-down is gone.

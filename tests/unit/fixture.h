@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -153,6 +154,33 @@ inline std::vector<std::string> Lineas(const std::string& texto) {
     lineas.push_back(texto.substr(desde, en - desde));
   lineas.push_back(texto.substr(desde));
   return lineas;
+}
+
+// What the program writes as its closing lines in `locale`.
+inline std::string DespedidaEn(const char* locale) {
+  if (std::setlocale(LC_ALL, locale) == nullptr) return "no locale " + std::string(locale);
+  ::testing::internal::CaptureStdout();
+  programa::Despedida();
+  std::string out = ::testing::internal::GetCapturedStdout();
+  std::setlocale(LC_ALL, "C");
+  return out;
+}
+
+// The closing lines of a program with credit lines, as `out` holds them:
+// each after a line break, the institution, the subject, the date and a
+// blank line, the team, three names after `vineta`, and a final break.
+inline void ExpectDespedida(const std::string& out, const std::string& tema,
+                            const std::string& fecha, const std::string& vineta) {
+  const std::vector<std::string> lines = Lineas(out);
+  ASSERT_EQ(lines.size(), 10u) << out;
+  EXPECT_EQ(lines[0], "");
+  EXPECT_EQ(lines[1].substr(0, 2), "  ");
+  EXPECT_EQ(lines[2], tema);
+  EXPECT_EQ(lines[3], "  Estructuras de Datos   " + fecha);
+  EXPECT_EQ(lines[4], "");
+  EXPECT_EQ(lines[5].substr(0, 3), "  G");
+  for (std::size_t i : {6u, 7u, 8u}) EXPECT_EQ(lines[i].substr(0, vineta.size()), vineta) << i;
+  EXPECT_EQ(lines[9], "");
 }
 
 // What every operation on the window stack must leave behind: a

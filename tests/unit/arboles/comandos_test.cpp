@@ -1,7 +1,6 @@
 // The commands of arboles run as the user runs them: each form and message
 // box answered by a script, then the tree, the windows and their contents
 // checked.
-#include <clocale>
 #include <string>
 #include <vector>
 
@@ -422,19 +421,8 @@ TEST_F(Comandos, AboutBoxAndItsHiddenZone) {
 }
 
 TEST(Despedida, WritesTheClosingLines) {
-  ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
-  ::testing::internal::CaptureStdout();
-  programa::Despedida();
-  const std::string out = ::testing::internal::GetCapturedStdout();
-  std::setlocale(LC_ALL, "C");
-  const std::vector<std::string> lines = Lineas(out);
-  ASSERT_EQ(lines.size(), 10u) << out;
-  EXPECT_EQ(lines[0], "");
-  EXPECT_EQ(lines[2], "  Arboles binarios y listas.");
-  EXPECT_EQ(lines[3], "  Estructuras de Datos   Diciembre - 1998.");
-  EXPECT_EQ(lines[4], "");
-  for (int i : {6, 7, 8}) EXPECT_EQ(lines[static_cast<std::size_t>(i)].substr(0, 7), "   \u25a0 ");
-  EXPECT_EQ(lines[9], "");
+  ExpectDespedida(DespedidaEn("C.UTF-8"), "  Arboles binarios y listas.", "Diciembre - 1998.",
+                  "   \u25a0 ");
 }
 
 }  // namespace

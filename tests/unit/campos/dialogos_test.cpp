@@ -432,22 +432,7 @@ TEST(Despedida, WritesTheClosingLines) {
                         {"C", "  Tema 10: Campos estaticos en memoria.", "   # "}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);
-    ASSERT_NE(std::setlocale(LC_ALL, c.locale), nullptr);
-    ::testing::internal::CaptureStdout();
-    programa::Despedida();
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    std::setlocale(LC_ALL, "C");
-    const std::vector<std::string> lines = Lineas(out);
-    ASSERT_EQ(lines.size(), 10u) << out;
-    EXPECT_EQ(lines[0], "");
-    EXPECT_EQ(lines[1].substr(0, 2), "  ");
-    EXPECT_EQ(lines[2], c.tema);
-    EXPECT_EQ(lines[3], "  Estructuras de Datos   Noviembre - 1998.");
-    EXPECT_EQ(lines[4], "");
-    EXPECT_EQ(lines[5].substr(0, 3), "  G");
-    for (int i : {6, 7, 8})
-      EXPECT_EQ(lines[static_cast<std::size_t>(i)].substr(0, std::string(c.vineta).size()), c.vineta);
-    EXPECT_EQ(lines[9], "");
+    ExpectDespedida(DespedidaEn(c.locale), c.tema, "Noviembre - 1998.", c.vineta);
   }
 }
 
