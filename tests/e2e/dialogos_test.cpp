@@ -160,6 +160,59 @@ TEST(Dialogo, SuspendedAndContinued) {
   cancelAndLeave(t);
 }
 
+// Spanish letters typed into the form, in a UTF-8 locale and in the C
+// locale. Each is typed as the UTF-8 a terminal sends, among characters no
+// field takes (a box-drawing character, the euro sign, ß, a stray byte):
+// in UTF-8 the letters show as typed and come back whole; in C they
+// cannot be typed and are dropped, with everything else, and nothing
+// reaches the fields but the ASCII typed.
+struct Letras {
+  const char* name;
+  const char* locale;
+  const char* codigo;       // as shown and given back
+  const char* descripcion;
+};
+
+const Letras kLetras[] = {
+    {"Utf8", "C.UTF-8", "Mu\u00F1oz", "Pe\u00F1a 5 \u00BFS\u00ED? \u00A1Ol\u00E9! \u00AA\u00BA\u00DC"},
+    {"C", "C", "Muoz", "Pea 5 S? Ol! "},
+};
+
+void PrintTo(const Letras& l, std::ostream* os) { *os << l.name; }
+
+class DialogoLetras : public ::testing::TestWithParam<Letras> {};
+
+TEST_P(DialogoLetras, SpanishLettersTypedIntoTheForm) {
+  const Letras& l = GetParam();
+  Options o = conDialogo();
+  o.locale = l.locale;
+  Term t(o);
+  ASSERT_TRUE(waitShown(t, " Nueva factura... "));
+  t.type("Mu\u00F1oz\u2502\u20AC\u00DF\xF1");
+  t.key(Key::Tab);
+  t.type("Pe\u00F1a 5 \u00BFS\u00ED? \u00A1Ol\u00E9! \u00AA\u00BA\u00DC\u2550");
+  t.key(Key::Tab);
+  t.type("1.5");
+  t.key(Key::Tab);
+  t.type("3");
+  ASSERT_TRUE(t.waitForText(30, 17, " $ 4.50 "));
+  EXPECT_TRUE(t.waitForText(23, 9, std::string(l.codigo) + " "));
+  EXPECT_TRUE(t.waitForText(23, 12, std::string(l.descripcion) + " "));
+  EXPECT_EQ(t.bells(), 0);
+  t.key(Key::Enter);
+  ASSERT_TRUE(waitShown(t, std::string(l.codigo) + "|" + l.descripcion));
+  EXPECT_TRUE(find(t, "150 x 3 "));
+  t.key(Key::Enter);
+  ASSERT_TRUE(t.waitForText(13, 25, "F1 Ayuda"));
+  EXPECT_EQ(t.bells(), 1);  // the message box's
+  t.alt('x');
+  EXPECT_TRUE(t.exitsWith(0));
+  EXPECT_TRUE(t.terminalRestored());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DialogoLetras, ::testing::ValuesIn(kLetras),
+                         [](const auto& info) { return info.param.name; });
+
 struct Senal {
   const char* name;
   std::function<void(Term&)> act;
