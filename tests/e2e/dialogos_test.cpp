@@ -36,6 +36,19 @@ void anaTyped(Term& t) {
   ASSERT_TRUE(t.waitForText(23, 9, "Ana"));
 }
 
+// Types a code and a description, 1.5 as the price and 3 as the quantity,
+// and waits for the total.
+void fillInvoice(Term& t, std::string_view codigo, std::string_view descripcion) {
+  t.type(codigo);
+  t.key(Key::Tab);
+  t.type(descripcion);
+  t.key(Key::Tab);
+  t.type("1.5");
+  t.key(Key::Tab);
+  t.type("3");
+  ASSERT_TRUE(t.waitForText(30, 17, " $ 4.50 "));
+}
+
 // Cancels the form, dismisses the message that follows and leaves.
 void cancelAndLeave(Term& t) {
   t.key(Key::Esc);
@@ -50,14 +63,7 @@ TEST(Dialogo, AFormTypedTabbedAndAccepted) {
   ASSERT_TRUE(formShown(t));
   EXPECT_TRUE(t.waitForText(46, 4, "Fecha: " + hoy()));
   EXPECT_TRUE(t.waitFor("the text cursor", [&] { return t.cursorVisible(); }));
-  t.type("T-1");
-  t.key(Key::Tab);
-  t.type("Tornillo");
-  t.key(Key::Tab);
-  t.type("1.5");
-  t.key(Key::Tab);
-  t.type("3");
-  ASSERT_TRUE(t.waitForText(30, 17, " $ 4.50 "));
+  ASSERT_NO_FATAL_FAILURE(fillInvoice(t, "T-1", "Tornillo"));
   EXPECT_EQ(t.cell(52, 15).fg, 15);  // the focused field is highlighted
   EXPECT_EQ(t.cell(25, 15).fg, 7);
   t.key(Key::Enter);
@@ -169,12 +175,14 @@ TEST(Dialogo, SuspendedAndContinued) {
 struct Letras {
   const char* name;
   const char* locale;
-  const char* codigo;       // as shown and given back
+  // The code and the description as the fields show them and the form
+  // gives them back.
+  const char* codigo;
   const char* descripcion;
 };
 
 const Letras kLetras[] = {
-    {"Utf8", "C.UTF-8", "Mu\u00F1oz", "Pe\u00F1a 5 \u00BFS\u00ED? \u00A1Ol\u00E9! \u00AA\u00BA\u00DC"},
+    {"Utf8", "C.UTF-8", "Muñoz", "Peña 5 ¿Sí? ¡Olé! ªºÜ"},
     {"C", "C", "Muoz", "Pea 5 S? Ol! "},
 };
 
@@ -188,14 +196,7 @@ TEST_P(DialogoLetras, SpanishLettersTypedIntoTheForm) {
   o.locale = l.locale;
   Term t(o);
   ASSERT_TRUE(waitShown(t, " Nueva factura... "));
-  t.type("Mu\u00F1oz\u2502\u20AC\u00DF\xF1");
-  t.key(Key::Tab);
-  t.type("Pe\u00F1a 5 \u00BFS\u00ED? \u00A1Ol\u00E9! \u00AA\u00BA\u00DC\u2550");
-  t.key(Key::Tab);
-  t.type("1.5");
-  t.key(Key::Tab);
-  t.type("3");
-  ASSERT_TRUE(t.waitForText(30, 17, " $ 4.50 "));
+  ASSERT_NO_FATAL_FAILURE(fillInvoice(t, "Muñoz│€ß\xF1", "Peña 5 ¿Sí? ¡Olé! ªºÜ═"));
   EXPECT_TRUE(t.waitForText(23, 9, std::string(l.codigo) + " "));
   EXPECT_TRUE(t.waitForText(23, 12, std::string(l.descripcion) + " "));
   EXPECT_EQ(t.bells(), 0);
