@@ -28,6 +28,16 @@ int Inicio(const linea& f) { return f.x - f.largo; }
 constexpr std::uint64_t kMayorPrecio = 0xFFFFFFFFu;  // cents in 32 bits
 constexpr std::uint64_t kMayorCantidad = 32767;
 
+// Whether a field of `tipo` takes the character `k`. A number takes its
+// digits and the point; a text takes code page 437 from the blank to 175
+// ("»"): ASCII, and the accented letters, ñ, Ñ, ü, ¿, ¡, ª and º that
+// Spanish is written with. Control codes, box drawing and the signs above
+// stay out.
+bool Admite(int tipo, unsigned char k) {
+  if (tipo == 1) return (k >= '0' && k <= '9') || k == '.';
+  return k >= 32 && k <= 175;
+}
+
 class Formulario {
  public:
   Formulario(CDesk& desk, const char* Q2, const char* Q3, const char* Q4)
@@ -250,8 +260,7 @@ void Formulario::Tecla(unsigned char k) {
       Cursor();
       break;
     default:
-      if (f.tipo == 1 && !(k >= '0' && k <= '9') && k != '.') break;
-      if (k < 32 || k > 127) break;
+      if (!Admite(f.tipo, k)) break;
       if (f.largo >= f.maxlen) {
         beep();
         break;

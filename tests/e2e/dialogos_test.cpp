@@ -24,6 +24,19 @@ void anaTyped(Term& t) {
   ASSERT_TRUE(t.waitForText(23, 9, "Ana"));
 }
 
+// Types a code and a description, 1.5 as the price and 3 as the quantity,
+// and waits for the total.
+void fillInvoice(Term& t, std::string_view codigo, std::string_view descripcion) {
+  t.type(codigo);
+  t.key(Key::Tab);
+  t.type(descripcion);
+  t.key(Key::Tab);
+  t.type("1.5");
+  t.key(Key::Tab);
+  t.type("3");
+  ASSERT_TRUE(t.waitForText(30, 17, " $ 4.50 "));
+}
+
 // Cancels the form, dismisses the message that follows and leaves.
 void cancelAndLeave(Term& t) {
   t.key(Key::Esc);
@@ -38,14 +51,7 @@ TEST(Dialogo, AFormTypedTabbedAndAccepted) {
   ASSERT_TRUE(formShown(t));
   EXPECT_TRUE(t.waitForText(46, 4, "Fecha: " + today()));
   EXPECT_TRUE(t.waitFor("the text cursor", [&] { return t.cursorVisible(); }));
-  t.type("T-1");
-  t.key(Key::Tab);
-  t.type("Tornillo");
-  t.key(Key::Tab);
-  t.type("1.5");
-  t.key(Key::Tab);
-  t.type("3");
-  ASSERT_TRUE(t.waitForText(30, 17, " $ 4.50 "));
+  ASSERT_NO_FATAL_FAILURE(fillInvoice(t, "T-1", "Tornillo"));
   EXPECT_EQ(t.cell(52, 15).fg, 15);  // the focused field is highlighted
   EXPECT_EQ(t.cell(25, 15).fg, 7);
   t.key(Key::Enter);
@@ -147,6 +153,54 @@ TEST(Dialogo, SuspendedAndContinued) {
   EXPECT_TRUE(t.waitForText(23, 9, "Anax"));
   cancelAndLeave(t);
 }
+
+// Spanish letters typed into the form, in a UTF-8 locale and in the C
+// locale. Each is typed as the UTF-8 a terminal sends, among characters no
+// field takes (a box-drawing character, the euro sign, ß, a stray byte):
+// in UTF-8 the letters show as typed and come back whole; in C they
+// cannot be typed and are dropped, with everything else, and nothing
+// reaches the fields but the ASCII typed.
+struct Letras {
+  const char* name;
+  const char* locale;
+  // The code and the description as the fields show them and the form
+  // gives them back.
+  const char* codigo;
+  const char* descripcion;
+};
+
+const Letras kLetras[] = {
+    {"Utf8", "C.UTF-8", "Muñoz", "Peña 5 ¿Sí? ¡Olé! ªºÜ"},
+    {"C", "C", "Muoz", "Pea 5 S? Ol! "},
+};
+
+void PrintTo(const Letras& l, std::ostream* os) { *os << l.name; }
+
+class DialogoLetras : public ::testing::TestWithParam<Letras> {};
+
+TEST_P(DialogoLetras, SpanishLettersTypedIntoTheForm) {
+  const Letras& l = GetParam();
+  Options o = conDialogo();
+  o.locale = l.locale;
+  Term t(o);
+  ASSERT_TRUE(waitShown(t, " Nueva factura... "));
+  ASSERT_NO_FATAL_FAILURE(fillInvoice(t, "Muñoz│€ß\xF1", "Peña 5 ¿Sí? ¡Olé! ªºÜ═"));
+  EXPECT_TRUE(t.waitForText(23, 9, std::string(l.codigo) + " "));
+  EXPECT_TRUE(t.waitForText(23, 12, std::string(l.descripcion) + " "));
+  EXPECT_EQ(t.bells(), 0);
+  t.key(Key::Enter);
+  ASSERT_TRUE(waitShown(t, std::string(l.codigo) + "|" + l.descripcion));
+  EXPECT_TRUE(find(t, "150 x 3 "));
+  t.key(Key::Enter);
+  ASSERT_TRUE(t.waitForText(13, 25, "F1 Ayuda"));
+  EXPECT_EQ(t.bells(), 1);  // the message box's
+  t.alt('x');
+  EXPECT_TRUE(t.exitsWith(0));
+  EXPECT_TRUE(t.terminalRestored());
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, DialogoLetras, ::testing::ValuesIn(kLetras),
+                         [](const auto& info) { return info.param.name; });
 
 struct Senal {
   const char* name;

@@ -501,7 +501,7 @@ TEST_F(Formulario, TypingIntoFields) {
            hl.key(0x3B, 0);          // F1
            hl.key(0x2D, 0, true);    // Alt+X
            hl.key(0x07, 0x1E);       // a control character
-           hl.key(0, 0xA4);          // a letter above 127
+           hl.key(0, 0xC4);          // a box-drawing character
            Tecla(0x0F, 9);
            Tecla(0x0F, 9);
          },
@@ -520,6 +520,108 @@ TEST_F(Formulario, TypingIntoFields) {
          }});
   EXPECT_EQ(Factura(), 0);
   EXPECT_TRUE(GuionAcabado());
+}
+
+// The characters each kind of field takes, typed one at a time after a
+// first one: a text takes code page 437 from the blank to 175, the Spanish
+// letters among them, and keeps each as its byte; the price and the
+// quantity take only digits and the point. Anything else is dropped
+// without a beep.
+TEST_F(Formulario, CharactersEachFieldTakes) {
+  struct Case {
+    std::string que;
+    unsigned char k;
+    bool texto;   // a text field keeps it
+    bool numero;  // the price and the quantity keep it
+  };
+  std::vector<Case> cases = {
+      {"a", 'a', true, false},        {"Z", 'Z', true, false},
+      {"blank", ' ', true, false},    {"~", '~', true, false},
+      {"0", '0', true, true},         {"9", '9', true, true},
+      {".", '.', true, true},         {",", ',', true, false},
+      {"-", '-', true, false},        {"0x7F", 0x7F, true, false},  // a terminal's 0x7F is Backspace
+      {"Ctrl+A", 0x01, false, false}, {"Ctrl+G", 0x07, false, false},
+      {"0x1F", 0x1F, false, false},   {"░", 0xB0, false, false},
+      {"│", 0xB3, false, false},      {"═", 0xCD, false, false},
+      {"█", 0xDB, false, false},      {"ß", 0xE1, false, false},
+      {"±", 0xF1, false, false},      {"0xFF", 0xFF, false, false},
+  };
+  // Code page 437 from 128 to 175, in order: a text takes each of them.
+  const std::string glifos = "ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»";
+  int k = 128;
+  for (std::size_t i = 0; i < glifos.size(); ++k) {
+    std::size_t j = i + 1;
+    while (j < glifos.size() && (static_cast<unsigned char>(glifos[j]) & 0xC0) == 0x80) ++j;
+    cases.push_back({glifos.substr(i, j - i), static_cast<unsigned char>(k), true, false});
+    i = j;
+  }
+  ASSERT_EQ(k, 176);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.que + " (" + std::to_string(c.k) + ")");
+    const auto teclea = [&] { hl.key(c.k < 128 ? 0x10 : 0, c.k); };
+    const auto con = [&](const std::string& antes, bool guarda) {
+      return guarda ? antes + static_cast<char>(c.k) : antes;
+    };
+    hl.beeps = 0;
+    a1[0] = a2[0] = '\0';
+    Guion({[&] {
+             Escribe("x");
+             teclea();
+           },
+           [&] {
+             ExpectFoco(23, 11, con("x", c.texto));
+             EXPECT_EQ(Dlg()->Contenido[plat::cellOffset(4, 6)], c.texto ? c.k : ' ');
+             Tecla(0x1C, 13);
+           }});
+    EXPECT_EQ(Nombre(), 1);
+    EXPECT_EQ(std::string(a1), con("x", c.texto));
+
+    std::strcpy(a1, "c");
+    std::strcpy(a2, "d");
+    Guion({[&] {
+             Escribe("1");  // the price has the focus
+             teclea();
+           },
+           [&] {
+             ExpectFoco(25, 15, con("1", c.numero));
+             Tecla(0x0F, 9);
+             Escribe("2");
+             teclea();
+           },
+           [&] {
+             ExpectFoco(52, 15, con("2", c.numero));
+             Tecla(0x01, 27);
+           }});
+    EXPECT_EQ(Factura(), 0);
+    EXPECT_TRUE(GuionAcabado());
+    EXPECT_EQ(hl.beeps, 0);
+  }
+}
+
+// A Spanish letter is one of the forty characters a text takes, and one
+// Backspace takes it back.
+TEST_F(Formulario, ASpanishLetterIsOneOfTheForty) {
+  const std::string a39(39, 'a');
+  Guion({[&] {
+           Escribe(a39);
+           hl.key(0, 0xA4);  // ñ: the fortieth
+           hl.key(0, 0xA5);  // Ñ: one too many
+           Escribe("z");
+         },
+         [&] {
+           EXPECT_EQ(hl.beeps, 2);
+           ExpectFoco(23, 11, a39 + "\xA4");
+           Tecla(0x0E, 8);
+         },
+         [&] {
+           ExpectFoco(23, 11, a39);
+           ExpectCells(scr(), 62, 11, " ", A(WHITE, BLUE));
+           hl.key(0, 0xA5);
+           Tecla(0x1C, 13);
+         }});
+  EXPECT_EQ(Nombre(), 1);
+  EXPECT_EQ(std::string(a1), a39 + "\xA5");
+  EXPECT_EQ(hl.beeps, 2);
 }
 
 // The running total: price times quantity, written as money.
