@@ -20,9 +20,13 @@ std::string textProblem(const Term& t, int x, int y, const std::string& text) {
 
 class Arboles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    term = std::make_unique<Term>(Options{.program = "arboles"});
-    ASSERT_TRUE(waitStarted(t(), "arboles"));
+  void SetUp() override { start({.program = "arboles"}); }
+  void start(Options o) {
+    term.reset();
+    const bool utf8 = o.locale.find("UTF-8") != std::string::npos;
+    term = std::make_unique<Term>(std::move(o));
+    // The start check reads the bar's UTF-8 glyphs; elsewhere its words do.
+    ASSERT_TRUE(utf8 ? waitStarted(t(), "arboles") : waitShown(t(), "Facturas"));
   }
   Term& t() { return *term; }
 
@@ -214,6 +218,39 @@ TEST_F(Arboles, EveryMessageItRefusesWith) {
   t().alt('x');
   EXPECT_TRUE(t().exitsWith(0));
   EXPECT_TRUE(t().terminalRestored());
+}
+
+// Names and addresses with Spanish letters, typed as UTF-8, are listed as
+// typed and in byte order ("Ñandú" after "Zoe"). In the C locale those
+// letters cannot be typed: they are dropped, and nothing else breaks.
+TEST_F(Arboles, SpanishLettersInNamesAndAddresses) {
+  struct Case {
+    const char* locale;
+    std::vector<std::string> rows;  // names from column 2, addresses from 44
+  };
+  const Case cases[] = {
+      {"C.UTF-8", {"Mu\u00f1oz", "Sur 2", "Zoe", "Norte 1", "\u00d1and\u00fa", "Pe\u00f1a 5"}},
+      {"C", {"Muoz", "Sur 2", "Zoe", "Norte 1", "and", "Pea 5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    start({.program = "arboles", .locale = c.locale});
+    for (const auto& [nombre, addr] : {std::pair{"Zoe", "Norte 1"},
+                                       std::pair{"\u00d1and\u00fa", "Pe\u00f1a 5"},
+                                       std::pair{"Mu\u00f1oz", "Sur 2"}}) {
+      ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
+      ASSERT_TRUE(fill("Crear un nuevo cliente...", {nombre, addr}));
+    }
+    for (int i = 0; i < 3; ++i) {
+      const std::string& nombre = c.rows[static_cast<std::size_t>(2 * i)];
+      ASSERT_TRUE(at(2, 5 + i, nombre + " "));
+      ASSERT_TRUE(at(44, 5 + i, c.rows[static_cast<std::size_t>(2 * i + 1)] + " "));
+    }
+    EXPECT_EQ(t().bells(), 0);
+    t().alt('x');
+    EXPECT_TRUE(t().exitsWith(0));
+    EXPECT_TRUE(t().terminalRestored());
+  }
 }
 
 }  // namespace

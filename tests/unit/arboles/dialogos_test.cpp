@@ -16,7 +16,11 @@ using namespace utils;
 
 namespace {
 
-TEST(Controles, ButtonReleasedAndPressedInEachColourSet) {
+// The controls hide the pointer while they draw: on a platform of their
+// own, whatever the tests before them left the pointer's state in.
+class Controles : public HeadlessTest {};
+
+TEST_F(Controles, ButtonReleasedAndPressedInEachColourSet) {
   struct Case {
     int col;
     int cara, sombra;
@@ -41,7 +45,7 @@ TEST(Controles, ButtonReleasedAndPressedInEachColourSet) {
   }
 }
 
-TEST(Controles, CaptionWithItsHotKeyLetter) {
+TEST_F(Controles, CaptionWithItsHotKeyLetter) {
   Buffer b(' ', 0x07);
   printb(3, 4, "C&ancelar", BLACK, GREEN, b.bytes, 0);
   ExpectCells(b.bytes, 3, 4, "C", A(BLACK, GREEN));
@@ -52,7 +56,7 @@ TEST(Controles, CaptionWithItsHotKeyLetter) {
   ExpectCells(b.bytes, 3, 5, "Cancelar", A(WHITE, GREEN));
 }
 
-TEST(Controles, RaisedBox) {
+TEST_F(Controles, RaisedBox) {
   Buffer b(' ', 0x07);
   Borde3D(1, 4, 67, 16, b.bytes);
   const unsigned char luz = A(WHITE, LIGHTGRAY), sombra = A(DARKGRAY, LIGHTGRAY);
