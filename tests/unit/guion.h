@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sesion.h"
+#include "teclado.h"
 
 inline const CMenu* Item(const Sesion& s, unsigned id) { return MenuItem(*s.desk, id); }
 
@@ -27,6 +28,22 @@ inline Accion AbreMenu(unsigned id) {
 inline Accion Elige(unsigned id) {
   return [=](Sesion& s) {
     if (const CMenu* m = Item(s, id)) s.hl->key(m->FastKey);
+  };
+}
+// The user's typing: characters, Enter, Esc.
+inline Accion Escribe(std::string texto) {
+  return [=](Sesion& s) { teclado::Teclea(*s.hl, texto); };
+}
+inline Accion Intro() {
+  return [](Sesion& s) { teclado::Enter(*s.hl); };
+}
+inline Accion Escape() {
+  return [](Sesion& s) { teclado::Esc(*s.hl); };
+}
+// Several actions in one step.
+inline Accion Junto(std::vector<Accion> acciones) {
+  return [=](Sesion& s) {
+    for (const Accion& a : acciones) a(s);
   };
 }
 inline Accion Pulsa(int x, int y) {

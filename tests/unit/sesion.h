@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "arranque.h"
 #include "fixture.h"
@@ -13,8 +14,10 @@
 
 class Sesion {
  public:
-  // `falla`: the allocation, counted from start-up, that is refused (0: none).
-  explicit Sesion(long falla = 0) : hl(std::make_unique<plat::Headless>()) {
+  // `falla`: the allocation, counted from start-up, that is refused (0: none);
+  // `plataforma`: a headless platform of the test's own, if any.
+  explicit Sesion(long falla = 0, std::unique_ptr<plat::Headless> plataforma = nullptr)
+      : hl(plataforma ? std::move(plataforma) : std::make_unique<plat::Headless>()) {
     plat::install(hl.get());
     ResetMouseState();
     desk = std::make_unique<CDesk>();

@@ -19,22 +19,6 @@ namespace {
 
 using vigia::Cambio;
 
-// The user's typing: characters, Enter, Esc.
-Accion Escribe(std::string texto) {
-  return [=](Sesion& s) { campos_prueba::Teclea(*s.hl, texto); };
-}
-Accion Intro() {
-  return [](Sesion& s) { campos_prueba::Enter(*s.hl); };
-}
-Accion Escape() {
-  return [](Sesion& s) { campos_prueba::Esc(*s.hl); };
-}
-// Several actions in one step.
-Accion Junto(std::vector<Accion> acciones) {
-  return [=](Sesion& s) {
-    for (const Accion& a : acciones) a(s);
-  };
-}
 // "Nuevo dato" by F3, its three steps typed.
 Accion Dato(std::string tipo, std::string nombre, std::string valor) {
   return [=](Sesion& s) { campos_prueba::TecleaDato(*s.hl, tipo, nombre, valor); };
