@@ -71,6 +71,9 @@ const std::vector<Paso>& Guion() {
        Orden(kCrearFactura, "Ruiz\rAvenida 9\rC\tArandela\t0.5\t7\r"),
        Cambio::kClienteConFactura},
       facturas,
+      {"a third for Perez", Orden(kCrearFactura, "Perez\rD\tBroca\t2.25\t4\r"),
+       Cambio::kFactura},
+      facturas,
       {"Lista facturas", Orden(kListaFacturas)},
       clientes,
       {"Lista clientes", Orden(kListaClientes)},
@@ -81,10 +84,12 @@ const std::vector<Paso>& Guion() {
       facturas,
       {"Perez's invoices", Orden(kListaPorCliente, "Perez\r")},
       clientes,
-      {"Consultar: Perez becomes Gomez", Orden(kConsultar, "Perez\r\b\b\b\b\bGomez\r"),
+      {"Consultar: Perez becomes Zuniga, last in name order",
+       Orden(kConsultar, "Perez\r\b\b\b\b\bZuniga\r"),
        Cambio::kRenombre},
       facturas,
-      {"Borrar factura 1", Orden(kBorrarFactura, "1\r"), Cambio::kBorrada},
+      {"Borrar factura 5, the newest of three: the oldest is read last",
+       Orden(kBorrarFactura, "5\r"), Cambio::kBorrada},
       facturas,
       {"Borrar factura 4, Ruiz's only one", Orden(kBorrarFactura, "4\r"), Cambio::kBorrada},
       facturas,
@@ -250,10 +255,10 @@ TEST(SinMemoria, EveryAllocationRefusedInTurn) {
           ++calladas;
         }
       });
-  // The sweep does reach every kind: the 4 clients and 4 invoices the
+  // The sweep does reach every kind: the 4 clients and 5 invoices the
   // script makes were each refused once.
-  EXPECT_EQ(nodos.size(), 8u);
-  EXPECT_EQ(datos, 8);
+  EXPECT_EQ(nodos.size(), 9u);
+  EXPECT_EQ(datos, 9);
   EXPECT_GT(formularios, 0);
   EXPECT_GT(anunciadas, 0);
   EXPECT_GT(calladas, 0);

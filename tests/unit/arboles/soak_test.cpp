@@ -31,6 +31,7 @@ using vigia::Cambio;
 struct Cifras : EventosConDialogos {
   std::map<std::string, long> dialogos;  // by title, and a message by its first line too
   std::array<long, 7> cambios{};
+  long rotaciones = 0;  // removals of the newest of three or more, which reorder the list
   long clientesMax = 0, facturasMax = 0;
 };
 
@@ -68,8 +69,14 @@ class Paseo : public PaseoConDialogos<Cifras> {
   }
 
   void Revisa(bool enDialogo) override {
+    const vigia::Arbol antes = modelo_;
     const Cambio k = vigia::Revisa(*s_, modelo_, pulsado_, enDialogo);
     ++c_->cambios[static_cast<std::size_t>(k)];
+    if (k == Cambio::kBorrada)
+      for (std::size_t i = 0; i < antes.clientes.size(); ++i) {
+        const auto& f = antes.clientes[i].facturas;
+        c_->rotaciones += f.size() > 2 && modelo_.clientes[i].facturas == vigia::Sin(f, f.size() - 1);
+      }
     long facturas = 0;
     for (const vigia::Cliente& c : modelo_.clientes) facturas += static_cast<long>(c.facturas.size());
     c_->clientesMax = std::max<long>(c_->clientesMax, static_cast<long>(modelo_.clientes.size()));
@@ -94,22 +101,34 @@ class Paseo : public PaseoConDialogos<Cifras> {
     return v[static_cast<std::size_t>(Pick(static_cast<int>(N)))];
   }
 
-  // A name: often one the tree holds.
+  // A name: often one the tree holds, the one with the most invoices most
+  // often, so that long lists grow.
   std::string Nombre() {
-    if (!modelo_.clientes.empty() && Pick(2) == 0)
-      return modelo_.clientes[static_cast<std::size_t>(Pick(static_cast<int>(modelo_.clientes.size())))]
-          .nombre;
-    return Uno(kNombres);
+    const auto& clientes = modelo_.clientes;
+    const int r = Pick(4);
+    if (clientes.empty() || r == 0) return Uno(kNombres);
+    if (r == 1)
+      return std::max_element(clientes.begin(), clientes.end(), [](const auto& a, const auto& b) {
+               return a.facturas.size() < b.facturas.size();
+             })->nombre;
+    return clientes[static_cast<std::size_t>(Pick(static_cast<int>(clientes.size())))].nombre;
   }
 
-  // An invoice number: mostly one that exists, else one that does not or
-  // is not valid.
+  // An invoice number: mostly one that exists (often the newest of its
+  // list, whose removal reorders the list), else one that does not or is
+  // not valid.
   std::string Numero() {
-    std::vector<int> hay;
-    for (const vigia::Cliente& c : modelo_.clientes)
+    std::vector<int> hay, ultimas;
+    for (const vigia::Cliente& c : modelo_.clientes) {
       for (const vigia::Factura& f : c.facturas) hay.push_back(f.numero);
+      if (c.facturas.size() > 2) ultimas.push_back(c.facturas.back().numero);
+    }
+    const auto una = [this](const std::vector<int>& v) {
+      return std::to_string(v[static_cast<std::size_t>(Pick(static_cast<int>(v.size())))]);
+    };
     const int r = Pick(10);
-    if (r < 6 && !hay.empty()) return std::to_string(hay[static_cast<std::size_t>(Pick(static_cast<int>(hay.size())))]);
+    if (r < 3 && !ultimas.empty()) return una(ultimas);
+    if (r < 6 && !hay.empty()) return una(hay);
     if (r < 8) return std::to_string(modelo_.registro + Pick(3));
     return Uno(kNumerosMalos);
   }
@@ -286,6 +305,7 @@ TEST(Soak, RandomUseKeepsArbolesCoherent) {
   for (const char* d : kDialogos) EXPECT_GT(c.dialogos[d], 0) << d;
   for (Cambio k : {Cambio::kCliente, Cambio::kFactura, Cambio::kBorrada, Cambio::kRenombre})
     EXPECT_GT(c.cambios[static_cast<std::size_t>(k)], 0) << vigia::kNombreCambio[int(k)];
+  EXPECT_GT(c.rotaciones, 0);
 }
 
 TEST(Soak, DISABLED_Largo) {
@@ -300,7 +320,8 @@ TEST(Soak, DISABLED_Largo) {
   std::printf("\n  tree      ");
   for (std::size_t k = 1; k + 1 < c.cambios.size(); ++k)
     std::printf("%s %ld, ", vigia::kNombreCambio[k], c.cambios[k]);
-  std::printf("at most %ld clients and %ld invoices\n", c.clientesMax, c.facturasMax);
+  std::printf("at most %ld clients and %ld invoices; %ld removals reordered a list\n",
+              c.clientesMax, c.facturasMax, c.rotaciones);
   std::printf("  beeps %ld; program ends %ld; allocations refused %ld\n", c.pitidos, c.finales,
               c.rechazos);
 }
