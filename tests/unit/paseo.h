@@ -302,3 +302,31 @@ void CaminaLargo(const char* programa, const Eventos& c, Camina camina) {
   std::printf("soak %s: seeds %u to %u, %ld events in %.1f s (%.0f events/s)\n", programa,
               primera, semilla - 1, c.eventos, s, double(c.eventos) / s);
 }
+
+// The short walks of a program with dialogs, walked by `Paseo` one per
+// entry of `caminatas` until one fails; then what every such walk must
+// reach: the program ended and allocations refused. False when a walk
+// failed.
+template <class Paseo, class Cifras, std::size_t N>
+bool CaminaCorto(const Caminata (&caminatas)[N], Cifras& c) {
+  for (const Caminata& w : caminatas)
+    if (!Paseo(w.semilla).Corre(w.eventos, c)) return false;
+  EXPECT_GT(c.finales, 0);
+  EXPECT_GT(c.rechazos, 0);
+  return true;
+}
+
+// The long walk of a program with dialogs (CaminaLargo, walked by
+// `Paseo`), and its figures: the events, the program's own lines that
+// `propias()` prints, then the beeps, the ends and the refusals.
+template <class Paseo, class Cifras, class Propias>
+void CaminaLargoConDialogos(const char* programa, Cifras& c, Propias propias) {
+  CaminaLargo(programa, c, [&c](unsigned semilla, long eventos) {
+    return Paseo(semilla).Corre(eventos, c);
+  });
+  std::printf("  events    presses %ld, drag steps %ld, releases %ld, keys %ld (%ld in dialogs)\n",
+              c.pulsaciones, c.arrastres, c.sueltas, c.teclas, c.enDialogo);
+  propias();
+  std::printf("  beeps %ld; program ends %ld; allocations refused %ld\n", c.pitidos, c.finales,
+              c.rechazos);
+}

@@ -77,3 +77,15 @@ inline void ExpectMenuCoherente(const Sesion& s, bool pulsado) {
   }
 }
 
+// The menu in its state and the window stack linked; with the menu closed
+// the screen below the bar is the windows painted bottom to top. (An open
+// menu draws its items outside any window, and the window it made
+// inactive keeps its active frame on the screen.)
+inline void ExpectMenuYVentanas(const Sesion& s, bool pulsado) {
+  ExpectMenuCoherente(s, pulsado);
+  if (::testing::Test::HasFatalFailure()) return;
+  if (s.desk->OnMenu == 0)
+    ExpectStackSettled(*s.desk, s.fondo, s.Pantalla(), 2, plat::kRows - 1);
+  else
+    ExpectStackLinked(*s.desk);
+}

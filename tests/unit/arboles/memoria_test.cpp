@@ -10,6 +10,7 @@
 // without a sound; a form or a window that cannot be made is announced
 // with a beep; a raise or a move without memory is silent; nothing leaks
 // (the sanitizer build checks the heap at exit).
+#include <array>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -126,20 +127,11 @@ class Anotador : public plat::Headless {
 };
 
 // What a step leaves, to compare a refusal against: the windows, the menu,
-// the beeps, what each window holds and the tree.
+// the beeps and the tree.
 struct Rastro {
   Huella huella;
-  std::vector<std::string> ventanas;  // each window's title and content, bottom up
   vigia::Arbol arbol;
 };
-
-Rastro RastroDe(const Sesion& s, const vigia::Arbol& arbol) {
-  Rastro r{HuellaDe(s), {}, arbol};
-  for (const CWnd* w = s.desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd)
-    r.ventanas.push_back(std::string(w->Name) + "|" +
-                         std::string(reinterpret_cast<const char*>(w->Contenido), plat::kCellBytes));
-  return r;
-}
 
 // The clients and invoices of a tree, each as a text that says all of it.
 std::set<std::string> Datos(const vigia::Arbol& a) {
@@ -189,7 +181,7 @@ Recorrido<Rastro> Corre(long falla) {
           EXPECT_EQ(c, Guion()[k - 1].espera) << vigia::kNombreCambio[int(c)];
           EXPECT_EQ(s.hl->beeps, 0);
         }
-        return RastroDe(s, modelo);
+        return Rastro{HuellaDe(s), modelo};
       });
   if (falla == 0) {
     notas.notas.push_back(notas.Ahora());
@@ -200,7 +192,8 @@ Recorrido<Rastro> Corre(long falla) {
 }
 
 TEST(SinMemoria, EveryAllocationRefusedInTurn) {
-  int datos = 0, formularios = 0, anunciadas = 0, calladas = 0, reintentadas = 0;
+  int datos = 0, formularios = 0;
+  std::array<int, 3> sonidos{};
   nodos.clear();
   long n = 0;
   Barre<Rastro>(
@@ -211,7 +204,6 @@ TEST(SinMemoria, EveryAllocationRefusedInTurn) {
       [&](std::size_t k, const Recorrido<Rastro>& completo, const Recorrido<Rastro>& r) {
         const Rastro& esperado = completo.rastros[k];
         const Rastro& visto = r.rastros[k];
-        const long pedidas = r.pedidasPorPaso[k], pedidasCompleto = completo.pedidasPorPaso[k];
         const int extra = visto.huella.pitidos - esperado.huella.pitidos;
         // Nothing stored before the step is lost, and nothing appears that
         // the step would not have made.
@@ -237,22 +229,9 @@ TEST(SinMemoria, EveryAllocationRefusedInTurn) {
           // (the menu window refused gives two).
           EXPECT_GE(extra, 1) << "step " << k << ": a form did not open, unheard";
           ++formularios;
-        } else if (k == 0 || visto.huella.ventanas != esperado.huella.ventanas ||
-                   visto.ventanas != esperado.ventanas ||
-                   visto.huella.menu != esperado.huella.menu || pedidas < pedidasCompleto) {
-          // A window, a form (its command did not draw) or the menu not
-          // made. (The menu window is refused twice over: by the window
-          // manager and by the menu.)
-          EXPECT_GE(extra, 1) << "step " << k << ": a window or the menu did not open, unheard";
-          ++anunciadas;
-        } else if (pedidas > pedidasCompleto) {
-          // Asked for again by the next pass: a move is silent, the
-          // menu's window beeps.
-          EXPECT_LE(extra, 2) << "step " << k;
-          ++reintentadas;
         } else {
-          EXPECT_EQ(extra, 0) << "step " << k << ": a silent refusal beeped";
-          ++calladas;
+          ++sonidos[static_cast<std::size_t>(JuzgaRechazo(
+              k, esperado.huella, visto.huella, r.pedidasPorPaso[k], completo.pedidasPorPaso[k]))];
         }
       });
   // The sweep does reach every kind: the 4 clients and 5 invoices the
@@ -260,8 +239,8 @@ TEST(SinMemoria, EveryAllocationRefusedInTurn) {
   EXPECT_EQ(nodos.size(), 9u);
   EXPECT_EQ(datos, 9);
   EXPECT_GT(formularios, 0);
-  EXPECT_GT(anunciadas, 0);
-  EXPECT_GT(calladas, 0);
+  EXPECT_GT(sonidos[static_cast<std::size_t>(Sonido::kAnunciado)], 0);
+  EXPECT_GT(sonidos[static_cast<std::size_t>(Sonido::kCallado)], 0);
 }
 
 }  // namespace

@@ -296,12 +296,8 @@ constexpr const char* kDialogos[] = {
 
 TEST(Soak, RandomUseKeepsArbolesCoherent) {
   Cifras c;
-  for (const Caminata& w : kCaminatas) {
-    if (!Paseo(w.semilla).Corre(w.eventos, c)) return;
-  }
+  if (!CaminaCorto<Paseo>(kCaminatas, c)) return;
   // The walks reach what they are meant to test.
-  EXPECT_GT(c.finales, 0);
-  EXPECT_GT(c.rechazos, 0);
   for (const char* d : kDialogos) EXPECT_GT(c.dialogos[d], 0) << d;
   for (Cambio k : {Cambio::kCliente, Cambio::kFactura, Cambio::kBorrada, Cambio::kRenombre})
     EXPECT_GT(c.cambios[static_cast<std::size_t>(k)], 0) << vigia::kNombreCambio[int(k)];
@@ -310,20 +306,15 @@ TEST(Soak, RandomUseKeepsArbolesCoherent) {
 
 TEST(Soak, DISABLED_Largo) {
   Cifras c;
-  CaminaLargo("arboles", c, [&c](unsigned semilla, long eventos) {
-    return Paseo(semilla).Corre(eventos, c);
+  CaminaLargoConDialogos<Paseo>("arboles", c, [&c] {
+    std::printf("  dialogs  ");
+    for (const auto& [d, n] : c.dialogos) std::printf(" \"%s\" %ld;", d.c_str(), n);
+    std::printf("\n  tree      ");
+    for (std::size_t k = 1; k + 1 < c.cambios.size(); ++k)
+      std::printf("%s %ld, ", vigia::kNombreCambio[k], c.cambios[k]);
+    std::printf("at most %ld clients and %ld invoices; %ld removals reordered a list\n",
+                c.clientesMax, c.facturasMax, c.rotaciones);
   });
-  std::printf("  events    presses %ld, drag steps %ld, releases %ld, keys %ld (%ld in dialogs)\n",
-              c.pulsaciones, c.arrastres, c.sueltas, c.teclas, c.enDialogo);
-  std::printf("  dialogs  ");
-  for (const auto& [d, n] : c.dialogos) std::printf(" \"%s\" %ld;", d.c_str(), n);
-  std::printf("\n  tree      ");
-  for (std::size_t k = 1; k + 1 < c.cambios.size(); ++k)
-    std::printf("%s %ld, ", vigia::kNombreCambio[k], c.cambios[k]);
-  std::printf("at most %ld clients and %ld invoices; %ld removals reordered a list\n",
-              c.clientesMax, c.facturasMax, c.rotaciones);
-  std::printf("  beeps %ld; program ends %ld; allocations refused %ld\n", c.pitidos, c.finales,
-              c.rechazos);
 }
 
 }  // namespace

@@ -260,11 +260,7 @@ inline Cambio Revisa(Sesion& s, Arbol& modelo, bool pulsado, bool enDialogo) {
   const bool sinReloj = s.hl->row(plat::kRows, 2, 9) == std::string(8, ' ');
   utils::print(2, plat::kRows, sinReloj ? "        " : d.Reloj, utils::BLACK, utils::LIGHTGRAY,
                s.barra.bytes);
-  ExpectMenuCoherente(s, pulsado);
-  if (d.OnMenu == 0)
-    ExpectStackSettled(*s.desk, s.fondo, s.Pantalla(), 2, plat::kRows - 1);
-  else
-    ExpectStackLinked(d);
+  ExpectMenuYVentanas(s, pulsado);
   return c;
 }
 

@@ -135,12 +135,8 @@ constexpr Caminata kCaminatas[] = {{1, 6000}, {2, 6000}, {3, 6000}, {4, 6000}};
 
 TEST(Soak, RandomUseKeepsCamposCoherent) {
   Cifras c;
-  for (const Caminata& w : kCaminatas) {
-    if (!Paseo(w.semilla).Corre(w.eventos, c)) return;
-  }
+  if (!CaminaCorto<Paseo>(kCaminatas, c)) return;
   // The walks reach what they are meant to test.
-  EXPECT_GT(c.finales, 0);
-  EXPECT_GT(c.rechazos, 0);
   for (long n : c.dialogos) EXPECT_GT(n, 0);
   EXPECT_GT(c.cambios[static_cast<std::size_t>(Cambio::kNuevo)], 0);
   EXPECT_GT(c.cambios[static_cast<std::size_t>(Cambio::kBorrado)], 0);
@@ -149,18 +145,13 @@ TEST(Soak, RandomUseKeepsCamposCoherent) {
 
 TEST(Soak, DISABLED_Largo) {
   Cifras c;
-  CaminaLargo("campos", c, [&c](unsigned semilla, long eventos) {
-    return Paseo(semilla).Corre(eventos, c);
+  CaminaLargoConDialogos<Paseo>("campos", c, [&c] {
+    std::printf("  dialogs   new %ld, consult %ld, delete %ld, consult views %ld\n", c.dialogos[0],
+                c.dialogos[1], c.dialogos[2], c.dialogos[3]);
+    std::printf("  fields    added %ld, deleted %ld; at most %ld fields and %ld bytes\n",
+                c.cambios[static_cast<std::size_t>(Cambio::kNuevo)],
+                c.cambios[static_cast<std::size_t>(Cambio::kBorrado)], c.camposMax, c.memMax);
   });
-  std::printf("  events    presses %ld, drag steps %ld, releases %ld, keys %ld (%ld in dialogs)\n",
-              c.pulsaciones, c.arrastres, c.sueltas, c.teclas, c.enDialogo);
-  std::printf("  dialogs   new %ld, consult %ld, delete %ld, consult views %ld\n", c.dialogos[0],
-              c.dialogos[1], c.dialogos[2], c.dialogos[3]);
-  std::printf("  fields    added %ld, deleted %ld; at most %ld fields and %ld bytes\n",
-              c.cambios[static_cast<std::size_t>(Cambio::kNuevo)],
-              c.cambios[static_cast<std::size_t>(Cambio::kBorrado)], c.camposMax, c.memMax);
-  std::printf("  beeps %ld; program ends %ld; allocations refused %ld\n", c.pitidos, c.finales,
-              c.rechazos);
 }
 
 }  // namespace
