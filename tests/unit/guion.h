@@ -84,8 +84,9 @@ inline Huella HuellaDe(const Sesion& s) {
   Huella h{{}, {}, s.desk->OnMenu, s.hl->beeps};
   for (const CWnd* w = s.desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd) {
     h.ventanas.push_back(w->_nID);
+    const auto* contenido = reinterpret_cast<const char*>(w->Contenido);
     h.contenidos.push_back(std::string(w->Name) + "|" +
-                           std::string(reinterpret_cast<const char*>(w->Contenido), plat::kCellBytes));
+                           std::string(contenido, contenido + plat::kCellBytes));
   }
   return h;
 }

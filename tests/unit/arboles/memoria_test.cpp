@@ -65,15 +65,12 @@ const std::vector<Paso>& Guion() {
       {"an invoice for Alba", Orden(kCrearFactura, "Alba\rA\tClavo\t0.05\t100\r"),
        Cambio::kFactura},
       facturas,
-      {"another for Perez", Orden(kCrearFactura, "Perez\rB\tTuerca\t10\t2\r"),
-       Cambio::kFactura},
+      {"another for Perez", Orden(kCrearFactura, "Perez\rB\tTuerca\t10\t2\r"), Cambio::kFactura},
       facturas,
       {"an invoice for Ruiz, made on the way",
-       Orden(kCrearFactura, "Ruiz\rAvenida 9\rC\tArandela\t0.5\t7\r"),
-       Cambio::kClienteConFactura},
+       Orden(kCrearFactura, "Ruiz\rAvenida 9\rC\tArandela\t0.5\t7\r"), Cambio::kClienteConFactura},
       facturas,
-      {"a third for Perez", Orden(kCrearFactura, "Perez\rD\tBroca\t2.25\t4\r"),
-       Cambio::kFactura},
+      {"a third for Perez", Orden(kCrearFactura, "Perez\rD\tBroca\t2.25\t4\r"), Cambio::kFactura},
       facturas,
       {"Lista facturas", Orden(kListaFacturas)},
       clientes,
@@ -86,8 +83,7 @@ const std::vector<Paso>& Guion() {
       {"Perez's invoices", Orden(kListaPorCliente, "Perez\r")},
       clientes,
       {"Consultar: Perez becomes Zuniga, last in name order",
-       Orden(kConsultar, "Perez\r\b\b\b\b\bZuniga\r"),
-       Cambio::kRenombre},
+       Orden(kConsultar, "Perez\r\b\b\b\b\bZuniga\r"), Cambio::kRenombre},
       facturas,
       {"Borrar factura 5, the newest of three: the oldest is read last",
        Orden(kBorrarFactura, "5\r"), Cambio::kBorrada},
@@ -207,8 +203,8 @@ TEST(SinMemoria, EveryAllocationRefusedInTurn) {
         const int extra = visto.huella.pitidos - esperado.huella.pitidos;
         // Nothing stored before the step is lost, and nothing appears that
         // the step would not have made.
-        const std::set<std::string> antes = k > 0 ? Datos(completo.rastros[k - 1].arbol)
-                                                  : std::set<std::string>{};
+        const std::set<std::string> antes =
+            k > 0 ? Datos(completo.rastros[k - 1].arbol) : std::set<std::string>{};
         const std::set<std::string> despues = Datos(esperado.arbol), ahora = Datos(visto.arbol);
         for (const std::string& d : antes) {
           if (despues.count(d) != 0) {

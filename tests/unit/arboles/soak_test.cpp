@@ -38,17 +38,18 @@ struct Cifras : EventosConDialogos {
 // Texts the user types, by what the field asks for.
 constexpr const char* kNombres[] = {
     "Ana", "ana", "Perez", "Alba", "Zamora", "Zoe", "Juan Perez", "Lopez", "Mu\xA4oz", "B",
-    "Nombre de cuarenta caracteres exactos...", "Un nombre que no cabe en los cuarenta caracteres",
+    "Nombre de cuarenta caracteres exactos...",
+    "Un nombre que no cabe en los cuarenta caracteres",
 };
 constexpr const char* kDirecciones[] = {"Reforma 1", "Calle 5", "x",
                                         "Avenida de los Insurgentes Sur 1234"};
 constexpr const char* kCodigos[] = {"T-1", "A", "X99", "clave larga"};
 constexpr const char* kDescripciones[] = {"Tornillo", "Clavo de 3 pulgadas", "d"};
-constexpr const char* kPrecios[] = {"1.5",  "0.05", "10",          "42949672.96", "abc",
-                                    ".",    "0.125", "99999999999", "42949672.95", "4294.97"};
+constexpr const char* kPrecios[] = {"1.5", "0.05",  "10",          "42949672.96", "abc",
+                                    ".",   "0.125", "99999999999", "42949672.95", "4294.97"};
 constexpr const char* kCantidades[] = {"3", "0", "32767", "32768", "2.5", "100", "10000"};
-constexpr const char* kNumerosMalos[] = {"0",      "abc",    "65537", "-1",    " 7",
-                                         "+3",     "99999",  "32768", "-32769", "007x"};
+constexpr const char* kNumerosMalos[] = {"0",  "abc",   "65537", "-1",     " 7",
+                                         "+3", "99999", "32768", "-32769", "007x"};
 
 // The form's fields: the content row each is on, and the column its text
 // starts at.
@@ -75,10 +76,12 @@ class Paseo : public PaseoConDialogos<Cifras> {
     if (k == Cambio::kBorrada)
       for (std::size_t i = 0; i < antes.clientes.size(); ++i) {
         const auto& f = antes.clientes[i].facturas;
-        c_->rotaciones += f.size() > 2 && modelo_.clientes[i].facturas == vigia::Sin(f, f.size() - 1);
+        c_->rotaciones +=
+            f.size() > 2 && modelo_.clientes[i].facturas == vigia::Sin(f, f.size() - 1);
       }
     long facturas = 0;
-    for (const vigia::Cliente& c : modelo_.clientes) facturas += static_cast<long>(c.facturas.size());
+    for (const vigia::Cliente& c : modelo_.clientes)
+      facturas += static_cast<long>(c.facturas.size());
     c_->clientesMax = std::max<long>(c_->clientesMax, static_cast<long>(modelo_.clientes.size()));
     c_->facturasMax = std::max(c_->facturasMax, facturas);
   }
@@ -87,8 +90,8 @@ class Paseo : public PaseoConDialogos<Cifras> {
   // and the bar item's letter, then the item's. Those that make invoices
   // come up most, those that end the program never.
   void Tecla(plat::Headless& hl) override {
-    static constexpr unsigned kOrdenes[] = {33, 33, 33, 33, 6,  6,  31, 31, 14, 14, 32,
-                                            32, 8,  8,  38, 61, 24, 26, 29, 18, 21, 22, 2};
+    static constexpr unsigned kOrdenes[] = {33, 33, 33, 33, 6,  6,  31, 31, 14, 14, 32, 32,
+                                            8,  8,  38, 61, 24, 26, 29, 18, 21, 22, 2};
     if (Pick(5) >= 2) return Caminante::Tecla(hl);
     const CMenu* item = MenuItem(*s_->desk, kOrdenes[Pick(sizeof kOrdenes / sizeof *kOrdenes)]);
     for (const CMenu* m : barra_)
@@ -108,9 +111,10 @@ class Paseo : public PaseoConDialogos<Cifras> {
     const int r = Pick(4);
     if (clientes.empty() || r == 0) return Uno(kNombres);
     if (r == 1)
-      return std::max_element(clientes.begin(), clientes.end(), [](const auto& a, const auto& b) {
-               return a.facturas.size() < b.facturas.size();
-             })->nombre;
+      return std::max_element(
+                 clientes.begin(), clientes.end(),
+                 [](const auto& a, const auto& b) { return a.facturas.size() < b.facturas.size(); })
+          ->nombre;
     return clientes[static_cast<std::size_t>(Pick(static_cast<int>(clientes.size())))].nombre;
   }
 
@@ -148,8 +152,10 @@ class Paseo : public PaseoConDialogos<Cifras> {
     if (titulo == "Localizar factura...")
       t = Numero();
     else if (titulo == "Nueva factura...")
-      t = campo == 1 ? Uno(kCodigos) : campo == 2 ? Uno(kDescripciones)
-                     : campo == 3 ? Uno(kPrecios) : Uno(kCantidades);
+      t = campo == 1   ? Uno(kCodigos)
+          : campo == 2 ? Uno(kDescripciones)
+          : campo == 3 ? Uno(kPrecios)
+                       : Uno(kCantidades);
     else
       t = campo == 1 ? Nombre() : Uno(kDirecciones);
     if (Pick(10) == 0) t += static_cast<char>(32 + Pick(95));
@@ -180,8 +186,8 @@ class Paseo : public PaseoConDialogos<Cifras> {
     hl.mouse(lugar(), Pick(6) == 0 ? fila - 1 : fila, false);
   }
   void TeclaExtendida() {
-    static constexpr unsigned char kTeclas[] = {utils::KEY_F1, utils::KEY_F5, utils::KEY_UP,
-                                                utils::KEY_DOWN, utils::KEY_LEFT, 0x47, 0x53};
+    static constexpr unsigned char kTeclas[] = {
+        utils::KEY_F1, utils::KEY_F5, utils::KEY_UP, utils::KEY_DOWN, utils::KEY_LEFT, 0x47, 0x53};
     s_->hl->key(kTeclas[Pick(sizeof kTeclas)]);
   }
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <ostream>
 #include <set>
@@ -64,6 +65,11 @@ inline std::ostream& operator<<(std::ostream& os, const Arbol& a) {
 // The most invoices a list is walked for before it counts as broken.
 inline constexpr int kMaxFacturas = 40000;
 
+// A text of a client or an invoice ends within its 41 characters.
+inline bool Acaba(const char (&t)[kLargoTexto + 1]) {
+  return ::strnlen(t, sizeof t) <= kLargoTexto;
+}
+
 // Reads the tree into `a`; what is wrong with its shape, or an empty text.
 inline std::string Lee(const CDesk& d, Arbol& a) {
   a = Arbol{{}, d.arbol.clientes, registro};
@@ -78,9 +84,7 @@ inline std::string Lee(const CDesk& d, Arbol& a) {
     }
     p = pendientes.back();
     pendientes.pop_back();
-    if (std::char_traits<char>::length(p->nombre) > kLargoTexto ||
-        std::char_traits<char>::length(p->addr) > kLargoTexto)
-      return "a text of more than 40 characters";
+    if (!Acaba(p->nombre) || !Acaba(p->addr)) return "a client's text of more than 40 characters";
     Cliente c{p->numero, p->nombre, p->addr, {}};
     if (!a.clientes.empty()) {
       // Byte by byte, as unsigned characters.
@@ -89,8 +93,7 @@ inline std::string Lee(const CDesk& d, Arbol& a) {
           antes.begin(), antes.end(), c.nombre.begin(), c.nombre.end(), [](char x, char y) {
             return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
           });
-      if (!menor)
-        return "names out of order: \"" + antes + "\" before \"" + c.nombre + "\"";
+      if (!menor) return "names out of order: \"" + antes + "\" before \"" + c.nombre + "\"";
     }
     if (const lista::nodo* actual = p->facturas.actual) {
       const lista::nodo* f = actual;
@@ -100,6 +103,8 @@ inline std::string Lee(const CDesk& d, Arbol& a) {
           return "the invoices of \"" + c.nombre + "\" are not linked both ways";
         f = f->right;
         if (++n > kMaxFacturas) return "the invoices of \"" + c.nombre + "\" never come round";
+        if (!Acaba(f->dato1) || !Acaba(f->dato2))
+          return "an invoice's text of more than 40 characters";
         c.facturas.push_back({f->numero, f->dato1, f->dato2, f->dato3, f->dato4, f->fecha.da_day,
                               f->fecha.da_mon, f->fecha.da_year});
       } while (f != actual);
@@ -117,8 +122,6 @@ inline std::string Lee(const CDesk& d, Arbol& a) {
         return "invoice " + std::to_string(f.numero) + " is not below the next number";
       if (!facturas.insert(f.numero).second)
         return "invoice " + std::to_string(f.numero) + " is held twice";
-      if (f.codigo.size() > kLargoTexto || f.descripcion.size() > kLargoTexto)
-        return "a text of more than 40 characters";
     }
   }
   // No client is ever removed: the numbers are 1 to the last one given.
@@ -132,9 +135,17 @@ inline std::string Lee(const CDesk& d, Arbol& a) {
 
 // What a step did to the tree, as one command explains it. A new invoice
 // for a name the tree did not hold makes its client on the way.
-enum class Cambio { kNada, kCliente, kFactura, kClienteConFactura, kBorrada, kRenombre, kImposible };
-inline constexpr const char* kNombreCambio[] = {"nada",    "cliente",  "factura",  "cliente con factura",
-                                                "borrada", "renombre", "imposible"};
+enum class Cambio {
+  kNada,
+  kCliente,
+  kFactura,
+  kClienteConFactura,
+  kBorrada,
+  kRenombre,
+  kImposible
+};
+inline constexpr const char* kNombreCambio[] = {
+    "nada", "cliente", "factura", "cliente con factura", "borrada", "renombre", "imposible"};
 
 // The list `v` after removing its element `i`: an older one leaves a gap;
 // the newest, the current node, gives its place to the oldest, which is
@@ -194,7 +205,7 @@ inline Cambio Explica(const Arbol& antes, const Arbol& despues, const int (&hoy)
       return Cambio::kImposible;
     const Factura& f = d.facturas.back();
     return f.numero == antes.registro && Plausible(f, hoy[2], hoy[1], hoy[0]) ? Cambio::kFactura
-                                                                             : Cambio::kImposible;
+                                                                              : Cambio::kImposible;
   }
   if (d.facturas == c.facturas)
     return !d.nombre.empty() && !d.addr.empty() ? Cambio::kRenombre : Cambio::kImposible;
@@ -238,8 +249,8 @@ inline Cambio Revisa(Sesion& s, Arbol& modelo, bool pulsado, bool enDialogo) {
   if (!problema.empty()) return Cambio::kImposible;
   const int hoy[3] = {s.hl->year, s.hl->month, s.hl->day};
   const Cambio c = Explica(modelo, ahora, hoy);
-  EXPECT_NE(c, Cambio::kImposible) << "no command changes the tree this way: from " << modelo
-                                   << " to " << ahora;
+  EXPECT_NE(c, Cambio::kImposible)
+      << "no command changes the tree this way: from " << modelo << " to " << ahora;
   modelo = std::move(ahora);
 
   if (enDialogo) {

@@ -131,12 +131,14 @@ TEST(SinMemoria, EveryAllocationRefusedInTurn) {
     const Rastro& visto = r.rastros[k];
     if (visto.campos != esperado.campos) {
       // A field not made, or not deleted since its dialog could not open.
-      EXPECT_EQ(visto.huella.pitidos - esperado.huella.pitidos, 1) << "step " << k << ": a field refused";
+      EXPECT_EQ(visto.huella.pitidos - esperado.huella.pitidos, 1)
+          << "step " << k << ": a field refused";
       ++campos;
       return;
     }
-    ++sonidos[static_cast<std::size_t>(
-        JuzgaRechazo(k, esperado.huella, visto.huella, r.pedidasPorPaso[k], completo.pedidasPorPaso[k]))];
+    ++sonidos[static_cast<std::size_t>(JuzgaRechazo(k, esperado.huella, visto.huella,
+                                                    r.pedidasPorPaso[k],
+                                                    completo.pedidasPorPaso[k]))];
   });
   // The sweep does reach every kind.
   EXPECT_GT(campos, 0);
