@@ -2,7 +2,7 @@
 # make run        builds and starts colas (P=arboles or P=campos for the others)
 # make test       builds and runs every test, plain and under the sanitizers
 # make bench      builds and runs the benchmarks, which print figures
-# make soak       a million random events into colas, and a million into campos,
+# make soak       a million random events into each of colas, campos and arboles,
 #                 under the sanitizers (SOAK_EVENTOS=n for another length,
 #                 SOAK_SEMILLA=s to start elsewhere)
 # make install    installs the programs and their manual pages under PREFIX
@@ -40,7 +40,7 @@ bench: build
 	@for b in build/bin/bench_*; do [ -x "$$b" ] && { "$$b"; echo; }; done; true
 
 soak: build-asan
-	@for p in colas campos; do \
+	@for p in colas campos arboles; do \
 	    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 build-asan/bin/unit_$$p \
 	        --gtest_also_run_disabled_tests --gtest_filter='Soak.DISABLED_*' || exit 1; \
 	done

@@ -200,16 +200,30 @@ bool Formulario::Acepta(bool conBeep) {
   return false;
 }
 
+// The running total is written from column 13 of row 14: in its box up to
+// column 27, past it over the form's background up to the frame. A total
+// too long even for that shows as asterisks (no such total is accepted).
+constexpr int kTotalDesde = 13, kTotalCaja = 27, kTotalHasta = 44;
+
 void Formulario::Total() {
   if (!hay_[2] || !hay_[3]) return;
   char texto[52];
   TextoDinero(Producto(LeeCentavos(buf_[2]), LeeEntero(buf_[3])), texto);
+  constexpr std::size_t kSitio = kTotalHasta - kTotalDesde + 1;
+  if (std::strlen(texto) > kSitio) {
+    std::memset(texto, '*', kSitio);
+    texto[kSitio] = '\0';
+  }
   MouseHide();
   for (unsigned char* s : {wnd_->Contenido, Pantalla()}) {
     const int dx = s == wnd_->Contenido ? 0 : Wx();
     const int dy = s == wnd_->Contenido ? 0 : Wy();
-    print(dx + 13, dy + 14, "               ", CYAN, BLUE, s);
-    print(dx + 13, dy + 14, texto, CYAN, BLUE, s);
+    // What a longer total left is wiped first.
+    for (int x = kTotalDesde; x <= kTotalHasta; ++x) {
+      const bool caja = x <= kTotalCaja;
+      print(dx + x, dy + 14, ' ', caja ? CYAN : wnd_->FGColor, caja ? BLUE : wnd_->BGColor, s);
+    }
+    print(dx + kTotalDesde, dy + 14, texto, CYAN, BLUE, s);
   }
   MouseShow();
 }

@@ -1,6 +1,6 @@
-// How many bytes colas and campos write for a few typical screen changes,
-// next to the fewest bytes a cell-by-cell writer could send for the same
-// change. The program runs in a pseudo-terminal; each change is made with real keys and mouse
+// How many bytes colas, campos and arboles write for a few typical screen
+// changes, next to the fewest bytes a cell-by-cell writer could send for the
+// same change. The program runs in a pseudo-terminal; each change is made with real keys and mouse
 // reports, and the screens before and after it are read back from the
 // emulated terminal. `bench_output -v` also shows the bytes of each change.
 #include <algorithm>
@@ -44,7 +44,9 @@ bool verbose = false;
 // dynamic programming over the cells in screen order with the pen as state.
 // It starts each change with the pen and the cursor it ended the previous
 // one with; at start-up, with the screen cleared to blanks in the default
-// colours, the default pen and the cursor at the top left.
+// colours, the default pen and the cursor at the top left. Where the
+// program shows the text cursor, the ideal writer's cursor is there at the
+// start of a change, and at its end it pays for moving the cursor there.
 
 struct Look {
   std::string glyph = " ";
@@ -285,6 +287,12 @@ class Session {
     }
     const Screen before = read(t_);
     const std::size_t bytes = t_.raw().size();
+    // A cursor the program shows is where any writer has left it.
+    if (t_.cursorVisible()) {
+      int x = 1, y = 1;
+      t_.cursorAt(x, y);
+      ideal_.cursor = Cursor{y, x, false};
+    }
     act();
     if (!settles(done)) {
       r.error = "did not happen";
@@ -325,6 +333,13 @@ class Session {
       std::printf("%s:\n%s\n\n", r.change.c_str(),
                   e2e::escaped(std::string_view(t_.raw()).substr(bytesBefore)).c_str());
     r.ideal = idealBytes(before, after, ideal_);
+    // And a cursor it shows afterwards has to be moved there.
+    if (t_.cursorVisible()) {
+      int x = 1, y = 1;
+      t_.cursorAt(x, y);
+      r.ideal += moveCost(ideal_.cursor, y, x);
+      ideal_.cursor = Cursor{y, x, false};
+    }
     r.changedCells = changedCells(before, after);
     return r;
   }
@@ -455,6 +470,63 @@ void campos() {
   print("campos", rows, s.setupBytes(), 1.1);
 }
 
+void arboles() {
+  Session s("arboles");
+  Term& t = s.t();
+  std::vector<Row> rows;
+  auto shows = [&t](std::string text, bool on = true) { return shown(t, std::move(text), on); };
+  // The clock on the status line has just moved on, so a change measured
+  // now is over before it moves again and is not mixed with it.
+  auto ticked = [&t] {
+    return [&t, was = t.text(2, 25, 8)] {
+      return t.text(2, 25, 8) != was ? std::string() : "waiting for the clock";
+    };
+  };
+  auto nothing = [] {};
+  // Text on row y of the screen from column x.
+  auto at = [&t](int x, int y, std::string text) {
+    return [&t, x, y, text] {
+      return t.text(x, y, int(text.size())) == text ? std::string() : "waiting for " + text;
+    };
+  };
+  // Facturas's top-left corner on row y: "╔" at rest, "┌" while it is moved.
+  auto facturasTopAt = [&t](int y, const char* corner = "\u2554") {
+    return [&t, y, corner] {
+      return t.text(1, y, 1) == corner ? std::string() : "Facturas not on row " + std::to_string(y);
+    };
+  };
+
+  rows.push_back(s.start());
+  if (s.started()) {
+    // The client form: "Clientes" pulled down by Alt+C, then "Crear" by
+    // its letter (the pull-down closes, the form opens).
+    s.step([&] { t.alt('c'); }, shows("Lista clientes"));
+    s.step(nothing, ticked());
+    rows.push_back(s.measure("client form opened (Clientes > Crear)", [&] { t.type("c"); },
+                             shows("Crear un nuevo cliente...")));
+    // Its window is at column 20, row 5: the name's text starts at (23, 11).
+    s.step(nothing, ticked());
+    rows.push_back(s.measure("a character typed into the form", [&] { t.type("P"); },
+                             at(23, 11, "P")));
+    s.step([&] { t.type("erez\tReforma 1"); }, at(23, 14, "Reforma 1"));
+    s.step(nothing, ticked());
+    rows.push_back(s.measure("form accepted (client list shown)", [&] { t.key(Key::Enter); },
+                             e2e::allOf(shows("Crear un nuevo cliente...", false),
+                                        shows("Reforma 1"))));
+
+    // One motion report of a drag: the invoice list ("Ventana" >
+    // "Facturas", rows 13 to 24), held by its title, three rows up.
+    s.step([&] { t.alt('v'); }, shows("Cerrar T"));
+    s.step([&] { t.type("f"); }, shows("No hay facturas"));
+    s.step([&] { t.press(40, 13); }, facturasTopAt(13, "\u250C"));
+    s.step(nothing, ticked());
+    rows.push_back(s.measure("drag step (Facturas 3 rows up)", [&] { t.drag(40, 10); },
+                             facturasTopAt(10, "\u250C")));
+    s.step([&] { t.release(40, 10); }, facturasTopAt(10));
+  }
+  print("arboles", rows, s.setupBytes(), 1.1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -462,5 +534,7 @@ int main(int argc, char** argv) {
   colas();
   std::printf("\n");
   campos();
+  std::printf("\n");
+  arboles();
   return 0;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sesion.h"
+#include "teclado.h"
 
 inline const CMenu* Item(const Sesion& s, unsigned id) { return MenuItem(*s.desk, id); }
 
@@ -27,6 +28,22 @@ inline Accion AbreMenu(unsigned id) {
 inline Accion Elige(unsigned id) {
   return [=](Sesion& s) {
     if (const CMenu* m = Item(s, id)) s.hl->key(m->FastKey);
+  };
+}
+// The user's typing: characters, Enter, Esc.
+inline Accion Escribe(std::string texto) {
+  return [=](Sesion& s) { teclado::Teclea(*s.hl, texto); };
+}
+inline Accion Intro() {
+  return [](Sesion& s) { teclado::Enter(*s.hl); };
+}
+inline Accion Escape() {
+  return [](Sesion& s) { teclado::Esc(*s.hl); };
+}
+// Several actions in one step.
+inline Accion Junto(std::vector<Accion> acciones) {
+  return [=](Sesion& s) {
+    for (const Accion& a : acciones) a(s);
   };
 }
 inline Accion Pulsa(int x, int y) {
@@ -57,16 +74,49 @@ enum Aviso { kCalla, kPita };
 
 // What a run leaves after each step, to compare a refusal against.
 struct Huella {
-  std::vector<unsigned> ventanas;  // identifiers, bottom up
+  std::vector<unsigned> ventanas;     // identifiers, bottom up
+  std::vector<std::string> contenidos;  // each window's title and content, bottom up
   unsigned char menu = 0;
   int pitidos = 0;
 };
 
 inline Huella HuellaDe(const Sesion& s) {
-  Huella h{{}, s.desk->OnMenu, s.hl->beeps};
-  for (const CWnd* w = s.desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd)
+  Huella h{{}, {}, s.desk->OnMenu, s.hl->beeps};
+  for (const CWnd* w = s.desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd) {
     h.ventanas.push_back(w->_nID);
+    const auto* contenido = reinterpret_cast<const char*>(w->Contenido);
+    h.contenidos.push_back(std::string(w->Name) + "|" +
+                           std::string(contenido, contenido + plat::kCellBytes));
+  }
   return h;
+}
+
+// How a refusal in step k sounded that left the program's own data as the
+// full run left it, judged from the traces of the two runs and the
+// allocations each asked for in the step.
+enum class Sonido {
+  kAnunciado,    // a window, the menu or a dialog not made: heard
+  kReintentado,  // asked for again by a later pass: a move is silent, the menu's window beeps
+  kCallado,      // a move, a resize, a zoom or a raise: silent
+};
+inline Sonido JuzgaRechazo(std::size_t k, const Huella& esperada, const Huella& vista,
+                           long pedidas, long pedidasCompleto) {
+  const int extra = vista.pitidos - esperada.pitidos;
+  // Something not made shows in what is open or what it holds, or in
+  // fewer allocations (a dialog that could not open asks for nothing
+  // more). The menu window is refused twice over: by the window manager
+  // and by the menu, each with its beep.
+  if (k == 0 || vista.ventanas != esperada.ventanas || vista.contenidos != esperada.contenidos ||
+      vista.menu != esperada.menu || pedidas < pedidasCompleto) {
+    EXPECT_GE(extra, 1) << "step " << k << ": a window, a dialog or the menu did not open, unheard";
+    return Sonido::kAnunciado;
+  }
+  if (pedidas > pedidasCompleto) {
+    EXPECT_LE(extra, 2) << "step " << k;
+    return Sonido::kReintentado;
+  }
+  EXPECT_EQ(extra, 0) << "step " << k << ": a silent refusal beeped";
+  return Sonido::kCallado;
 }
 
 

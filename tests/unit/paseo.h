@@ -10,7 +10,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "sesion.h"
@@ -160,6 +162,115 @@ class Caminante {
   std::vector<unsigned char> teclasBarra_, teclasItem_;
 };
 
+// What a walk through a program with modal dialogs went through besides
+// its events: the events given inside a dialog, the allocations refused,
+// the times the program ended, the beeps.
+struct EventosConDialogos : Eventos {
+  long enDialogo = 0, rechazos = 0, finales = 0, pitidos = 0;
+};
+
+// A walk through a program whose commands run modal dialogs. Each event is
+// given at the desktop or, while a dialog waits for input, inside it; the
+// program's watcher checks after every event, inside the dialogs too,
+// where the program sleeps until the next one; an allocation is refused
+// now and then. When the program ends (Alt+X, "Cerrar programa", Alt+F3
+// with no window) the user starts it again. `Cifras` counts what the walk
+// went through (an EventosConDialogos).
+template <class Cifras>
+class PaseoConDialogos : public Caminante {
+ public:
+  using Caminante::Caminante;
+
+  // Walks `eventos` events; false at the first check that fails.
+  bool Corre(long eventos, Cifras& c) {
+    eventos_ = eventos;
+    c_ = &c;
+    Empieza();
+    for (e_ = 0; e_ < eventos_ && !::testing::Test::HasFailure();) {
+      Arma();
+      Genera(*s_, c);
+      dialogo_ = nullptr;
+      const bool sigue = s_->Run() != 0;
+      Cuenta();
+      if (!sigue) {
+        ++c.finales;
+        Empieza();
+        continue;
+      }
+      Revisa(false);
+    }
+    s_.reset();
+    if (!::testing::Test::HasFailure()) return true;
+    ADD_FAILURE() << "seed " << semilla_ << ", event " << e_;
+    return false;
+  }
+
+ protected:
+  // A session has started: the watcher reads what it watches.
+  virtual void Lee() = 0;
+  // The watcher's checks after an event; `enDialogo`: a dialog waits.
+  virtual void Revisa(bool enDialogo) = 0;
+  // One event in the dialog that waits, whose window is `w`; `nuevo`: the
+  // first event in that dialog.
+  virtual void EnDialogo(const CWnd& w, bool nuevo) = 0;
+
+  std::unique_ptr<Sesion> s_;
+  Cifras* c_ = nullptr;
+
+ private:
+  void Empieza() {
+    s_.reset();
+    s_ = std::make_unique<Sesion>();
+    s_->Run();
+    s_->barra = s_->Pantalla();
+    Conoce(*s_);
+    Lee();
+    // A dialog waits for the next input: there the walk checks the last
+    // event and gives the next one, or leaves the dialog once it is done.
+    s_->hl->onIdle = [this] {
+      Cuenta();
+      if (e_ >= eventos_ || ::testing::Test::HasFailure()) {
+        s_->hl->key(utils::KEY_ESC, 27);
+        return;
+      }
+      Revisa(true);
+      Arma();
+      const CWnd& w = *s_->desk->WndActiva;
+      const bool nuevo = dialogo_ != &w || visto_ != w.Name;
+      dialogo_ = &w;
+      visto_ = w.Name;
+      ++c_->enDialogo;
+      EnDialogo(w, nuevo);
+    };
+  }
+
+  // An allocation refused now and then, counted from the event's start.
+  void Arma() {
+    armada_ = Pick(100) == 0 ? 1 + Pick(4) : 0;
+    s_->hl->failAllocation(armada_);
+    pedidas_ = s_->hl->allocations;
+    pitidos_ = s_->hl->beeps;
+  }
+
+  // The event is over: what it did.
+  void Cuenta() {
+    plat::Headless& hl = *s_->hl;
+    c_->rechazos += armada_ > 0 && hl.allocations - pedidas_ >= armada_;
+    hl.failAllocation(0);
+    armada_ = 0;
+    c_->pitidos += hl.beeps - pitidos_;
+    pitidos_ = hl.beeps;
+    ++c_->eventos;
+    ++e_;
+  }
+
+  long e_ = 0, eventos_ = 0;
+  long armada_ = 0, pedidas_ = 0;
+  int pitidos_ = 0;
+  const CWnd* dialogo_ = nullptr;  // the dialog seen last, and its title
+  std::string visto_;
+};
+
 // The walks' lengths from the environment: SOAK_EVENTOS and SOAK_SEMILLA.
 inline long Entorno(const char* nombre, long siNo) {
   const char* v = std::getenv(nombre);
@@ -190,4 +301,32 @@ void CaminaLargo(const char* programa, const Eventos& c, Camina camina) {
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   std::printf("soak %s: seeds %u to %u, %ld events in %.1f s (%.0f events/s)\n", programa,
               primera, semilla - 1, c.eventos, s, double(c.eventos) / s);
+}
+
+// The short walks of a program with dialogs, walked by `Paseo` one per
+// entry of `caminatas` until one fails; then what every such walk must
+// reach: the program ended and allocations refused. False when a walk
+// failed.
+template <class Paseo, class Cifras, std::size_t N>
+bool CaminaCorto(const Caminata (&caminatas)[N], Cifras& c) {
+  for (const Caminata& w : caminatas)
+    if (!Paseo(w.semilla).Corre(w.eventos, c)) return false;
+  EXPECT_GT(c.finales, 0);
+  EXPECT_GT(c.rechazos, 0);
+  return true;
+}
+
+// The long walk of a program with dialogs (CaminaLargo, walked by
+// `Paseo`), and its figures: the events, the program's own lines that
+// `propias()` prints, then the beeps, the ends and the refusals.
+template <class Paseo, class Cifras, class Propias>
+void CaminaLargoConDialogos(const char* programa, Cifras& c, Propias propias) {
+  CaminaLargo(programa, c, [&c](unsigned semilla, long eventos) {
+    return Paseo(semilla).Corre(eventos, c);
+  });
+  std::printf("  events    presses %ld, drag steps %ld, releases %ld, keys %ld (%ld in dialogs)\n",
+              c.pulsaciones, c.arrastres, c.sueltas, c.teclas, c.enDialogo);
+  propias();
+  std::printf("  beeps %ld; program ends %ld; allocations refused %ld\n", c.pitidos, c.finales,
+              c.rechazos);
 }

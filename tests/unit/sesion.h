@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "arranque.h"
 #include "fixture.h"
@@ -13,8 +14,10 @@
 
 class Sesion {
  public:
-  // `falla`: the allocation, counted from start-up, that is refused (0: none).
-  explicit Sesion(long falla = 0) : hl(std::make_unique<plat::Headless>()) {
+  // `falla`: the allocation, counted from start-up, that is refused (0: none);
+  // `plataforma`: a headless platform of the test's own, if any.
+  explicit Sesion(long falla = 0, std::unique_ptr<plat::Headless> plataforma = nullptr)
+      : hl(plataforma ? std::move(plataforma) : std::make_unique<plat::Headless>()) {
     plat::install(hl.get());
     ResetMouseState();
     desk = std::make_unique<CDesk>();
@@ -74,3 +77,15 @@ inline void ExpectMenuCoherente(const Sesion& s, bool pulsado) {
   }
 }
 
+// The menu in its state and the window stack linked; with the menu closed
+// the screen below the bar is the windows painted bottom to top. (An open
+// menu draws its items outside any window, and the window it made
+// inactive keeps its active frame on the screen.)
+inline void ExpectMenuYVentanas(const Sesion& s, bool pulsado) {
+  ExpectMenuCoherente(s, pulsado);
+  if (::testing::Test::HasFatalFailure()) return;
+  if (s.desk->OnMenu == 0)
+    ExpectStackSettled(*s.desk, s.fondo, s.Pantalla(), 2, plat::kRows - 1);
+  else
+    ExpectStackLinked(*s.desk);
+}

@@ -663,6 +663,67 @@ TEST_F(Formulario, TheRunningTotal) {
   }
 }
 
+// However long the running total grows it stays inside the form: past
+// its box over the form's own background up to the frame, as asterisks
+// when even that is too short; a shorter total leaves nothing of a longer
+// one behind, and the desktop is as it was once the form is gone.
+TEST_F(Formulario, TheRunningTotalStaysInsideTheForm) {
+  struct Case {
+    const char* precio;
+    const char* cantidad;
+    std::string total;
+  };
+  const Case cases[] = {
+      {"999999999999999999999999", "99999999999", std::string(32, '*')},  // 38 characters
+      {"1.5", "3", "4.50"},
+      {"99999999999", "32767", "3276699999967233.00"},
+      {"99999999999999999999.99", "1000000000", "99999999999999999999990000000.00"},  // 32
+      {"99999999999999999999.99", "10000000000", std::string(32, '*')},            // 33
+      {"0.05", "2", ".10"},
+  };
+  const int fila = 17, desde = 33, caja = 47, marco = 65;  // on the screen
+  unsigned char marcoAntes = 0;
+  // The price and the quantity typed afresh; the focus ends on the quantity.
+  const auto teclea = [&](const Case& c) {
+    for (int i = 0; i < 24; ++i) Tecla(0x0E, 8);
+    Escribe(c.precio);
+    Tecla(0x0F, 9);
+    for (int i = 0; i < 11; ++i) Tecla(0x0E, 8);
+    Escribe(c.cantidad);
+  };
+  const auto mira = [&](const Case& c) {
+    SCOPED_TRACE(std::string(c.precio) + " x " + c.cantidad);
+    EXPECT_EQ(Fila(fila, desde, marco - 1), c.total + std::string(32 - c.total.size(), ' '));
+    for (int x = desde; x < marco; ++x) {
+      const bool texto = x < desde + static_cast<int>(c.total.size());
+      EXPECT_EQ(hl.attr(x, fila) >> 4, texto || x <= caja ? BLUE : LIGHTGRAY) << x;
+      if (texto) {
+        EXPECT_EQ(hl.attr(x, fila), A(CYAN, BLUE)) << x;
+      }
+    }
+    EXPECT_EQ(hl.ch(marco, fila), marcoAntes);
+  };
+  std::vector<Paso> pasos = {[&] {
+    marcoAntes = hl.ch(marco, fila);
+    Escribe("c");
+    Tecla(0x0F, 9);
+    Escribe("d");
+    Tecla(0x0F, 9);
+    teclea(cases[0]);
+  }};
+  for (std::size_t i = 1; i <= std::size(cases); ++i)
+    pasos.push_back([&, i] {
+      mira(cases[i - 1]);
+      if (i == std::size(cases)) return Tecla(0x01, 27);
+      for (int t = 0; t < 3; ++t) Tecla(0x0F, 9);  // from the quantity round to the price
+      teclea(cases[i]);
+    });
+  Guion(pasos);
+  EXPECT_EQ(Factura(), 0);
+  EXPECT_TRUE(GuionAcabado());
+  ExpectCerrado();
+}
+
 // Amounts that do not fit keep the form open, with a beep and the focus
 // on the field to correct; those that fit are written back exactly.
 TEST_F(Formulario, AmountsThatDoNotFit) {

@@ -16,20 +16,17 @@
 #include "fixture.h"
 #include "invariantes.h"
 #include "nodo.h"
+#include "teclado.h"
 #include "valor.h"
 #include "ventanas.h"
 
 namespace campos_prueba {
 
-inline constexpr unsigned char kRetroceso = 0x0E;  // Backspace's scan code
-
-// Keys as a terminal gives them: each character with its scan code.
-inline void Teclea(plat::Headless& hl, std::string_view texto) {
-  for (char c : texto) hl.key(utils::To_Scan_Code(static_cast<unsigned char>(c)), static_cast<unsigned char>(c));
-}
-inline void Enter(plat::Headless& hl) { hl.key(utils::KEY_ENTER, 13); }
-inline void Esc(plat::Headless& hl) { hl.key(utils::KEY_ESC, 27); }
-inline void Retroceso(plat::Headless& hl) { hl.key(kRetroceso, 8); }
+using teclado::Enter;
+using teclado::Esc;
+using teclado::kRetroceso;
+using teclado::Retroceso;
+using teclado::Teclea;
 
 // F3, then each step's keys and Enter: "Nuevo dato" as a user types it.
 inline void TecleaDato(plat::Headless& hl, std::string_view tipo, std::string_view nombre,

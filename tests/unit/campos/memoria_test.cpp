@@ -9,6 +9,7 @@
 // or the menu that cannot be made is announced with a beep; a move, a
 // resize, a zoom or a raise without memory is silent; nothing leaks (the
 // sanitizer build checks the heap at exit).
+#include <array>
 #include <string>
 #include <vector>
 
@@ -19,22 +20,6 @@ namespace {
 
 using vigia::Cambio;
 
-// The user's typing: characters, Enter, Esc.
-Accion Escribe(std::string texto) {
-  return [=](Sesion& s) { campos_prueba::Teclea(*s.hl, texto); };
-}
-Accion Intro() {
-  return [](Sesion& s) { campos_prueba::Enter(*s.hl); };
-}
-Accion Escape() {
-  return [](Sesion& s) { campos_prueba::Esc(*s.hl); };
-}
-// Several actions in one step.
-Accion Junto(std::vector<Accion> acciones) {
-  return [=](Sesion& s) {
-    for (const Accion& a : acciones) a(s);
-  };
-}
 // "Nuevo dato" by F3, its three steps typed.
 Accion Dato(std::string tipo, std::string nombre, std::string valor) {
   return [=](Sesion& s) { campos_prueba::TecleaDato(*s.hl, tipo, nombre, valor); };
@@ -138,40 +123,26 @@ Recorrido<Rastro> Corre(long falla) {
 }
 
 TEST(SinMemoria, EveryAllocationRefusedInTurn) {
-  int campos = 0, anunciadas = 0, calladas = 0, reintentadas = 0;
+  int campos = 0;
+  std::array<int, 3> sonidos{};
   Barre<Rastro>(Corre, [&](std::size_t k, const Recorrido<Rastro>& completo,
                            const Recorrido<Rastro>& r) {
     const Rastro& esperado = completo.rastros[k];
     const Rastro& visto = r.rastros[k];
-    const long pedidas = r.pedidasPorPaso[k], pedidasCompleto = completo.pedidasPorPaso[k];
-    const int extra = visto.huella.pitidos - esperado.huella.pitidos;
     if (visto.campos != esperado.campos) {
       // A field not made, or not deleted since its dialog could not open.
-      EXPECT_EQ(extra, 1) << "step " << k << ": a field refused";
+      EXPECT_EQ(visto.huella.pitidos - esperado.huella.pitidos, 1)
+          << "step " << k << ": a field refused";
       ++campos;
-    } else if (k == 0 || visto.huella.ventanas != esperado.huella.ventanas ||
-               visto.huella.menu != esperado.huella.menu || pedidas < pedidasCompleto) {
-      // A window or the menu not made, for good or for the step (a dialog
-      // that could not open asks for nothing more). (The menu window is
-      // refused twice over: by the window manager and by the menu, each
-      // with its beep.)
-      EXPECT_GE(extra, 1) << "step " << k << ": a window or the menu did not open, unheard";
-      ++anunciadas;
-    } else if (pedidas > pedidasCompleto) {
-      // Asked for again by the next pass, with the button still held: a
-      // move is silent, the menu's window beeps.
-      EXPECT_LE(extra, 2) << "step " << k;
-      ++reintentadas;
-    } else {
-      EXPECT_EQ(extra, 0) << "step " << k << ": a silent refusal beeped";
-      ++calladas;
+      return;
     }
+    ++sonidos[static_cast<std::size_t>(JuzgaRechazo(k, esperado.huella, visto.huella,
+                                                    r.pedidasPorPaso[k],
+                                                    completo.pedidasPorPaso[k]))];
   });
   // The sweep does reach every kind.
   EXPECT_GT(campos, 0);
-  EXPECT_GT(anunciadas, 0);
-  EXPECT_GT(calladas, 0);
-  EXPECT_GT(reintentadas, 0);
+  for (int n : sonidos) EXPECT_GT(n, 0);
 }
 
 }  // namespace

@@ -22,8 +22,7 @@ namespace {
 
 using vigia::Cambio;
 
-struct Cifras : Eventos {
-  long enDialogo = 0, rechazos = 0, finales = 0, pitidos = 0;
+struct Cifras : EventosConDialogos {
   std::array<long, 4> dialogos{};  // new, consult, delete, the consult view
   std::array<long, 4> cambios{};
   long camposMax = 0, memMax = 0;
@@ -41,80 +40,17 @@ constexpr const char* kValores[] = {"7",   "40000", "1.5", "1,2,3", ",5",  "hola
                                     ",",   "a b;", "123456789012", ".5.5", "9,,9", "Z", "3.25,",
                                     "65535", "2.5,0.125,8"};
 
-class Paseo : public Caminante {
+class Paseo : public PaseoConDialogos<Cifras> {
  public:
-  using Caminante::Caminante;
-
-  // Walks `eventos` events; false at the first check that fails.
-  bool Corre(long eventos, Cifras& c) {
-    eventos_ = eventos;
-    c_ = &c;
-    Empieza();
-    for (e_ = 0; e_ < eventos_ && !::testing::Test::HasFailure();) {
-      Arma();
-      Genera(*s_, c);
-      dialogo_ = nullptr;
-      const bool sigue = s_->Run() != 0;
-      Cuenta();
-      if (!sigue) {
-        // The program ended (Alt+X, "Cerrar programa", Alt+F3 with no
-        // window): the user starts it again.
-        ++c.finales;
-        Empieza();
-        continue;
-      }
-      Revisa(false);
-    }
-    s_.reset();
-    if (!::testing::Test::HasFailure()) return true;
-    ADD_FAILURE() << "seed " << semilla_ << ", event " << e_;
-    return false;
-  }
+  using PaseoConDialogos::PaseoConDialogos;
 
  private:
-  void Empieza() {
-    s_.reset();
-    s_ = std::make_unique<Sesion>();
-    s_->Run();
-    s_->barra = s_->Pantalla();
-    Conoce(*s_);
+  void Lee() override {
     modelo_ = vigia::Lee(*s_->desk);
     libres_ = vigia::Libres();
-    // A dialog waits for the next key: there the walk checks the last
-    // event and gives the next one, or leaves the dialog once it is done.
-    s_->hl->onIdle = [this] {
-      Cuenta();
-      if (e_ >= eventos_ || ::testing::Test::HasFailure()) {
-        s_->hl->key(utils::KEY_ESC, 27);
-        return;
-      }
-      Revisa(true);
-      Arma();
-      EnDialogo();
-    };
   }
 
-  // An allocation refused now and then, counted from the event's start.
-  void Arma() {
-    armada_ = Pick(100) == 0 ? 1 + Pick(4) : 0;
-    s_->hl->failAllocation(armada_);
-    pedidas_ = s_->hl->allocations;
-    pitidos_ = s_->hl->beeps;
-  }
-
-  // The event is over: what it did.
-  void Cuenta() {
-    plat::Headless& hl = *s_->hl;
-    c_->rechazos += armada_ > 0 && hl.allocations - pedidas_ >= armada_;
-    hl.failAllocation(0);
-    armada_ = 0;
-    c_->pitidos += hl.beeps - pitidos_;
-    pitidos_ = hl.beeps;
-    ++c_->eventos;
-    ++e_;
-  }
-
-  void Revisa(bool enDialogo) {
+  void Revisa(bool enDialogo) override {
     const Cambio k = vigia::Revisa(*s_, modelo_, libres_, pulsado_, enDialogo);
     ++c_->cambios[static_cast<std::size_t>(k)];
     c_->camposMax = std::max<long>(c_->camposMax, s_->desk->Campos);
@@ -161,16 +97,11 @@ class Paseo : public Caminante {
   }
 
   // One event in the open dialog.
-  void EnDialogo() {
+  void EnDialogo(const CWnd& w, bool nuevo) override {
     plat::Headless& hl = *s_->hl;
-    const CWnd& w = *s_->desk->WndActiva;
     const std::string titulo = w.Name;
-    if (dialogo_ != &w || titulo != visto_) {
+    if (nuevo)
       ++c_->dialogos[titulo[0] == 'N' ? 0 : titulo == "Consulta:" ? 3 : titulo[0] == 'C' ? 1 : 2];
-      dialogo_ = &w;
-      visto_ = titulo;
-    }
-    ++c_->enDialogo;
     const int r = Pick(100);
     if (r < 3) {
       hl.key(utils::KEY_ESC, 27);
@@ -196,27 +127,16 @@ class Paseo : public Caminante {
     ++c_->teclas;
   }
 
-  std::unique_ptr<Sesion> s_;
   vigia::Campos modelo_;
   std::vector<int> libres_;
-  Cifras* c_ = nullptr;
-  long e_ = 0, eventos_ = 0;
-  long armada_ = 0, pedidas_ = 0;
-  int pitidos_ = 0;
-  const CWnd* dialogo_ = nullptr;  // the dialog seen last, and its title
-  std::string visto_;
 };
 
 constexpr Caminata kCaminatas[] = {{1, 6000}, {2, 6000}, {3, 6000}, {4, 6000}};
 
 TEST(Soak, RandomUseKeepsCamposCoherent) {
   Cifras c;
-  for (const Caminata& w : kCaminatas) {
-    if (!Paseo(w.semilla).Corre(w.eventos, c)) return;
-  }
+  if (!CaminaCorto<Paseo>(kCaminatas, c)) return;
   // The walks reach what they are meant to test.
-  EXPECT_GT(c.finales, 0);
-  EXPECT_GT(c.rechazos, 0);
   for (long n : c.dialogos) EXPECT_GT(n, 0);
   EXPECT_GT(c.cambios[static_cast<std::size_t>(Cambio::kNuevo)], 0);
   EXPECT_GT(c.cambios[static_cast<std::size_t>(Cambio::kBorrado)], 0);
@@ -225,18 +145,13 @@ TEST(Soak, RandomUseKeepsCamposCoherent) {
 
 TEST(Soak, DISABLED_Largo) {
   Cifras c;
-  CaminaLargo("campos", c, [&c](unsigned semilla, long eventos) {
-    return Paseo(semilla).Corre(eventos, c);
+  CaminaLargoConDialogos<Paseo>("campos", c, [&c] {
+    std::printf("  dialogs   new %ld, consult %ld, delete %ld, consult views %ld\n", c.dialogos[0],
+                c.dialogos[1], c.dialogos[2], c.dialogos[3]);
+    std::printf("  fields    added %ld, deleted %ld; at most %ld fields and %ld bytes\n",
+                c.cambios[static_cast<std::size_t>(Cambio::kNuevo)],
+                c.cambios[static_cast<std::size_t>(Cambio::kBorrado)], c.camposMax, c.memMax);
   });
-  std::printf("  events    presses %ld, drag steps %ld, releases %ld, keys %ld (%ld in dialogs)\n",
-              c.pulsaciones, c.arrastres, c.sueltas, c.teclas, c.enDialogo);
-  std::printf("  dialogs   new %ld, consult %ld, delete %ld, consult views %ld\n", c.dialogos[0],
-              c.dialogos[1], c.dialogos[2], c.dialogos[3]);
-  std::printf("  fields    added %ld, deleted %ld; at most %ld fields and %ld bytes\n",
-              c.cambios[static_cast<std::size_t>(Cambio::kNuevo)],
-              c.cambios[static_cast<std::size_t>(Cambio::kBorrado)], c.camposMax, c.memMax);
-  std::printf("  beeps %ld; program ends %ld; allocations refused %ld\n", c.pitidos, c.finales,
-              c.rechazos);
 }
 
 }  // namespace

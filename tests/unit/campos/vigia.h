@@ -118,11 +118,7 @@ inline Cambio Revisa(Sesion& s, Campos& modelo, std::vector<int>& libres, bool p
   char indicador[12];
   std::snprintf(indicador, sizeof indicador, "Mem: %-5d", campos::kBloques - d.MemOld);
   utils::print(2, plat::kRows, indicador, utils::BLACK, utils::LIGHTGRAY, s.barra.bytes);
-  ExpectMenuCoherente(s, pulsado);
-  if (d.OnMenu == 0)
-    ExpectStackSettled(*s.desk, s.fondo, s.Pantalla(), 2, plat::kRows - 1);
-  else
-    ExpectStackLinked(d);
+  ExpectMenuYVentanas(s, pulsado);
   return c;
 }
 

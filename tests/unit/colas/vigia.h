@@ -153,14 +153,7 @@ inline Lectura Revisa(const Sesion& s, Colas& modelo, bool rechazo, bool pulsado
 
   ExpectDesktopInPlace(d);
   if (::testing::Test::HasFatalFailure()) return l;
-  ExpectMenuCoherente(s, pulsado);
-  // The stack, and with the menu closed the screen: the windows painted
-  // bottom to top. An open menu draws its items outside any window, and
-  // the window it made inactive keeps its active frame on the screen.
-  if (d.OnMenu == 0)
-    ExpectStackSettled(*s.desk, s.fondo, s.Pantalla(), 2, plat::kRows - 1);
-  else
-    ExpectStackLinked(d);
+  ExpectMenuYVentanas(s, pulsado);
   ExpectCajasMuestran(d, ahora);
   return l;
 }
