@@ -20,6 +20,13 @@
 #include "utils.h"
 #include "ventanas.h"
 
+// The characters of columns x0 to x1 of row y of a cell buffer.
+inline std::string TextoEn(const unsigned char* celdas, int y, int x0, int x1) {
+  std::string s;
+  for (int x = x0; x <= x1; ++x) s += static_cast<char>(celdas[plat::cellOffset(x, y)]);
+  return s;
+}
+
 // A cell buffer of its own (a window's content or a scratch buffer).
 struct Buffer {
   unsigned char bytes[plat::kCellBytes];

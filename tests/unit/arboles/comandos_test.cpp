@@ -75,9 +75,7 @@ class Comandos : public ArbolesTest {
   }
 
   static std::string Contenido(const CWnd& w, int y, int n, int x = 1) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s += static_cast<char>(w.Contenido[plat::cellOffset(x + i, y)]);
-    return s;
+    return TextoEn(w.Contenido, y, x, x + n - 1);
   }
   static std::string Renglon(const CWnd& w, int y) { return Contenido(w, y, 80); }
   unsigned char Color(const CWnd& w, int x, int y) const {

@@ -262,9 +262,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
       std::string clave = titulo;
       if (mensaje) {
         // Its first line, as the box shows it.
-        std::string linea;
-        for (int x = 2; x < w.iAncho; ++x)
-          linea += static_cast<char>(w.Contenido[plat::cellOffset(x, 2)]);
+        const std::string linea = TextoEn(w.Contenido, 2, 2, w.iAncho - 1);
         const std::size_t desde = linea.find_first_not_of(' ');
         if (desde != std::string::npos)
           clave += " " + linea.substr(desde, linea.find_last_not_of(' ') + 1 - desde);

@@ -14,11 +14,7 @@ const unsigned char kGris = A(LIGHTGRAY, BLUE), kBlanco = A(WHITE, BLUE),
                     kAmarillo = A(YELLOW, BLUE), kCian = A(LIGHTCYAN, BLUE),
                     kRojo = A(LIGHTRED, BLUE);
 
-std::string Fila(const Buffer& b, int y, int x0, int x1) {
-  std::string s;
-  for (int x = x0; x <= x1; ++x) s += static_cast<char>(b.ch(x, y));
-  return s;
-}
+std::string Fila(const Buffer& b, int y, int x0, int x1) { return TextoEn(b.bytes, y, x0, x1); }
 
 class Vistas : public HeadlessTest {
  protected:

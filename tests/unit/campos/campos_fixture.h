@@ -96,10 +96,7 @@ class CamposTest : public ConBucle<DeskTest> {
   // Characters x0 to x1 of content row y of window `id`.
   std::string Contenido(unsigned id, int y, int x0, int x1) const {
     const CWnd* w = Win(id);
-    std::string s;
-    if (w == nullptr) return s;
-    for (int x = x0; x <= x1; ++x) s += static_cast<char>(w->Contenido[plat::cellOffset(x, y)]);
-    return s;
+    return w == nullptr ? std::string() : TextoEn(w->Contenido, y, x0, x1);
   }
 };
 
