@@ -7,17 +7,6 @@
 namespace e2e {
 namespace {
 
-// Row y of the screen reads `text` from column x on.
-std::string textProblem(const Term& t, int x, int y, const std::string& text) {
-  // Columns count characters, not bytes.
-  int n = 0;
-  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-  const std::string shown = t.text(x, y, n);
-  if (shown == text) return "";
-  return "row " + std::to_string(y) + " from column " + std::to_string(x) + ": \"" + shown +
-         "\", not \"" + text + "\"";
-}
-
 class Arboles : public ::testing::Test {
  protected:
   void SetUp() override { start({.program = "arboles"}); }
@@ -30,10 +19,6 @@ class Arboles : public ::testing::Test {
   }
   Term& t() { return *term; }
 
-  // Waits for `text` at (x, y).
-  ::testing::AssertionResult at(int x, int y, const std::string& text) {
-    return t().waitUntil([=, this] { return textProblem(t(), x, y, text); });
-  }
   // Types each text into the form's focused field, Tab between them, and
   // Enter; done when the form with `caption` is gone.
   ::testing::AssertionResult fill(const std::string& caption, std::vector<std::string> texts) {
@@ -52,11 +37,11 @@ class Arboles : public ::testing::Test {
     const int x = 20 + 20 - static_cast<int>(a.size()) / 2 - 1;
     const int y = 7 - sum + 2;
     auto shown = t().waitUntil(allOf(
-        [&] { return textProblem(t(), 21, 7 - sum, "\u2500[\u25A0]\u2500 " + title + " "); },
-        [&] { return textProblem(t(), x, y, a); },
-        [&] { return b.empty() ? "" : textProblem(t(), x, y + 1, b); },
+        [&] { return t().textProblem(21, 7 - sum, "\u2500[\u25A0]\u2500 " + title + " "); },
+        [&] { return t().textProblem(x, y, a); },
+        [&] { return b.empty() ? "" : t().textProblem(x, y + 1, b); },
         [&] { return cellProblem(t(), x, y, 14, 4); },
-        [&] { return textProblem(t(), 35, 11, "Aceptar"); }));
+        [&] { return t().textProblem(35, 11, "Aceptar"); }));
     if (!shown) return shown;
     t().key(Key::Enter);
     return waitShown(t(), a, false);
@@ -73,33 +58,33 @@ TEST_F(Arboles, ASessionThroughEveryMenu) {
 
   ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
   ASSERT_TRUE(fill("Crear un nuevo cliente...", {"Perez", "Calle 5"}));
-  ASSERT_TRUE(at(1, 2, "\u2554\u2550[\u25A0]\u2550" "1\u2550 Clientes \u2550"));
-  ASSERT_TRUE(at(1, 3,
+  ASSERT_TRUE(t().waitForText(1, 2, "\u2554\u2550[\u25A0]\u2550" "1\u2550 Clientes \u2550"));
+  ASSERT_TRUE(t().waitForText(1, 3,
                  "\u2551Nombre                        | Numero  | Direccion                | "
                  "Facturas \u2551"));
-  ASSERT_TRUE(at(1, 5,
+  ASSERT_TRUE(t().waitForText(1, 5,
                  "\u2551Perez                         | 1       | Calle 5                  | 0 "
                  "       \u2551"));
   EXPECT_EQ(cellProblem(t(), 2, 5, 14, 1), "");   // the name in yellow
   EXPECT_EQ(cellProblem(t(), 34, 5, 11, 1), "");  // the number in light cyan
   ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
   ASSERT_TRUE(fill("Crear un nuevo cliente...", {"Alba", "Norte 1"}));
-  ASSERT_TRUE(at(1, 5, "\u2551Alba "));
-  ASSERT_TRUE(at(1, 6, "\u2551Perez "));
+  ASSERT_TRUE(t().waitForText(1, 5, "\u2551Alba "));
+  ASSERT_TRUE(t().waitForText(1, 6, "\u2551Perez "));
 
   // An invoice for a name not yet a client: the new client's form first.
   ASSERT_TRUE(choose(t(), 'f', "Buscar factura", 'c'));
   ASSERT_TRUE(fill("Crear nueva factura...", {"Zoe"}));
-  ASSERT_TRUE(at(22, 7, "El cliente especificado no existe."));
-  ASSERT_TRUE(at(22, 8, "Creando cliente numero: 3"));
+  ASSERT_TRUE(t().waitForText(22, 7, "El cliente especificado no existe."));
+  ASSERT_TRUE(t().waitForText(22, 8, "Creando cliente numero: 3"));
   ASSERT_TRUE(fill("Crear un nuevo cliente...", {"Sur 9"}));
-  ASSERT_TRUE(at(22, 6, "Factura Numero: 1"));
+  ASSERT_TRUE(t().waitForText(22, 6, "Factura Numero: 1"));
   ASSERT_TRUE(fill("Nueva factura...", {"T-1", "Tornillo", "1.50", "3"}));
-  ASSERT_TRUE(at(1, 13, "\u2554\u2550[\u25A0]\u2550" "2\u2550 Facturas \u2550"));
-  ASSERT_TRUE(at(1, 15,
+  ASSERT_TRUE(t().waitForText(1, 13, "\u2554\u2550[\u25A0]\u2550" "2\u2550 Facturas \u2550"));
+  ASSERT_TRUE(t().waitForText(1, 15,
                  "\u2551-Zoe---+---------+------------------------------+------------+-----+-"
                  "---------\u2551"));
-  ASSERT_TRUE(at(1, 16, "\u2551" "1      | T-1     | Tornillo                     | " + today() +
+  ASSERT_TRUE(t().waitForText(1, 16, "\u2551" "1      | T-1     | Tornillo                     | " + today() +
                             " | 3   | 4.50     \u2551"));
   EXPECT_EQ(cellProblem(t(), 71, 16, 12, 1), "");  // the amount in light red
 
@@ -109,31 +94,31 @@ TEST_F(Arboles, ASessionThroughEveryMenu) {
     ASSERT_TRUE(fill("Crear nueva factura...", {"Perez"}));
     ASSERT_TRUE(fill("Nueva factura...", {"K", "Clavo", precio, "1"}));
   }
-  ASSERT_TRUE(at(1, 15, "\u2551-Perez-+"));
-  ASSERT_TRUE(at(1, 17, "\u2551" "3      | K       | Clavo "));
-  ASSERT_TRUE(at(1, 18, "\u2551-Zoe---+"));
+  ASSERT_TRUE(t().waitForText(1, 15, "\u2551-Perez-+"));
+  ASSERT_TRUE(t().waitForText(1, 17, "\u2551" "3      | K       | Clavo "));
+  ASSERT_TRUE(t().waitForText(1, 18, "\u2551-Zoe---+"));
   ASSERT_TRUE(choose(t(), 'f', "Buscar factura", 'o'));
   ASSERT_TRUE(fill("Localizar factura...", {"2"}));
-  ASSERT_TRUE(at(1, 16, "\u2551" "3      | K       | Clavo                        | " + today() +
+  ASSERT_TRUE(t().waitForText(1, 16, "\u2551" "3      | K       | Clavo                        | " + today() +
                             " | 1   | .05      \u2551"));
-  ASSERT_TRUE(at(1, 17, "\u2551-Zoe---+"));
-  ASSERT_TRUE(at(1, 18, "\u2551" "1      | T-1 "));
-  ASSERT_TRUE(at(1, 19, "\u2551    "));
+  ASSERT_TRUE(t().waitForText(1, 17, "\u2551-Zoe---+"));
+  ASSERT_TRUE(t().waitForText(1, 18, "\u2551" "1      | T-1 "));
+  ASSERT_TRUE(t().waitForText(1, 19, "\u2551    "));
 
   // One client's invoices, then the print-out of one.
   ASSERT_TRUE(choose(t(), 'f', "Buscar factura", 'i'));
   ASSERT_TRUE(fill("Localizar cliente...", {"Zoe"}));
-  ASSERT_TRUE(at(1, 2, "\u2554\u2550[\u25A0]\u2550 Facturas de: Zoe \u2550"));
-  ASSERT_TRUE(at(1, 3, "\u2551" "1      | T-1     | " + today() + " | 4.50     "));
+  ASSERT_TRUE(t().waitForText(1, 2, "\u2554\u2550[\u25A0]\u2550 Facturas de: Zoe \u2550"));
+  ASSERT_TRUE(t().waitForText(1, 3, "\u2551" "1      | T-1     | " + today() + " | 4.50     "));
   ASSERT_TRUE(choose(t(), 'f', "Buscar factura", 'b'));
   ASSERT_TRUE(fill("Localizar factura...", {"1"}));
-  ASSERT_TRUE(at(5, 2, "\u2554\u2550[\u25A0]\u2550 Factura de la empresa X \u2550"));
-  ASSERT_TRUE(at(6, 3, " Cliente:" + std::string(34, ' ') + "Factura No.: 1 "));
-  ASSERT_TRUE(at(6, 4, "  Zoe" + std::string(44, ' ') + "Fecha: " + today()));
-  ASSERT_TRUE(at(6, 9,
+  ASSERT_TRUE(t().waitForText(5, 2, "\u2554\u2550[\u25A0]\u2550 Factura de la empresa X \u2550"));
+  ASSERT_TRUE(t().waitForText(6, 3, " Cliente:" + std::string(34, ' ') + "Factura No.: 1 "));
+  ASSERT_TRUE(t().waitForText(6, 4, "  Zoe" + std::string(44, ' ') + "Fecha: " + today()));
+  ASSERT_TRUE(t().waitForText(6, 9,
                  "\u2502" "3   \u2502T-1      \u2502Tornillo                      \u2502" "1.50 "
                  "    \u2502" "4.50      \u2502"));
-  ASSERT_TRUE(at(52, 21, "Total: 4.50"));
+  ASSERT_TRUE(t().waitForText(52, 21, "Total: 4.50"));
 
   // Alba renamed Zulu: the list shows the client after Perez, its number kept.
   ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'o'));
@@ -142,16 +127,16 @@ TEST_F(Arboles, ASessionThroughEveryMenu) {
   for (int i = 0; i < 4; ++i) t().key(Key::Backspace);
   ASSERT_TRUE(fill("Consultar o modificar un", {"Zulu"}));
   ASSERT_TRUE(choose(t(), 'v', "Cerrar Todas", 'l'));
-  ASSERT_TRUE(at(1, 5, "\u2551Perez                         | 1 "));
-  ASSERT_TRUE(at(1, 6, "\u2551Zoe                           | 3 "));
-  ASSERT_TRUE(at(1, 7, "\u2551Zulu                          | 2 "));
+  ASSERT_TRUE(t().waitForText(1, 5, "\u2551Perez                         | 1 "));
+  ASSERT_TRUE(t().waitForText(1, 6, "\u2551Zoe                           | 3 "));
+  ASSERT_TRUE(t().waitForText(1, 7, "\u2551Zulu                          | 2 "));
 
   // The About box, and its hidden zone once zoomed.
   t().key(Key::F1);
   ASSERT_TRUE(waitShown(t(), "Arboles binarios y listas"));
   EXPECT_FALSE(find(t(), "Zona escondida"));
   t().key(Key::F5);
-  ASSERT_TRUE(at(5, 15, "Zona escondida de la ventana :)"));
+  ASSERT_TRUE(t().waitForText(5, 15, "Zona escondida de la ventana :)"));
   t().key(Key::Esc);
   ASSERT_TRUE(waitShown(t(), "Zona escondida", false));
   EXPECT_EQ(t().bells(), 0);
@@ -243,8 +228,8 @@ TEST_F(Arboles, SpanishLettersInNamesAndAddresses) {
     }
     for (int i = 0; i < 3; ++i) {
       const std::string& nombre = c.rows[static_cast<std::size_t>(2 * i)];
-      ASSERT_TRUE(at(2, 5 + i, nombre + " "));
-      ASSERT_TRUE(at(44, 5 + i, c.rows[static_cast<std::size_t>(2 * i + 1)] + " "));
+      ASSERT_TRUE(t().waitForText(2, 5 + i, nombre + " "));
+      ASSERT_TRUE(t().waitForText(44, 5 + i, c.rows[static_cast<std::size_t>(2 * i + 1)] + " "));
     }
     EXPECT_EQ(t().bells(), 0);
     t().alt('x');

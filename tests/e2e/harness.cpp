@@ -1030,19 +1030,20 @@ void Term::sleep(Millis d) {
   return waitUntil([&]() -> std::string { return pred() ? "" : problem; }, timeout);
 }
 
-::testing::AssertionResult Term::waitForText(int x, int y, std::string_view want, Millis timeout) {
+std::string Term::textProblem(int x, int y, std::string_view want) const {
+  if (y > rows() || x > cols())
+    return "(" + std::to_string(x) + "," + std::to_string(y) + ") is off the screen";
   // Counts cells: one per code point.
   int len = 0;
   for (unsigned char c : want) len += (c & 0xC0) != 0x80;
-  return waitUntil(
-      [&]() -> std::string {
-        if (y > rows() || x > cols()) return "(" + std::to_string(x) + "," + std::to_string(y) + ") is off the screen";
-        const std::string got = text(x, y, len);
-        if (got == want) return "";
-        return "\"" + std::string(want) + "\" at (" + std::to_string(x) + "," +
-               std::to_string(y) + "), shown: \"" + got + "\"";
-      },
-      timeout);
+  const std::string got = text(x, y, len);
+  if (got == want) return "";
+  return "\"" + std::string(want) + "\" at (" + std::to_string(x) + "," + std::to_string(y) +
+         "), shown: \"" + got + "\"";
+}
+
+::testing::AssertionResult Term::waitForText(int x, int y, std::string_view want, Millis timeout) {
+  return waitUntil([&] { return textProblem(x, y, want); }, timeout);
 }
 
 namespace {

@@ -187,6 +187,9 @@ class Term {
   Cell cell(int x, int y) const;  // throws std::out_of_range off the screen
   std::string rowText(int y) const;              // the whole row, UTF-8
   std::string text(int x, int y, int len) const; // `len` cells from (x, y)
+  // What stands at (x, y) instead of `utf8` (one cell a code point), or
+  // an empty string when it stands there.
+  std::string textProblem(int x, int y, std::string_view utf8) const;
   std::string screenText() const;                // rows with trailing blanks cut
   int bells() const;
   long damage() const;  // cells changed so far, as libvterm reports damage
