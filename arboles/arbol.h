@@ -95,3 +95,8 @@ class tree {
   // Hangs a detached client where its name belongs.
   void cuelga(nodo* cliente);
 };
+
+// The print-out of invoice `numero` of client `cliente`: a raised box
+// with its rules and headings, the client, and the invoice's line and
+// total.
+void Impresion(const tree::nodo& cliente, int numero, unsigned char* Contenido);

@@ -5,7 +5,6 @@
 #include <cstring>
 
 #include "acerca.h"
-#include "controles.h"
 #include "ventanas.h"
 
 using namespace utils;
@@ -109,37 +108,8 @@ CWnd* AbreLimpia(CDesk& d, const char* titulo, unsigned long estilo, unsigned in
   CWnd* v = d.Abre(titulo, estilo, id, x, y, w, h);
   if (v == nullptr) return nullptr;
   v->SetWindowText(titulo);
-  plat::fillCells(v->Contenido, ' ', static_cast<unsigned char>(v->BGColor * 16 + v->FGColor));
+  v->Limpia();
   return v;
-}
-
-// The print-out of invoice `numero` of client `c`: its frame, rules and
-// headings, the client, and the invoice's line and total.
-void Impresion(const tree::nodo& c, int numero, unsigned char* s) {
-  Borde3D(1, 4, 67, 16, s);
-  for (int x = 2; x <= 67; ++x) {
-    print(x, 6, '\xC4', DARKGRAY, LIGHTGRAY, s);
-    print(x, 18, '\xCD', DARKGRAY, LIGHTGRAY, s);
-  }
-  for (int x : {57, 47, 16, 6}) {
-    for (int y = 7; y <= 17; ++y) print(x, y, '\xB3', DARKGRAY, LIGHTGRAY, s);
-    print(x, 6, '\xC2', DARKGRAY, LIGHTGRAY, s);
-    print(x, 18, '\xCF', DARKGRAY, LIGHTGRAY, s);
-  }
-  print(2, 5, "Cant", DARKGRAY, LIGHTGRAY, s);
-  print(9, 5, "Clave", DARKGRAY, LIGHTGRAY, s);
-  print(25, 5, "Descripcion", DARKGRAY, LIGHTGRAY, s);
-  print(51, 5, "P.U.", DARKGRAY, LIGHTGRAY, s);
-  print(59, 5, "Importe", DARKGRAY, LIGHTGRAY, s);
-  print(47, 19, "Total:", DARKGRAY, LIGHTGRAY, s);
-  print(2, 1, "Cliente:", BLACK, LIGHTGRAY, s);
-  print(3, 2, c.nombre, RED, LIGHTGRAY, s);
-  print(44, 1, "Factura No.:", BLACK, LIGHTGRAY, s);
-  char t[16];
-  std::snprintf(t, sizeof t, "%d", numero);
-  print(57, 1, t, BLACK, LIGHTGRAY, s);
-  print(3, 3, c.addr, RED, LIGHTGRAY, s);
-  c.facturas.muestra(numero, s);
 }
 
 // An invoice number as the user typed it: blanks, an optional sign and

@@ -1,12 +1,13 @@
 // What arboles draws into its windows: the client list, the invoice list,
-// one client's invoices in two columns, and the lines of the invoice
-// print-out. Each draws into the 80 x 25 content buffer it is given;
+// one client's invoices in two columns, and the invoice print-out. Each draws into the 80 x 25 content buffer it is given;
 // rows past the buffer are dropped.
 #include <cstdio>
 #include <cstring>
 
 #include "arbol.h"
 #include "cifras.h"
+#include "controles.h"
+#include "platform.h"
 #include "utils.h"
 
 using namespace utils;
@@ -18,10 +19,10 @@ namespace {
 constexpr int kFueraDeVista = 26;
 int Siguiente(int y) { return y < kFueraDeVista ? y + 1 : y; }
 
-void Numero(int x, int y, long n, int fc, unsigned char* c) {
+void Numero(int x, int y, long n, int fc, int bc, unsigned char* c) {
   char t[24];
   std::snprintf(t, sizeof t, "%ld", n);
-  print(x, y, t, fc, BLUE, c);
+  print(x, y, t, fc, bc, c);
 }
 
 // The amount of an invoice, its unit price times its quantity.
@@ -48,10 +49,7 @@ void Fecha(int x, int y, const date& f, int fcBarras, int fc, int bc, unsigned c
   print(x + 6, y, t, fc, bc, c);
 }
 
-void Llena(unsigned char* c) {
-  for (int y = 1; y <= 25; ++y)
-    for (int x = 1; x <= 80; ++x) print(x, y, ' ', WHITE, BLUE, c);
-}
+void Llena(unsigned char* c) { plat::fillCells(c, ' ', BLUE * 16 + WHITE); }
 
 void Guiones(int y, unsigned char* c) {
   for (int x = 1; x <= 80; ++x) print(x, y, '-', LIGHTGRAY, BLUE, c);
@@ -91,12 +89,12 @@ int tree::orden(nodo* desde, unsigned char* Contenido) {
       print(1, y, n.nombre, YELLOW, BLUE, c);
       if (std::strlen(n.nombre) > 30) print(27, y, "...", YELLOW, BLUE, c);
       print(30, y, " |        ", LIGHTGRAY, BLUE, c);
-      Numero(33, y, n.numero, LIGHTCYAN, c);
+      Numero(33, y, n.numero, LIGHTCYAN, BLUE, c);
       print(40, y, " |                            ", LIGHTGRAY, BLUE, c);
       print(43, y, n.addr, LIGHTCYAN, BLUE, c);
       if (std::strlen(n.addr) > 24) print(64, y, "...", LIGHTCYAN, BLUE, c);
       print(67, y, " |                  ", LIGHTGRAY, BLUE, c);
-      Numero(70, y, cuenta(&n), WHITE, c);
+      Numero(70, y, cuenta(&n), WHITE, BLUE, c);
     }
     y = static_cast<std::int16_t>(Siguiente(y));
   });
@@ -139,11 +137,11 @@ int lista::show(int y, unsigned char* Contenido) const {
   recorre([&](const nodo& f) {
     if (y >= kFueraDeVista) return;
     print(1, y, kRenglonFacturas, LIGHTGRAY, BLUE, c);
-    Numero(1, y, f.numero, YELLOW, c);
+    Numero(1, y, f.numero, YELLOW, BLUE, c);
     print(10, y, f.dato1, YELLOW, BLUE, c);
     print(20, y, f.dato2, YELLOW, BLUE, c);
     Fecha(51, y, f.fecha, WHITE, LIGHTCYAN, BLUE, c);
-    Numero(64, y, f.dato4, YELLOW, c);
+    Numero(64, y, f.dato4, YELLOW, BLUE, c);
     Dinero(70, y, Importe(f), LIGHTRED, BLUE, c);
     y = Siguiente(y);
   });
@@ -156,7 +154,7 @@ int lista::showB(int y, unsigned char* Contenido) const {
   recorre([&](const nodo& f) {
     print(x + 1, y, "       |         |            |", LIGHTGRAY, BLUE, c);
     if (x > 0) print(40, y, '\xB3', LIGHTGRAY, BLUE, c);
-    Numero(x + 1, y, f.numero, YELLOW, c);
+    Numero(x + 1, y, f.numero, YELLOW, BLUE, c);
     print(x + 10, y, f.dato1, YELLOW, BLUE, c);
     Fecha(x + 20, y, f.fecha, WHITE, LIGHTCYAN, BLUE, c);
     Dinero(x + 33, y, Importe(f), LIGHTRED, BLUE, c);
@@ -176,10 +174,35 @@ void lista::muestra(int numero, unsigned char* Contenido) const {
   Fecha(57, 2, f->fecha, BLACK, BLACK, LIGHTGRAY, c);
   Dinero(54, 19, Importe(*f), RED, LIGHTGRAY, c);
   Dinero(58, 7, Importe(*f), BLUE, LIGHTGRAY, c);
-  char t[24];
-  std::snprintf(t, sizeof t, "%d", static_cast<int>(f->dato4));
-  print(2, 7, t, BLUE, LIGHTGRAY, c);
+  Numero(2, 7, f->dato4, BLUE, LIGHTGRAY, c);
   print(7, 7, f->dato1, BLUE, LIGHTGRAY, c);
   print(17, 7, f->dato2, BLUE, LIGHTGRAY, c);
   Dinero(48, 7, f->dato3, BLUE, LIGHTGRAY, c);
+}
+
+// The print-out of invoice `numero` of client `c`: its frame, rules and
+// headings, the client, and the invoice's line and total.
+void Impresion(const tree::nodo& c, int numero, unsigned char* s) {
+  Borde3D(1, 4, 67, 16, s);
+  for (int x = 2; x <= 67; ++x) {
+    print(x, 6, '\xC4', DARKGRAY, LIGHTGRAY, s);
+    print(x, 18, '\xCD', DARKGRAY, LIGHTGRAY, s);
+  }
+  for (int x : {57, 47, 16, 6}) {
+    for (int y = 7; y <= 17; ++y) print(x, y, '\xB3', DARKGRAY, LIGHTGRAY, s);
+    print(x, 6, '\xC2', DARKGRAY, LIGHTGRAY, s);
+    print(x, 18, '\xCF', DARKGRAY, LIGHTGRAY, s);
+  }
+  print(2, 5, "Cant", DARKGRAY, LIGHTGRAY, s);
+  print(9, 5, "Clave", DARKGRAY, LIGHTGRAY, s);
+  print(25, 5, "Descripcion", DARKGRAY, LIGHTGRAY, s);
+  print(51, 5, "P.U.", DARKGRAY, LIGHTGRAY, s);
+  print(59, 5, "Importe", DARKGRAY, LIGHTGRAY, s);
+  print(47, 19, "Total:", DARKGRAY, LIGHTGRAY, s);
+  print(2, 1, "Cliente:", BLACK, LIGHTGRAY, s);
+  print(3, 2, c.nombre, RED, LIGHTGRAY, s);
+  print(44, 1, "Factura No.:", BLACK, LIGHTGRAY, s);
+  Numero(57, 1, numero, BLACK, LIGHTGRAY, s);
+  print(3, 3, c.addr, RED, LIGHTGRAY, s);
+  c.facturas.muestra(numero, s);
 }

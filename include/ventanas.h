@@ -84,6 +84,8 @@ class CWnd : public OBJ {
   unsigned char IsZoomed() const { return _nState == 4 ? 1 : 0; }
   void GetWndPos(int& x, int& y, int& nWidth, int& nHeight) const;
   void SetWindowStyle(unsigned long dwStyle);
+  // Blanks the content in the window's own colours.
+  void Limpia();
 
   void PaintWindow(unsigned char* screen);
   void Display(unsigned char* screen);

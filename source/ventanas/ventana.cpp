@@ -71,5 +71,9 @@ void CWnd::SetWindowStyle(unsigned long dwStyle) {
   FGColor = c.fg;
   FGColorSecond = c.fgSecond;
   _dwStyle = static_cast<std::uint32_t>(dwStyle & 0x0FFF);
+  Limpia();
+}
+
+void CWnd::Limpia() {
   plat::fillCells(Contenido, ' ', static_cast<unsigned char>(BGColor * 16 + FGColor));
 }
