@@ -20,6 +20,7 @@ void programa::MiembrosDesk::mensaje(const char* caption, const char* mensajeA,
   constexpr char kAceptar[] = "Aceptar";
   const int filaBoton = 4 + SUM;
   button(0, 14, filaBoton, kAceptar, 1, w->Contenido);
+  w->PonFoco(15, filaBoton);  // the button's first letter
   MouseHide();
   w->PaintWindow(Pantalla());
   MouseShow();

@@ -201,6 +201,7 @@ void Muestra(CDesk& d, Dialogo& dlg, const Nodo& n) {
   valor(10, 4, tipo);
   valor(12 + static_cast<int>(std::strlen(tipo)), 4, arreglo);
   etiqueta(4, 6, "Valor:");
+  w.PonFoco(4, 6);  // what the user asked for
   valor(12, 6, nume);
   etiqueta(4, 7, "Tama\xA4o en memoria:");
   char numero[12];

@@ -97,6 +97,17 @@ class CWnd : public OBJ {
                            unsigned char* screen);
   unsigned int IsHere(int x, int y);
   CWnd* GetNextWindow(unsigned int nFlag) const { return nFlag == 1 ? NextWnd : PrevWnd; }
+  // The title as the window draws it: the column before its first
+  // character in x0, and how many of its characters show (0: none).
+  int SitioTitulo(int& x0) const;
+  // The close box shows: the window is active, not moving, and has one.
+  bool ConCierre() const;
+  // The cell of the content that has the focus while the window is on top
+  // (a button, a line of text); 0: the title has it.
+  void PonFoco(int x, int y) {
+    FocoX = static_cast<std::int16_t>(x);
+    FocoY = static_cast<std::int16_t>(y);
+  }
 
   std::int16_t ioX, ioY;
   std::int16_t BefX, BefY;
@@ -119,6 +130,7 @@ class CWnd : public OBJ {
   std::int16_t PlusX;
   CWnd* NextWnd;
   CWnd* PrevWnd;
+  std::int16_t FocoX = 0, FocoY = 0;
 };
 
 // One item of the menu list: the list head (level 0), a bar item (level 1)
@@ -233,6 +245,12 @@ class CDesk : public programa::MiembrosDesk, public OBJ {
   unsigned char MenuKey(unsigned char Code, bool alt);
   // The menu window while the menu is active, else null.
   CWnd* MenuWindow() const;
+
+  // The cell (1-based) that has the focus when no text cursor shows: the
+  // lit pull-down item or the open bar item, else the window on top (the
+  // cell it asked for, or its title), else the first bar item. The
+  // terminal cursor rests there, hidden, after every flush.
+  void Foco(int& x, int& y) const;
 
   // The status line as the menu leaves it at rest (blank, with the key
   // hints in the programs that show them), and blank from column 10 while

@@ -25,6 +25,12 @@ void Headless::placeCursor(int x, int y) {
 
 void Headless::hideCursor() { cursorX = cursorY = 0; }
 
+void Headless::flush() {
+  ++flushes;
+  focusX = focusY = 0;
+  focusPoint(focusX, focusY);
+}
+
 void Headless::beep(int hz, int ms) {
   ++beeps;
   lastBeepHz = hz;

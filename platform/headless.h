@@ -21,7 +21,7 @@ class Headless : public Platform {
   void clearScreen() override;
   void placeCursor(int x, int y) override;
   void hideCursor() override;
-  void flush() override { ++flushes; }
+  void flush() override;
   void waitRetrace() override { ++retraces; }
   void beep(int hz, int ms) override;
   bool keyWaiting() override;
@@ -65,6 +65,8 @@ class Headless : public Platform {
   long flushes = 0, retraces = 0;
   long allocations = 0;  // allocations asked for so far
   int cursorX = 0, cursorY = 0;  // 0: hidden
+  // The focus point the last flush was given; 0: none.
+  int focusX = 0, focusY = 0;
   int textFg = 7, textBg = 0;
   int hour = 0, minute = 0, second = 0;
   int year = 2000, month = 1, day = 1;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <utility>
 
 namespace plat {
 
@@ -103,6 +105,24 @@ class Platform {
 
   // Ends the program with `code` after giving the terminal back.
   [[noreturn]] virtual void exitProgram(int code) = 0;
+
+  // The cell that has the focus (1-based), where the text cursor rests
+  // while it is hidden: screen readers and braille displays follow the
+  // cursor to find what has the focus. Asked at every flush; the desktop
+  // gives it while it lives (an empty one: the cursor is left where it is).
+  using FocusSource = std::function<void(int& x, int& y)>;
+  void setFocusSource(FocusSource f) { focus_ = std::move(f); }
+
+ protected:
+  // The focus point, or false when nothing gives one.
+  bool focusPoint(int& x, int& y) const {
+    if (!focus_) return false;
+    focus_(x, y);
+    return true;
+  }
+
+ private:
+  FocusSource focus_;
 };
 
 // The platform the toolkit talks to. Set once by the program's entry (or a

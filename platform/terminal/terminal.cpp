@@ -312,7 +312,7 @@ class Terminal final : public Platform {
   }
   void clearScreen() override;
   void placeCursor(int x, int y) override { cursor_ = CursorRequest{true, x, y}; }
-  void hideCursor() override { cursor_.visible = false; }
+  void hideCursor() override { cursor_ = CursorRequest{}; }
   void flush() override;
   void waitRetrace() override {}
   void beep(int hz, int ms) override;
@@ -560,7 +560,9 @@ void Terminal::clearScreen() {
 void Terminal::flush() {
   while (owned) {
     out_.clear();
-    writer_.render(cells_.data(), cursor_, out_);
+    CursorRequest cursor = cursor_;
+    if (!cursor.visible) focusPoint(cursor.x, cursor.y);
+    writer_.render(cells_.data(), cursor, out_);
     out_ += bell_;
     if (out_.empty() || send(out_, true)) {
       bell_.clear();

@@ -17,10 +17,13 @@ constexpr std::string_view kNotice = "Se necesita un terminal de 80 x 25 como m\
 // cursor over them, at most.
 constexpr int kMaxSkipRewrite = 8;
 
-// The cursor is wanted on a cell of the screen.
-bool shows(const CursorRequest& c) {
-  return c.visible && c.x >= 1 && c.x <= kCols && c.y >= 1 && c.y <= kRows;
+// The request names a cell of the screen.
+bool onScreen(const CursorRequest& c) {
+  return c.x >= 1 && c.x <= kCols && c.y >= 1 && c.y <= kRows;
 }
+
+// The cursor is wanted on a cell of the screen.
+bool shows(const CursorRequest& c) { return c.visible && onScreen(c); }
 
 std::string csi(int a, int b, char final) {
   return "\x1b[" + std::to_string(a) + ";" + std::to_string(b) + final;
@@ -237,9 +240,13 @@ void Writer::applyCursor(const CursorRequest& cursor, const unsigned char* cells
       out += caps_.cnorm;
       cursorShown_ = 1;
     }
-  } else if (cursorShown_ != 0) {
-    out += caps_.civis;
-    cursorShown_ = 0;
+  } else {
+    // Hidden before it moves, so that it is never seen on its way.
+    if (cursorShown_ != 0) {
+      out += caps_.civis;
+      cursorShown_ = 0;
+    }
+    if (onScreen(cursor)) moveTo(cursor.y - 1, cursor.x - 1, cells, out);
   }
 }
 

@@ -33,11 +33,13 @@ struct Caps {
   static Caps xterm(int colors);
 };
 
-// Where the logic wants the text cursor: hidden, or on cell (x, y), 1-based.
+// Where the logic wants the text cursor: shown on cell (x, y), 1-based, or
+// hidden; hidden, it still rests on (x, y) when that is a cell of the
+// screen (the focus point), and stays where it is otherwise.
 struct CursorRequest {
   bool visible = false;
-  int x = 1;
-  int y = 1;
+  int x = 0;
+  int y = 0;
 };
 
 // The ANSI colour of a PC colour 0..15.

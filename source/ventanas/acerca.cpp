@@ -13,7 +13,14 @@ void AcercaDe(CDesk& d, std::span<const LineaAcerca> lineas) {
   MouseHide();
   CWnd* a = d.Abre("Acerca de...", 0x3204, ID_DIALOGO, 20, 6, 40, 12);
   if (a == nullptr) return;
-  for (const LineaAcerca& l : lineas) print(l.x, l.y, l.texto, l.color, LIGHTGRAY, a->Contenido);
+  // The focus is on the first line of text, the highest.
+  const LineaAcerca* primera = nullptr;
+  for (const LineaAcerca& l : lineas) {
+    print(l.x, l.y, l.texto, l.color, LIGHTGRAY, a->Contenido);
+    if (primera == nullptr || l.y < primera->y || (l.y == primera->y && l.x < primera->x))
+      primera = &l;
+  }
+  if (primera != nullptr) a->PonFoco(primera->x, primera->y);
   a->PaintWindow(Pantalla());
   MouseShow();
   d.OnDlg = 1;

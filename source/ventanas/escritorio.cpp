@@ -39,9 +39,11 @@ CDesk::CDesk() {
   MouseShow();
   WndActiva = WndBase;
   nTopWindow = 0;
+  plat::current().setFocusSource([this](int& x, int& y) { Foco(x, y); });
 }
 
 CDesk::~CDesk() {
+  plat::current().setFocusSource({});
   while (DestroyMenu(1, MNU_SEPARATOR) != 0) {
   }
   delete MenuBase;

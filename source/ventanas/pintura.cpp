@@ -1,5 +1,6 @@
 // Painting a window: frame, shadow, margins, buttons, number, title and
 // contents; putting it on the screen and taking it off again.
+#include <algorithm>
 #include <cstdio>
 
 #include "ventanas.h"
@@ -25,11 +26,36 @@ constexpr char kMinimizar = '\x19';
 
 }  // namespace
 
+bool CWnd::ConCierre() const {
+  return bActiva == 1 && bMoving == 0 && (_dwStyle & WS_NOCLOSE) == 0;
+}
+
+int CWnd::SitioTitulo(int& x0) const {
+  // From the left: two cells, the close box (four), the number (its digits
+  // and one); the right-hand buttons take four cells each.
+  int AcX = 4;
+  int AcXX = 2;
+  if (ConCierre()) {
+    AcX += 4;
+    AcXX += 4;
+  }
+  if (bActiva == 1 && bMoving == 0) {
+    if ((_dwStyle & WS_ZOOMBOX) != 0) AcX += 4;
+    if ((_dwStyle & WS_MINBOX) != 0 && _nState != 2) AcX += 4;
+  }
+  if ((_dwStyle & WS_NUMBER) != 0) {
+    AcX += 3;
+    AcXX += _nID < 10 ? 2 : 3;
+  }
+  x0 = iX + AcXX + PlusX;
+  if (bMoving != 0 || (_dwStyle & WS_CAPTION) == 0) return 0;
+  const int room = iAncho - AcX - PlusX - PlusShadowX - 1 + programa::kTituloExtra;
+  return std::min(room, utils::strlen(Name));
+}
+
 void CWnd::PaintWindow(unsigned char* screen) {
   // A popup off the screen is drawn only once the menu code shows it.
   if (FirstMenu != 0) return;
-  int AcX = 4;
-  int AcXX = 2;
   const int L = iX + PlusX;
   const int R = iX + iAncho - 1 - PlusShadowX - PlusX;
   const int T = iY;
@@ -102,48 +128,37 @@ void CWnd::PaintWindow(unsigned char* screen) {
 
   if (bActiva == 1 && bMoving == 0) {
     const int right = iX + iAncho - PlusShadowX - PlusX;  // buttons count from here
-    if ((_dwStyle & WS_NOCLOSE) == 0) {
-      const int x = iX + AcXX + PlusX;
+    if (ConCierre()) {
+      const int x = iX + 2 + PlusX;
       put(x, T, m.left, FC);
       put(x + 1, T, kCerrar, LIGHTGREEN);
       put(x + 2, T, m.right, FC);
-      AcX += 4;
-      AcXX += 4;
     }
     if ((_dwStyle & WS_ZOOMBOX) != 0) {
       put(right - 5, T, m.left, FC);
       put(right - 4, T, _nState == 2 || _nState == 4 ? kRestaurar : kMaximizar, LIGHTGREEN);
       put(right - 3, T, m.right, FC);
-      AcX += 4;
     }
     if ((_dwStyle & WS_MINBOX) != 0 && _nState != 2) {
       const int shift = (_dwStyle & WS_ZOOMBOX) != 0 ? 3 : 0;
       put(right - 5 - shift, T, m.left, FC);
       put(right - 4 - shift, T, kMinimizar, LIGHTGREEN);
       put(right - 3 - shift, T, m.right, FC);
-      AcX += 4;
     }
   }
 
-  if (bMoving == 0) {
-    if ((_dwStyle & WS_NUMBER) != 0) {
-      char num[8];
-      std::snprintf(num, sizeof num, "%u", static_cast<unsigned>(_nID));
-      for (int i = 0; num[i] != '\0'; ++i) put(iX + AcXX + PlusX + i, T, num[i], FC);
-      AcX += 3;
-      AcXX += _nID < 10 ? 2 : 3;
-    }
-    if ((_dwStyle & WS_CAPTION) != 0) {
-      int room = iAncho - AcX - PlusX - PlusShadowX - 1 + programa::kTituloExtra;
-      const int len = utils::strlen(Name);
-      if (len < room) room = len;
-      const int x0 = iX + AcXX + PlusX;
-      for (int i = 0; i < room && Name[i] != '\0'; ++i) put(x0 + 1 + i, T, Name[i], FC);
-      if (room > 0) {
-        put(x0, T, ' ', FC);
-        put(x0 + room + 1, T, ' ', FC);
-      }
-    }
+  if (bMoving == 0 && (_dwStyle & WS_NUMBER) != 0) {
+    char num[8];
+    std::snprintf(num, sizeof num, "%u", static_cast<unsigned>(_nID));
+    const int x = iX + 2 + PlusX + (ConCierre() ? 4 : 0);
+    for (int i = 0; num[i] != '\0'; ++i) put(x + i, T, num[i], FC);
+  }
+  int x0 = 0;
+  const int room = SitioTitulo(x0);
+  for (int i = 0; i < room; ++i) put(x0 + 1 + i, T, Name[i], FC);
+  if (room > 0) {
+    put(x0, T, ' ', FC);
+    put(x0 + room + 1, T, ' ', FC);
   }
 
   Display(screen);
