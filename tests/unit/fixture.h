@@ -60,6 +60,24 @@ inline Buffer ScreenOf(plat::Headless& hl) {
   return b;
 }
 
+// The n characters the hidden text cursor rests on after the last flush:
+// what a braille display that follows the cursor shows first.
+inline std::string TextoEnFoco(const plat::Headless& hl, int n) {
+  if (hl.focusX == 0) return "(no focus point)";
+  return hl.row(hl.focusY, hl.focusX, std::min(hl.focusX + n - 1, plat::kCols));
+}
+
+// A menu item's text as the menu draws it: without its "&", and without
+// the blanks before and after it.
+inline std::string TextoDeMenu(const char* nombre) {
+  std::string t;
+  for (const char* c = nombre; *c != '\0'; ++c)
+    if (*c != '&') t += *c;
+  t.erase(0, t.find_first_not_of(' '));
+  t.erase(t.find_last_not_of(' ') + 1);
+  return t;
+}
+
 // The menu item with an identifier, the list head included, or null.
 inline CMenu* MenuItem(const CDesk& desk, unsigned id) {
   for (CMenu* p = desk.MenuBase; p != nullptr; p = p->NextMenu)

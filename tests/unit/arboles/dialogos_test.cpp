@@ -245,6 +245,29 @@ TEST_F(Dialogos, DraggingTheMessageToItsClamps) {
   EXPECT_TRUE(ScreenNow().LooksLike(reposo, 2, 24));
 }
 
+// Hidden, the text cursor rests on the button, wherever the box is dragged;
+// once the box is gone it is back on what had the focus before.
+TEST_F(Dialogos, TheCursorRestsOnTheButton) {
+  Guion({[&] {
+           EXPECT_EQ(hl.cursorX, 0) << "the cursor shows";
+           EXPECT_EQ(TextoEnFoco(hl, 7), "Aceptar");
+           EXPECT_EQ(hl.focusY, 11);
+           Raton(30, 6, true);
+           Raton(40, 12, true);
+           Raton(40, 12, false);
+         },
+         [&] {
+           EXPECT_EQ(RectOf(*Dlg()), (Rect{30, 12, 40, 8}));
+           EXPECT_EQ(TextoEnFoco(hl, 7), "Aceptar");
+           EXPECT_EQ(hl.focusY, 17);
+           Tecla(0x1C, 13);
+         }});
+  desk->mensaje("AVISO!", "El cliente especificado", "no existe.");
+  EXPECT_TRUE(GuionAcabado());
+  Run();
+  EXPECT_EQ(TextoEnFoco(hl, 1), "\xF0");  // the first bar item: no window is open
+}
+
 // The close box closes the box at the press, and the rest of that press
 // is not taken by the desktop for a press of its own.
 TEST_F(Dialogos, TheCloseBoxAndThePressThatClosedIt) {

@@ -255,6 +255,10 @@ TEST_F(Dialogos, ConsultShowsTheField) {
       [&] {
         EXPECT_STREQ(desk->WndActiva->Name, "Consulta:");
         ExpectCursor(0, 0);
+        // Hidden, the cursor rests on the value line, where a braille
+        // display shows what was asked for.
+        EXPECT_EQ(TextoEnFoco(hl, 23), "Valor:  numero flotante");
+        EXPECT_EQ(hl.focusY, 12);
         // The interior, 38 cells wide.
         const auto fila = [](std::string t) { return t + std::string(38 - t.size(), ' '); };
         EXPECT_EQ(hl.row(8, 21, 58), fila("   Nombre: medidas"));
@@ -276,6 +280,7 @@ TEST_F(Dialogos, ConsultShowsTheField) {
   Run();
   EXPECT_EQ(Win(ID_DIALOGO), nullptr);
   EXPECT_EQ(desk->WndActiva->_nID, kEstructura) << "the windows were rebuilt";
+  EXPECT_EQ(TextoEnFoco(hl, 10), "Estructura");
   EXPECT_EQ(desk->Campos, 2);
   EXPECT_EQ(hl.beeps, 1);
   ExpectSettled();
