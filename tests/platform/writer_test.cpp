@@ -179,6 +179,27 @@ TEST(Writer, CursorIsHiddenOnceAndShownAgain) {
   EXPECT_EQ(visible(render(w, s, {true, 5, 5})), visible("\x1b[20;20HQ\x1b[5;5H"));
 }
 
+// Hidden, the cursor rests on the focus point the request names: hidden
+// before it moves, and a focus that moves over an unchanged screen costs
+// the move alone, never more than a cursor address.
+TEST(Writer, TheHiddenCursorRestsOnTheFocusPoint) {
+  Writer w(Caps::xterm(16), cp437::utf8Glyphs());
+  Screen s;
+  render(w, s);
+  s.put(10, 5, 'A');
+  EXPECT_EQ(visible(render(w, s, {false, 3, 7})), visible("\x1b[5;10HA\x1b[7;3H"));
+  EXPECT_EQ(render(w, s, {false, 3, 7}), "");
+  EXPECT_EQ(visible(render(w, s, {false, 40, 20})), visible("\x1b[20;40H"));
+  EXPECT_LE(render(w, s, {false, 43, 20}).size(), std::string("\x1b[20;43H").size());
+  render(w, s, {true, 5, 5});
+  EXPECT_EQ(visible(render(w, s, {false, 40, 20})), visible("\x1b[?25l\x1b[20;40H"));
+  // Without a point the cursor stays where it is.
+  EXPECT_EQ(render(w, s, {}), "");
+  s.put(11, 5, 'B');
+  EXPECT_EQ(visible(render(w, s, {})), visible("\x1b[5;11HB"));
+  EXPECT_EQ(render(w, s, {false, 81, 20}), "") << "a point off the screen";
+}
+
 // A blank sent again in the pen of its neighbours keeps that foreground in
 // the terminal; once the cursor sits on it, it gets its own.
 TEST(Writer, ABlankSentInAnotherForegroundIsMendedUnderTheCursor) {
