@@ -44,9 +44,11 @@ bool verbose = false;
 // dynamic programming over the cells in screen order with the pen as state.
 // It starts each change with the pen and the cursor it ended the previous
 // one with; at start-up, with the screen cleared to blanks in the default
-// colours, the default pen and the cursor at the top left. Where the
-// program shows the text cursor, the ideal writer's cursor is there at the
-// start of a change, and at its end it pays for moving the cursor there.
+// colours, the default pen and the cursor at the top left. The terminal
+// cursor always ends where the program puts it (shown for typing, or
+// hidden on the cell that has the focus, for screen readers): the ideal
+// writer's cursor is there at the start of a change, and at its end it
+// pays for moving the cursor there.
 
 struct Look {
   std::string glyph = " ";
@@ -287,12 +289,10 @@ class Session {
     }
     const Screen before = read(t_);
     const std::size_t bytes = t_.raw().size();
-    // A cursor the program shows is where any writer has left it.
-    if (t_.cursorVisible()) {
-      int x = 1, y = 1;
-      t_.cursorAt(x, y);
-      ideal_.cursor = Cursor{y, x, false};
-    }
+    // The cursor is where any writer has left it, shown or not.
+    int x = 1, y = 1;
+    t_.cursorAt(x, y);
+    ideal_.cursor = Cursor{y, x, false};
     act();
     if (!settles(done)) {
       r.error = "did not happen";
@@ -333,13 +333,11 @@ class Session {
       std::printf("%s:\n%s\n\n", r.change.c_str(),
                   e2e::escaped(std::string_view(t_.raw()).substr(bytesBefore)).c_str());
     r.ideal = idealBytes(before, after, ideal_);
-    // And a cursor it shows afterwards has to be moved there.
-    if (t_.cursorVisible()) {
-      int x = 1, y = 1;
-      t_.cursorAt(x, y);
-      r.ideal += moveCost(ideal_.cursor, y, x);
-      ideal_.cursor = Cursor{y, x, false};
-    }
+    // And the cursor has to be moved where the program puts it.
+    int x = 1, y = 1;
+    t_.cursorAt(x, y);
+    r.ideal += moveCost(ideal_.cursor, y, x);
+    ideal_.cursor = Cursor{y, x, false};
     r.changedCells = changedCells(before, after);
     return r;
   }
