@@ -77,12 +77,36 @@ inline void ExpectMenuCoherente(const Sesion& s, bool pulsado) {
   }
 }
 
+// The cell that has the focus lies on what has it: the lit pull-down item,
+// the open bar item, else inside the window on top, else on the bar.
+inline void ExpectFocoEnSuSitio(const Sesion& s) {
+  const CDesk& d = *s.desk;
+  int x = 0, y = 0;
+  d.Foco(x, y);
+  const CWnd* caja = d.MenuWindow();
+  if (d.OnMenu != 0 && d.MenuActive != nullptr && caja != nullptr && caja->FirstMenu == 0) {
+    ASSERT_EQ(y, d.MenuActive->iY) << "the focus is not on the lit item";
+    ASSERT_GE(x, d.MenuActive->iX);
+    ASSERT_LT(x, d.MenuActive->iX + d.MenuActive->iAncho);
+    return;
+  }
+  const CWnd* w = caja != nullptr ? caja->PrevWnd : d.WndActiva;
+  if ((d.OnMenu != 0 && d.MenuParent != nullptr) || w == d.WndBase) {
+    ASSERT_EQ(y, 1) << "the focus is not on the bar";
+    return;
+  }
+  ASSERT_TRUE(x >= w->iX && x < w->iX + w->iAncho && y >= w->iY && y < w->iY + w->iAlto)
+      << "the focus (" << x << "," << y << ") is outside the window on top, " << w->Name;
+}
+
 // The menu in its state and the window stack linked; with the menu closed
 // the screen below the bar is the windows painted bottom to top. (An open
 // menu draws its items outside any window, and the window it made
 // inactive keeps its active frame on the screen.)
 inline void ExpectMenuYVentanas(const Sesion& s, bool pulsado) {
   ExpectMenuCoherente(s, pulsado);
+  if (::testing::Test::HasFatalFailure()) return;
+  ExpectFocoEnSuSitio(s);
   if (::testing::Test::HasFatalFailure()) return;
   if (s.desk->OnMenu == 0)
     ExpectStackSettled(*s.desk, s.fondo, s.Pantalla(), 2, plat::kRows - 1);
