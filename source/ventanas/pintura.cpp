@@ -24,6 +24,10 @@ constexpr char kMaximizar = '\x18';
 constexpr char kRestaurar = '\x12';
 constexpr char kMinimizar = '\x19';
 
+// Where a window's number starts on its title bar: after the corner and
+// a cell, and after the close box when that shows.
+int ColumnaNumero(const CWnd& w) { return w.iX + w.PlusX + 2 + (w.ConCierre() ? 4 : 0); }
+
 }  // namespace
 
 bool CWnd::ConCierre() const {
@@ -31,23 +35,18 @@ bool CWnd::ConCierre() const {
 }
 
 int CWnd::SitioTitulo(int& x0) const {
-  // From the left: two cells, the close box (four), the number (its digits
-  // and one); the right-hand buttons take four cells each.
-  int AcX = 4;
-  int AcXX = 2;
-  if (ConCierre()) {
-    AcX += 4;
-    AcXX += 4;
-  }
+  // The title follows the number (its digits and one); the close box, the
+  // right-hand buttons (four cells each) and the number take its room.
+  int AcX = ConCierre() ? 8 : 4;
   if (bActiva == 1 && bMoving == 0) {
     if ((_dwStyle & WS_ZOOMBOX) != 0) AcX += 4;
     if ((_dwStyle & WS_MINBOX) != 0 && _nState != 2) AcX += 4;
   }
+  x0 = ColumnaNumero(*this);
   if ((_dwStyle & WS_NUMBER) != 0) {
     AcX += 3;
-    AcXX += _nID < 10 ? 2 : 3;
+    x0 += _nID < 10 ? 2 : 3;
   }
-  x0 = iX + AcXX + PlusX;
   if (bMoving != 0 || (_dwStyle & WS_CAPTION) == 0) return 0;
   const int room = iAncho - AcX - PlusX - PlusShadowX - 1 + programa::kTituloExtra;
   return std::min(room, utils::strlen(Name));
@@ -150,7 +149,7 @@ void CWnd::PaintWindow(unsigned char* screen) {
   if (bMoving == 0 && (_dwStyle & WS_NUMBER) != 0) {
     char num[8];
     std::snprintf(num, sizeof num, "%u", static_cast<unsigned>(_nID));
-    const int x = iX + 2 + PlusX + (ConCierre() ? 4 : 0);
+    const int x = ColumnaNumero(*this);
     for (int i = 0; num[i] != '\0'; ++i) put(x + i, T, num[i], FC);
   }
   int x0 = 0;

@@ -13,13 +13,10 @@ namespace {
 std::string cursorProblem(const Term& t, std::string_view text, int x, int y, bool shown) {
   int cx = 0, cy = 0;
   t.cursorAt(cx, cy);
-  int len = 0;
-  for (unsigned char c : text) len += (c & 0xC0) != 0x80;
   const std::string at = "the cursor at (" + std::to_string(cx) + "," + std::to_string(cy) + ")";
   if (cy != y || (x != 0 && cx != x))
     return at + ", expected (" + std::to_string(x) + "," + std::to_string(y) + ")";
-  if (cx + len - 1 > t.cols() || t.text(cx, cy, len) != text)
-    return at + " stands on \"" + t.text(cx, cy, len) + "\", expected \"" + std::string(text) + "\"";
+  if (std::string p = t.textProblem(cx, cy, text); !p.empty()) return at + ": " + p;
   if (t.cursorVisible() != shown) return at + (shown ? " is hidden" : " shows");
   return "";
 }
