@@ -115,9 +115,14 @@ TEST_P(Desktop, StatusElement) {
                 digit(left[6]) && digit(left[7]))
         << left;
     EXPECT_TRUE(t().waitFor("the clock to tick", [&] { return t().text(2, 25, 8) != left; }, 3s));
+    // Black on light grey; a blank's foreground never shows, so the writer
+    // need not send it (the hour's leading blank before 10 o'clock).
     for (int x = 2; x <= 9; ++x) {
-      EXPECT_EQ(t().cell(x, 25).fg, 0);
-      EXPECT_EQ(t().cell(x, 25).bg, 7);
+      const Cell c = t().cell(x, 25);
+      if (!c.chars.empty() && c.chars != U" ") {
+        EXPECT_EQ(c.fg, 0) << "column " << x;
+      }
+      EXPECT_EQ(c.bg, 7) << "column " << x;
     }
   } else if (GetParam() == "campos") {
     EXPECT_EQ(t().text(2, 25, 10), "Mem: 60   ");
