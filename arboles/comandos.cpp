@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "acerca.h"
+#include "miembros.h"
 #include "ventanas.h"
 
 using namespace utils;
@@ -92,10 +93,10 @@ void Lista(CDesk& d, CWnd* (*abre)(CDesk&), Dibuja dibuja) {
 }
 
 void ListaClientes(CDesk& d) {
-  Lista(d, AbreClientes, [&](unsigned char* c) { d.arbol.show(c); });
+  Lista(d, AbreClientes, [&](unsigned char* c) { d.Miembros().arbol.show(c); });
 }
 void ListaFacturas(CDesk& d) {
-  Lista(d, AbreFacturas, [&](unsigned char* c) { d.arbol.show_facturas(c); });
+  Lista(d, AbreFacturas, [&](unsigned char* c) { d.Miembros().arbol.show_facturas(c); });
 }
 void Refresca(CDesk& d) {
   ListaClientes(d);
@@ -219,12 +220,11 @@ std::int16_t programa::MiembrosDesk::borrar_por_numero() {
 }
 
 void programa::MiembrosDesk::buscar_por_numero() {
-  CDesk& d = static_cast<CDesk&>(*this);
   int numero = 0;
   const tree::nodo* cliente = pide_numero(&numero);
   if (cliente == nullptr) return;
   MouseHide();
-  if (CWnd* w = AbreLimpia(d, "Factura de la empresa X", 0x300A, kImpresion, 5, 2, 70, 24)) {
+  if (CWnd* w = AbreLimpia(desk, "Factura de la empresa X", 0x300A, kImpresion, 5, 2, 70, 24)) {
     Impresion(*cliente, numero, w->Contenido);
     w->PaintWindow(Pantalla());
   }
@@ -246,7 +246,6 @@ tree::nodo* programa::MiembrosDesk::buscar_cliente(char* cliente) {
 }
 
 void programa::MiembrosDesk::borrar_por_cliente() {
-  CDesk& d = static_cast<CDesk&>(*this);
   char nombre[kLargoTexto + 1] = {};
   const tree::nodo* cliente = buscar_cliente(nombre);
   if (cliente == nullptr) return;
@@ -257,7 +256,7 @@ void programa::MiembrosDesk::borrar_por_cliente() {
   MouseHide();
   char titulo[16 + kLargoTexto];
   std::snprintf(titulo, sizeof titulo, "Facturas de: %s", nombre);
-  if (CWnd* w = AbreLimpia(d, titulo, 0x00EB, kFacturasDe, 1, 2, 80, 24)) {
+  if (CWnd* w = AbreLimpia(desk, titulo, 0x00EB, kFacturasDe, 1, 2, 80, 24)) {
     cliente->facturas.showB(1, w->Contenido);
     w->PaintWindow(Pantalla());
   }
@@ -286,15 +285,16 @@ std::int16_t programa::MiembrosDesk::consulta_cliente() {
 namespace programa {
 
 Resultado Comando(CDesk& d, unsigned int nID) {
+  MiembrosDesk& m = d.Miembros();
   switch (nID) {
     case kCrear:
-      if (d.crea_cliente() != 0) ListaClientes(d);
+      if (m.crea_cliente() != 0) ListaClientes(d);
       break;
     case kConsultar:
-      if (d.consulta_cliente() != 0) Refresca(d);
+      if (m.consulta_cliente() != 0) Refresca(d);
       break;
     case kBuscarFactura:
-      d.buscar_por_numero();
+      m.buscar_por_numero();
       break;
     case kVentanaClientes:
     case kListaClientes:
@@ -314,13 +314,13 @@ Resultado Comando(CDesk& d, unsigned int nID) {
       AbreFacturas(d);
       break;
     case kBorrarFactura:
-      if (d.borrar_por_numero() != 0) Refresca(d);
+      if (m.borrar_por_numero() != 0) Refresca(d);
       break;
     case kListaPorCliente:
-      d.borrar_por_cliente();
+      m.borrar_por_cliente();
       break;
     case kCrearFactura:
-      if (d.crea_factura() != 0) Refresca(d);
+      if (m.crea_factura() != 0) Refresca(d);
       break;
     default:
       return Resultado::kNoEs;
@@ -328,6 +328,8 @@ Resultado Comando(CDesk& d, unsigned int nID) {
   return Resultado::kHecho;
 }
 
-void Despedida() { EscribeDespedida("Arboles binarios y listas.", "Diciembre - 1998.", kNombres); }
+std::string Despedida() {
+  return TextoDespedida("Arboles binarios y listas.", "Diciembre - 1998.", kNombres, " \xFE ");
+}
 
 }  // namespace programa

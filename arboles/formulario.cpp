@@ -6,6 +6,7 @@
 #include "cifras.h"
 #include "controles.h"
 #include "dialogo.h"
+#include "miembros.h"
 #include "ventanas.h"
 
 using namespace utils;
@@ -348,7 +349,6 @@ int programa::MiembrosDesk::ask_info(const char* caption, const char* title, con
                                      const char* Q1, char* A1, const char* Q2, char* A2,
                                      const char* Q3, std::uint32_t* A3, const char* Q4,
                                      std::int16_t* A4, date* fecha) {
-  CDesk& desk = static_cast<CDesk&>(*this);
   Formulario f(desk, Q2, Q3, Q4);
   if (!f.Abre(caption, title, title2, Q1, A1, Q2, A2, Q3, A3 != nullptr ? *A3 : 0, Q4,
               A4 != nullptr ? *A4 : 0))

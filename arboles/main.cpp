@@ -1,4 +1,5 @@
-// Entry of arboles.
+// Entry of arboles: the program on the terminal.
 #include "arranque.h"
+#include "terminal.h"
 
-int main(int argc, char** argv) { return arranque::Ejecuta(argc, argv); }
+int main(int argc, char** argv) { return arranque::Ejecuta(argc, argv, plat::openTerminal); }

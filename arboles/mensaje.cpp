@@ -1,13 +1,13 @@
 // The modal message box.
 #include "controles.h"
 #include "dialogo.h"
+#include "miembros.h"
 #include "ventanas.h"
 
 using namespace utils;
 
 void programa::MiembrosDesk::mensaje(const char* caption, const char* mensajeA,
                                      const char* mensajeB) {
-  CDesk& desk = static_cast<CDesk&>(*this);
   beep();
   const int SUM = mensajeB != nullptr ? 1 : 0;
   Dialogo dlg(desk);

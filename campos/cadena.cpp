@@ -1,12 +1,13 @@
 // The chain of fields the desktop of campos carries: made with the desktop,
 // appended to and cut by the field commands, destroyed with the desktop.
+#include "miembros.h"
 #include "ventanas.h"
 
 using campos::Nodo;
 
 namespace programa {
 
-MiembrosDesk::MiembrosDesk() {
+MiembrosDesk::MiembrosDesk(CDesk& d) : desk(d) {
   NBase = utils::Nuevo<Nodo>();
   if (NBase == nullptr) {
     utils::beep();
@@ -29,7 +30,7 @@ void MiembrosDesk::Agrega(Nodo* N) {
   N->Prev = NTope;
   N->Next = nullptr;
   NTope = N;
-  static_cast<CDesk&>(*this).Mem += N->_bytes;
+  desk.Mem += N->_bytes;
   ++Campos;
 }
 
@@ -48,7 +49,7 @@ void MiembrosDesk::Borra(int n) {
     N->Next->Prev = N->Prev;
   else
     NTope = N->Prev;
-  static_cast<CDesk&>(*this).Mem -= N->_bytes;
+  desk.Mem -= N->_bytes;
   --Campos;
   delete N;
 }

@@ -95,8 +95,9 @@ Resultado Comando(CDesk& d, unsigned int nID) {
   return Resultado::kHecho;
 }
 
-void Despedida() {
-  EscribeDespedida("Tema 10: Campos est\xA0ticos en memoria.", "Noviembre - 1998.", kNombres);
+std::string Despedida() {
+  return TextoDespedida("Tema 10: Campos est\xA0ticos en memoria.", "Noviembre - 1998.", kNombres,
+                        " \xFE ");
 }
 
 }  // namespace programa

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "espera.h"
+#include "miembros.h"
 #include "pasos.h"
 #include "valor.h"
 #include "ventanas.h"
@@ -136,14 +137,14 @@ bool Dialogo::Lee(Paso& p, int x, int y, int ancho) {
 void Crea(CDesk& d, int Campo, const std::string& nombre, const PasoValor& v) {
   const int size = v.size();
   const int bytes = TipoDe(Campo).bytes * size;
-  if (d.Mem + bytes <= kBloques && d.Campos + 1 <= kMaxCampos) {
+  if (d.Mem + bytes <= kBloques && d.Miembros().Campos + 1 <= kMaxCampos) {
     Valores valor;
     if (valor.Reserva(Escalar(Campo), size)) {
       Guarda(Campo, v.Texto(), size, valor.Bytes());
       Nodo* n = Nuevo<Nodo>(Campo, nombre.c_str(), size, bytes);
       if (n != nullptr && n->IsOK()) {
         valor.Pasa(*n);
-        d.Agrega(n);
+        d.Miembros().Agrega(n);
         return;
       }
       delete n;
@@ -167,7 +168,7 @@ int EligeDato(CDesk& d, Dialogo& dlg, const char* texto, int caja) {
   dlg.Campo(caja, 2, 4);
   dlg.Pinta();
   int x = 2, y = 3, n = 1;
-  for (const Nodo* p = d.NBase->Next; p != nullptr; p = p->Next, ++n) {
+  for (const Nodo* p = d.Miembros().NBase->Next; p != nullptr; p = p->Next, ++n) {
     char numero[12];
     std::snprintf(numero, sizeof numero, "%d", n);
     dlg.Escribe(x, y, numero, RED, LIGHTGRAY);
@@ -179,7 +180,7 @@ int EligeDato(CDesk& d, Dialogo& dlg, const char* texto, int caja) {
       ++y;
     }
   }
-  PasoNumero numero(d.Campos);
+  PasoNumero numero(d.Miembros().Campos);
   return dlg.Lee(numero, caja, 2, 4) ? numero.Numero() : 0;
 }
 
@@ -192,7 +193,7 @@ void Muestra(CDesk& d, Dialogo& dlg, const Nodo& n) {
     for (int x = 1; x <= w.iAncho - 2; ++x) print(x, y, ' ', BLACK, LIGHTGRAY, c);
   w.SetWindowText("Consulta:");
   char tipo[14], nume[19], arreglo[10];
-  d.QueEs(tipo, nume, arreglo, &n);
+  d.Miembros().QueEs(tipo, nume, arreglo, &n);
   const auto etiqueta = [c](int x, int y, const char* t) { print(x, y, t, RED, LIGHTGRAY, c); };
   const auto valor = [c](int x, int y, const char* t) { print(x, y, t, BLUE, LIGHTGRAY, c); };
   etiqueta(4, 2, "Nombre:");
@@ -229,7 +230,7 @@ void NuevoDato(CDesk& d) {
 
   print(3, 3, tipo.Eco().c_str(), LIGHTGRAY, BLUE, c);
   Pregunta(dlg, 5, "Escriba el nombre del campo:");
-  PasoNombre nombre(d.NBase->Next);
+  PasoNombre nombre(d.Miembros().NBase->Next);
   if (!dlg.Lee(nombre, 2, 6, 37)) return;
 
   print(3, 6, nombre.Nombre().c_str(), LIGHTGRAY, BLUE, c);
@@ -243,24 +244,24 @@ void NuevoDato(CDesk& d) {
 }
 
 void ConsultaDato(CDesk& d) {
-  if (d.Campos == 0 || d.NBase->Next == nullptr) return;
+  if (d.Miembros().Campos == 0 || d.Miembros().NBase->Next == nullptr) return;
   Dialogo dlg(d, "Consultar dato (ESC aborta)", 40);
   if (!dlg) return;
   const int n = EligeDato(d, dlg, "Escriba el dato a consultar: ", 30);
   if (n == 0) return;
-  Muestra(d, dlg, *d.Dato(n));
+  Muestra(d, dlg, *d.Miembros().Dato(n));
   if (dlg.Tecla(true) == kAborta) return;
   dlg.Cierra();
   Refresca(d);
 }
 
 void BorraDato(CDesk& d) {
-  if (d.Campos == 0 || d.NBase->Next == nullptr) return;
+  if (d.Miembros().Campos == 0 || d.Miembros().NBase->Next == nullptr) return;
   Dialogo dlg(d, "Borrar dato (ESC aborta)", 40);
   if (!dlg) return;
   const int n = EligeDato(d, dlg, "Escriba numero de dato a borrar: ", 34);
   if (n == 0) return;
-  d.Borra(n);
+  d.Miembros().Borra(n);
   dlg.Cierra();
   Refresca(d);
 }

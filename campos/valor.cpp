@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "programa.h"
+#include "miembros.h"
 
 namespace campos {
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "miembros.h"
 #include "ventanas.h"
 
 using namespace utils;
@@ -42,13 +43,13 @@ CWnd* Limpia(CDesk& d, const Ventana& v) {
 void Memoria(CDesk& d) {
   CWnd* w = Limpia(d, kMemoria);
   if (w == nullptr) return;
-  for (int i = 1; i <= tope; ++i) d.Blocks(pila[i], BLACK, 0, w->Contenido);
+  for (int i = 1; i <= tope; ++i) d.Miembros().Blocks(pila[i], BLACK, 0, w->Contenido);
   // Each field in its colour, from 2 to 15 and round again.
   int color = GREEN;
-  for (const Nodo* n = d.NBase->Next; n != nullptr; n = n->Next) {
+  for (const Nodo* n = d.Miembros().NBase->Next; n != nullptr; n = n->Next) {
     const unsigned char* b = n->Bytes();
     for (int k = 0; k < n->_bytes; ++k)
-      d.Blocks(n->BLK[k], color, static_cast<char>(b[k]), w->Contenido);
+      d.Miembros().Blocks(n->BLK[k], color, static_cast<char>(b[k]), w->Contenido);
     color = color == WHITE ? GREEN : color + 1;
   }
 }
@@ -76,13 +77,13 @@ void Estructura(CDesk& d) {
   print(2, 2, "struct ", WHITE, BLUE, c);
   print(9, 2, "NOMBRE ", YELLOW, BLUE, c);
   print(16, 2, "{", WHITE, BLUE, c);
-  if (d.NBase->Next == nullptr) {
+  if (d.Miembros().NBase->Next == nullptr) {
     print(5, 3, "// Estructura vacia", LIGHTGRAY, BLUE, c);
     print(2, 3, "};", WHITE, BLUE, c);
     return;
   }
   int y = 3;
-  for (const Nodo* n = d.NBase->Next; n != nullptr; n = n->Next, ++y) {
+  for (const Nodo* n = d.Miembros().NBase->Next; n != nullptr; n = n->Next, ++y) {
     const char* tipo = TipoDe(n->_tipo).nombre;
     const int nombre = 4 + static_cast<int>(std::strlen(tipo)) + 1;
     print(4, y, tipo, WHITE, BLUE, c);
@@ -119,7 +120,7 @@ void Refresca(CDesk& d) {
 namespace programa {
 
 void MiembrosDesk::Blocks(int Lugar, int Color, char Byte, unsigned char* screen) {
-  const CWnd& a = *static_cast<CDesk&>(*this).WndActiva;
+  const CWnd& a = *desk.WndActiva;
   const int Alto = a.iAlto - 2;
   int x = a.iAncho - 15;
   const int y0 = Alto + 1;

@@ -4,6 +4,7 @@
 
 #include "acerca.h"
 #include "colas.h"
+#include "miembros.h"
 #include "ventanas.h"
 
 using namespace utils;
@@ -64,7 +65,7 @@ CWnd* MuestraCajas(CDesk& d) {
   d.PintaActiva();
   CWnd* cajas = d.Abre("Cajas", 0x00FB, kVentanaCajas, 1, 1, 80, 14);
   if (cajas != nullptr)
-    for (std::int16_t n = 1; n <= 5; ++n) d.caja[n - 1].draw(n, cajas->Contenido);
+    for (std::int16_t n = 1; n <= 5; ++n) d.Miembros().caja[n - 1].draw(n, cajas->Contenido);
   return cajas;
 }
 
@@ -72,7 +73,7 @@ CWnd* MuestraCajas(CDesk& d) {
 template <class Operacion>
 void OperaCaja(CDesk& d, int n, Operacion op) {
   CWnd* cajas = MuestraCajas(d);
-  lista& caja = d.caja[n - 1];
+  lista& caja = d.Miembros().caja[n - 1];
   op(caja);
   if (cajas == nullptr) return;
   caja.draw(0, cajas->Contenido);
@@ -108,8 +109,9 @@ void Mensajes(CDesk& d) {
 }
 
 void ElementoAleatorio(CDesk& d) {
-  const int n = Azar(d.azar) % 5 + 1;
-  const auto nivel = static_cast<std::int16_t>(Azar(d.azar) % 3 + 1);
+  std::uint32_t& azar = d.Miembros().azar;
+  const int n = Azar(azar) % 5 + 1;
+  const auto nivel = static_cast<std::int16_t>(Azar(azar) % 3 + 1);
   OperaCaja(d, n, [nivel](lista& c) { c.push(nivel); });
 }
 
@@ -188,13 +190,8 @@ void AntesDeCambiarFoco(CDesk& d, unsigned int nID) {
   }
 }
 
-void Despedida() {
-  std::printf("\n  %s\n  Colas por prioridad.\n  Estructuras de Datos   Noviembre - 1998.\n",
-              creditos::kInstitucion);
-  std::printf("\n  %s", creditos::kGrupo);
-  for (const char* n : kNombres) std::printf("\n  %s", n);
-  std::printf("\n");
-  std::fflush(stdout);
+std::string Despedida() {
+  return TextoDespedida("Colas por prioridad.", "Noviembre - 1998.", kNombres, "");
 }
 
 }  // namespace programa

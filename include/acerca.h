@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 class CDesk;
 
@@ -25,6 +26,7 @@ inline constexpr char kAutoria[] = "Software libre, 1998 - 2026";
 // manager beeped).
 void AcercaDe(CDesk& d, std::span<const LineaAcerca> lineas);
 
-// Writes the closing lines on standard output: the institution, the
-// program's subject and date, the team, and a credit line per name.
-void EscribeDespedida(const char* tema, const char* fecha, std::span<const char* const> nombres);
+// The closing lines: the institution, the program's subject and date, the
+// team, and a line per name, each behind `vineta` (code page 437 text).
+std::string TextoDespedida(const char* tema, const char* fecha,
+                           std::span<const char* const> nombres, const char* vineta);

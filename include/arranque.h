@@ -2,6 +2,10 @@
 // the user leaves, take everything down and give the terminal back.
 #pragma once
 
+#include <memory>
+
+#include "platform.h"
+
 class CDesk;
 
 namespace arranque {
@@ -23,8 +27,15 @@ void Corre(CDesk& desk, Preparacion prepara = nullptr);
 // hit-tested there). 0 when the program ends, else 1.
 unsigned char Pasadas(CDesk& desk);
 
+// Takes the machine the program runs on (the terminal, a web page): null,
+// after telling the user why, when it cannot be had.
+using AbrePlataforma = std::unique_ptr<plat::Platform> (*)();
+
 // The whole life of the program: the command line is answered first (see
-// argumentos.h); otherwise Corre on the terminal. The exit status.
-int Ejecuta(int argc, const char* const* argv, Preparacion prepara = nullptr);
+// argumentos.h); otherwise Corre on the platform `abre` gives, which the
+// program's entry chooses, and the closing lines once it was given back.
+// The exit status.
+int Ejecuta(int argc, const char* const* argv, AbrePlataforma abre,
+            Preparacion prepara = nullptr);
 
 }  // namespace arranque

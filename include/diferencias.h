@@ -1,6 +1,11 @@
-// The shapes of the entries in each program's table of differences
-// (programa.h in the program's folder).
+// What the toolkit takes from the program it serves. The toolkit is built
+// once; each program links in its own table of differences (tabla.cpp in
+// the program's folder) and its own hooks below, so everything that makes
+// the three programs differ inside the toolkit is in one place per program.
 #pragma once
+
+#include <span>
+#include <string>
 
 class CDesk;
 
@@ -27,5 +32,64 @@ enum class Resultado {
   kHecho,  // carried out
   kSalir,  // carried out, and the program ends
 };
+
+// The program's choices inside the toolkit.
+struct Diferencias {
+  const char* nombre;       // the program's name, as the command line gives it
+  const char* descripcion;  // what it teaches, as --help tells it
+
+  bool esperaRetrazo;  // the window painter waits for the display's retrace
+  int tituloExtra;     // title room beyond the common limit of the top frame line
+  bool conjunto4000;   // style colour set 0x4000 is white on light grey (else the default)
+  bool digitosAlt;     // digit hot keys of bar items take their Alt form
+
+  // Status line: the column of the bar in front of a menu item's
+  // description, and the column where the description starts.
+  int columnaEstado;
+  int columnaDescripcion;
+  bool pistasTeclas;    // the key hints show while no menu item is highlighted
+  bool menuConDialogo;  // a press on the bar opens the menu while the About box is open
+
+  ElementoEstado elementoEstado;  // kept at the left of row 25 by the event loop
+
+  // The commands that open the standing windows, in order: run at start-up
+  // and again by the redraw command.
+  std::span<const unsigned int> ventanasFijas;
+  // Function keys answered with one of the program's commands (besides F1,
+  // the About box, in every program).
+  std::span<const TeclaComando> teclasComando;
+  // The commands that rebuild a window's contents after a resize.
+  std::span<const ContenidoVentana> contenidoVentana;
+};
+
+// The table of the program this build serves.
+extern const Diferencias kDiferencias;
+
+// The program's own members of the desktop (miembros.h in its folder); the
+// toolkit only makes and destroys them, through the hooks below.
+struct MiembrosDesk;
+
+// The hooks each program defines.
+
+// Makes the program's members for `desk`, before anything else of the
+// desktop; null when there was no memory for them.
+MiembrosDesk* CreaMiembros(CDesk& desk);
+// Destroys them, after everything else of the desktop.
+void DestruyeMiembros(MiembrosDesk* m);
+
+// The program's menu tree, declared once at start-up.
+void DeclaraMenu(CDesk& desk);
+
+// The program's own commands; the desktop runs the shared ones.
+Resultado Comando(CDesk& desk, unsigned int nID);
+
+// Called before a window already open is raised by a request to create it
+// again, or by a press on it, so the program can redraw what follows the
+// focus.
+void AntesDeCambiarFoco(CDesk& desk, unsigned int nID);
+
+// The closing lines (code page 437 text), shown once the display is the
+// user's again.
+std::string Despedida();
 
 }  // namespace programa

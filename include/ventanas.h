@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "programa.h"
+#include "diferencias.h"
 #include "utils.h"
 
 class CMenu;
@@ -184,14 +184,19 @@ class CMenu : public OBJ {
 // row 24: a drag by the title bar.
 void SigueAlPuntero(CWnd& w, int xdif, int ydif);
 
-// The desktop. The program's own data members come from programa.h: as a
-// base they are built before everything else and destroyed last.
-class CDesk : public programa::MiembrosDesk, public OBJ {
+// The desktop.
+class CDesk : public OBJ {
  public:
   CDesk();
   ~CDesk();
   CDesk(const CDesk&) = delete;
   CDesk& operator=(const CDesk&) = delete;
+
+  // The program's own members (the client tree, the five boxes, the field
+  // chain; miembros.h in the program's folder): made before everything else
+  // of the desktop and destroyed after it. This is the one way from the
+  // desktop to them.
+  programa::MiembrosDesk& Miembros() const { return *miembros_; }
 
   unsigned char Create(const char* WindowName, unsigned long dwStyle, unsigned int nID, int x,
                        int y, int w, int h);
@@ -293,6 +298,8 @@ class CDesk : public programa::MiembrosDesk, public OBJ {
   char Reloj[9] = {};  // the clock text written last
 
  private:
+  programa::MiembrosDesk* miembros_ = nullptr;
+
   unsigned char ComandoDeTecla(unsigned char Code, bool alt);
   void PrimeraPulsacion();
   void Arrastra();

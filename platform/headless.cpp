@@ -121,4 +121,10 @@ std::string Headless::row(int y, int x0, int x1) const {
   return s;
 }
 
+void Headless::leave(std::string_view lines) {
+  flush();
+  closingLines = lines;
+  left = true;
+}
+
 }  // namespace plat

@@ -38,6 +38,7 @@ class Headless : public Platform {
   void idle(int ms) override;
   bool allowAllocation() override;
   [[noreturn]] void exitProgram(int code) override;
+  void leave(std::string_view closingLines) override;
 
   // Script.
   void key(unsigned char scan, unsigned char ascii = 0, bool alt = false) {
@@ -70,6 +71,8 @@ class Headless : public Platform {
   int textFg = 7, textBg = 0;
   int hour = 0, minute = 0, second = 0;
   int year = 2000, month = 1, day = 1;
+  std::string closingLines;  // what the program showed on leaving
+  bool left = false;         // it left
   long idleMs = 0;  // total time spent asleep
   long idles = 0;   // times the program went to sleep
   int lastIdleMs = 0;  // what it asked for the last time (-1: input only)

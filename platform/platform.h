@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 namespace plat {
@@ -105,6 +106,11 @@ class Platform {
 
   // Ends the program with `code` after giving the terminal back.
   [[noreturn]] virtual void exitProgram(int code) = 0;
+
+  // The program is over: the screen as it stands is shown, the display is
+  // given back to the user, and then the program's closing lines (code
+  // page 437 text) are shown there. Nothing is drawn afterwards.
+  virtual void leave(std::string_view closingLines) = 0;
 
   // The cell that has the focus (1-based), where the text cursor rests
   // while it is hidden: screen readers and braille displays follow the

@@ -329,6 +329,7 @@ class Terminal final : public Platform {
   void today(int& year, int& month, int& day) override;
   void idle(int ms) override;
   [[noreturn]] void exitProgram(int code) override;
+  void leave(std::string_view closingLines) override;
 
  private:
   void take(bool fresh);
@@ -846,6 +847,12 @@ void Terminal::exitProgram(int code) {
   flush();  // a beep that tells why
   giveBackNow();
   std::exit(code);
+}
+
+void Terminal::leave(std::string_view closingLines) {
+  flush();
+  giveBackNow();
+  writeText(closingLines);
 }
 
 bool openNow = false;

@@ -1,5 +1,5 @@
 // Keyboard and mouse polling.
-#include "programa.h"
+#include "diferencias.h"
 #include "utils.h"
 
 namespace utils {
@@ -34,7 +34,7 @@ unsigned char To_Scan_Code(unsigned char Ascii, int A) {
   if (Ascii < '0' || Ascii > '9') return 0;
   // '1'..'9' come before '0' on the keyboard's top row.
   const int pos = Ascii == '0' ? 9 : Ascii - '1';
-  if (A != 0 && programa::kDigitosAlt) return static_cast<unsigned char>(0x78 + pos);
+  if (A != 0 && programa::kDiferencias.digitosAlt) return static_cast<unsigned char>(0x78 + pos);
   return static_cast<unsigned char>(0x02 + pos);
 }
 

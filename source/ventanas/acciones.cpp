@@ -77,8 +77,8 @@ void CDesk::Redibuja() {
   p.clearScreen();
   PaintMenu();
   MouseHide();
-  if constexpr (programa::kEsperaRetrazo) waitretrace();
+  if (programa::kDiferencias.esperaRetrazo) waitretrace();
   PintaFondo();
-  for (unsigned int id : programa::kVentanasFijas) MenuAccion(id);
+  for (unsigned int id : programa::kDiferencias.ventanasFijas) MenuAccion(id);
   MemOld = 100;
 }

@@ -1,9 +1,6 @@
 // The About box of every program.
 #include "acerca.h"
 
-#include <string>
-
-#include "terminal.h"
 #include "ventanas.h"
 
 using namespace utils;
@@ -26,10 +23,10 @@ void AcercaDe(CDesk& d, std::span<const LineaAcerca> lineas) {
   d.OnDlg = 1;
 }
 
-void EscribeDespedida(const char* tema, const char* fecha, std::span<const char* const> nombres) {
+std::string TextoDespedida(const char* tema, const char* fecha,
+                           std::span<const char* const> nombres, const char* vineta) {
   std::string texto = std::string("\n  ") + creditos::kInstitucion + "\n  " + tema +
                       "\n  Estructuras de Datos   " + fecha + "\n\n  " + creditos::kGrupo;
-  for (const char* n : nombres) texto += std::string("\n   \xFE ") + n;
-  texto += '\n';
-  plat::writeText(texto);
+  for (const char* n : nombres) texto += std::string("\n  ") + vineta + n;
+  return texto + '\n';
 }

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "programa.h"
+#include "diferencias.h"
 
 namespace argumentos {
 
@@ -17,14 +17,14 @@ bool Nombra(std::string_view a, std::string_view opcion) {
 }
 
 std::string LineaDeUso() {
-  return std::string("Uso: ") + programa::kNombre + " [--help | --version]\n";
+  return std::string("Uso: ") + programa::kDiferencias.nombre + " [--help | --version]\n";
 }
 
 // Writes an answer on standard output: 0, or 1 when it could not be
 // written (standard output on a full disk, say).
 int Escribe(const std::string& texto) {
   if (std::fputs(texto.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return 0;
-  std::fprintf(stderr, "%s: error de escritura\n", programa::kNombre);
+  std::fprintf(stderr, "%s: error de escritura\n", programa::kDiferencias.nombre);
   return 1;
 }
 
@@ -48,7 +48,7 @@ Lectura Lee(int argc, const char* const* argv) {
 }
 
 std::string Ayuda() {
-  return LineaDeUso() + programa::kDescripcion +
+  return LineaDeUso() + programa::kDiferencias.descripcion +
          "\n"
          "Un programa para aprender estructuras de datos, a pantalla completa en un\n"
          "terminal de al menos 80 x 25, con el teclado y el raton; Alt+X sale.\n"
@@ -62,15 +62,15 @@ std::string Ayuda() {
          "            no se da); un valor mayor si Alt+tecla llega partida\n"
          "\n"
          "Manual: man " +
-         programa::kNombre + "\n";
+         programa::kDiferencias.nombre + "\n";
 }
 
 std::string Version() {
-  return std::string(programa::kNombre) + " (" VENTANAS_PAQUETE ") " VENTANAS_VERSION "\n";
+  return std::string(programa::kDiferencias.nombre) + " (" VENTANAS_PAQUETE ") " VENTANAS_VERSION "\n";
 }
 
 std::string Error(std::string_view malo) {
-  return std::string(programa::kNombre) + ": argumento no reconocido: '" + std::string(malo) +
+  return std::string(programa::kDiferencias.nombre) + ": argumento no reconocido: '" + std::string(malo) +
          "'\n" + LineaDeUso();
 }
 

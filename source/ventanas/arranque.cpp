@@ -2,7 +2,6 @@
 
 #include "argumentos.h"
 #include "espera.h"
-#include "terminal.h"
 #include "ventanas.h"
 
 using namespace utils;
@@ -25,7 +24,7 @@ unsigned char Pasadas(CDesk& desk) {
 void Inicia(CDesk& desk) {
   programa::DeclaraMenu(desk);
   desk.PaintMenu();
-  for (unsigned int id : programa::kVentanasFijas) desk.MenuAccion(id);
+  for (unsigned int id : programa::kDiferencias.ventanasFijas) desk.MenuAccion(id);
 }
 
 void Corre(CDesk& desk, Preparacion prepara) {
@@ -35,11 +34,11 @@ void Corre(CDesk& desk, Preparacion prepara) {
   while (Pasadas(desk) != 0) espera::Duerme();
 }
 
-int Ejecuta(int argc, const char* const* argv, Preparacion prepara) {
+int Ejecuta(int argc, const char* const* argv, AbrePlataforma abre, Preparacion prepara) {
   if (const auto estado = argumentos::Atiende(argc, argv)) return *estado;
-  auto term = plat::openTerminal();
-  if (!term) return 1;
-  plat::install(term.get());
+  std::unique_ptr<plat::Platform> plataforma = abre();
+  if (!plataforma) return 1;
+  plat::install(plataforma.get());
   auto& p = plat::current();
   p.setTextColours(LIGHTGRAY, BLACK);
   p.clearScreen();
@@ -54,9 +53,8 @@ int Ejecuta(int argc, const char* const* argv, Preparacion prepara) {
   }
   p.setTextColours(LIGHTGRAY, BLACK);
   p.clearScreen();
-  p.flush();
-  term.reset();  // the terminal is the user's again
-  programa::Despedida();
+  p.leave(programa::Despedida());
+  plat::install(nullptr);
   return 0;
 }
 

@@ -18,7 +18,7 @@ void ClearStatus(const CMenu& head, int from) {
 
 // The key hints of the status line, in the programs that show them.
 void PrintHints(const CMenu& head) {
-  if constexpr (programa::kPistasTeclas) {
+  if (programa::kDiferencias.pistasTeclas) {
     struct Hint {
       int x;
       const char* text;
@@ -73,9 +73,9 @@ void CMenu::PrintItem() {
     for (; x < iX + iAncho; ++x) print(x, iY, ' ', text, back, s);
   }
   if (Enabled != 0) {
-    print(programa::kColumnaEstado, kStatus, '\xB3', FGColor, BGColor, s);
+    print(programa::kDiferencias.columnaEstado, kStatus, '\xB3', FGColor, BGColor, s);
     for (int x = 12; x <= 80; ++x) print(x, kStatus, ' ', BGColor, BGColor, s);
-    print(programa::kColumnaDescripcion, kStatus, Description, FGColor, BGColor, s);
+    print(programa::kDiferencias.columnaDescripcion, kStatus, Description, FGColor, BGColor, s);
   }
 }
 
@@ -355,7 +355,7 @@ bool Activate(CDesk& d, unsigned char lock) {
 
 void CDesk::PressOnBar() {
   if (OnMenu != 0 || MouseY != kBar || IsMenuHere(MouseX, kBar) == nullptr) return;
-  if (!programa::kMenuConDialogo && OnDlg != 0) return;
+  if (!programa::kDiferencias.menuConDialogo && OnDlg != 0) return;
   Activate(*this, 0);
 }
 

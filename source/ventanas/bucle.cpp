@@ -15,7 +15,7 @@ constexpr int kStatus = 25;
 
 // The campos indicator: free bytes of the 60-byte memory, drawn when the
 // used count changed (or a redraw asked for it).
-[[maybe_unused]] void PintaMemoria(CDesk& d) {
+void PintaMemoria(CDesk& d) {
   if (d.MemOld == d.Mem) return;
   d.MemOld = d.Mem;
   char libre[8];
@@ -98,7 +98,7 @@ unsigned char CDesk::OnFly() {
   // the release waits for the next one instead of being lost.
   const unsigned char Code = OnMenu == 1 && LOCK == 0 ? 0 : Get_Scan_Code();
   const bool alt = Get_Control_Keys(plat::kShiftAlt) != 0;
-  if constexpr (programa::kElementoEstado == ElementoEstado::kMemoria) PintaMemoria(*this);
+  if (programa::kDiferencias.elementoEstado == ElementoEstado::kMemoria) PintaMemoria(*this);
   if (Code != 0 && MenuKey(Code, alt) == 0) {
     // A pull-down the keyboard opened cannot be placed for lack of memory
     // (the beep was given): the menu closes below, with no command, as
@@ -165,7 +165,7 @@ void CDesk::Redimensiona(unsigned int esquina) {
   Dif = a->MoveWindow(h.origen, v.origen, h.tam, v.tam, 10, s);
   if (Dif != 10) return;
   MouseHide();
-  for (const programa::ContenidoVentana& c : programa::kContenidoVentana)
+  for (const programa::ContenidoVentana& c : programa::kDiferencias.contenidoVentana)
     if (c.ventana == a->_nID) MenuAccion(c.comando);
   MouseHide();
   PintaActiva();
@@ -195,14 +195,14 @@ unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
       MouseShow();
       return 1;
     default:
-      for (const programa::TeclaComando& t : programa::kTeclasComando)
+      for (const programa::TeclaComando& t : programa::kDiferencias.teclasComando)
         if (t.tecla == Code) return MenuAccion(t.comando);
       return 1;
   }
 }
 
 void CDesk::PintaReloj() {
-  if constexpr (programa::kElementoEstado == ElementoEstado::kReloj) {
+  if (programa::kDiferencias.elementoEstado == ElementoEstado::kReloj) {
     int h = 0, m = 0, s = 0;
     plat::current().timeOfDay(h, m, s);
     char texto[16];

@@ -6,8 +6,13 @@
 using namespace utils;
 
 CDesk::CDesk() {
-  // The program's own members were built first, as the base (in campos,
-  // the head of its field chain).
+  // The program's own members come first (in campos, the head of its field
+  // chain).
+  miembros_ = programa::CreaMiembros(*this);
+  if (miembros_ == nullptr) {
+    beep();
+    Terminate(1);
+  }
   Mem = 0;
   MemOld = 1;
   MenuActive = MenuParent = nullptr;
@@ -53,8 +58,9 @@ CDesk::~CDesk() {
   delete WndBase;
   WndBase = WndActiva = nullptr;
   MouseHide();
-  // The program's own members go last, with the base (in campos, its
-  // fields).
+  // The program's own members go last (in campos, its fields).
+  programa::DestruyeMiembros(miembros_);
+  miembros_ = nullptr;
 }
 
 void CDesk::PintaFondo() {

@@ -1,6 +1,6 @@
 #include "espera.h"
 
-#include "programa.h"
+#include "diferencias.h"
 #include "utils.h"
 
 namespace espera {
@@ -13,7 +13,7 @@ bool QuedaEntrada() {
 void Duerme() {
   if (QuedaEntrada()) return;
   auto& p = plat::current();
-  constexpr bool reloj = programa::kElementoEstado == programa::ElementoEstado::kReloj;
+  const bool reloj = programa::kDiferencias.elementoEstado == programa::ElementoEstado::kReloj;
   p.idle(reloj ? p.msToNextSecond() : -1);
 }
 

@@ -48,7 +48,7 @@ int CWnd::SitioTitulo(int& x0) const {
     x0 += _nID < 10 ? 2 : 3;
   }
   if (bMoving != 0 || (_dwStyle & WS_CAPTION) == 0) return 0;
-  const int room = iAncho - AcX - PlusX - PlusShadowX - 1 + programa::kTituloExtra;
+  const int room = iAncho - AcX - PlusX - PlusShadowX - 1 + programa::kDiferencias.tituloExtra;
   return std::min(room, utils::strlen(Name));
 }
 
@@ -74,7 +74,7 @@ void CWnd::PaintWindow(unsigned char* screen) {
   const bool grip = (_dwStyle & WS_SIZEGRIP) != 0 && bActiva == 1;
   if (grip) m.br = '/';
 
-  if constexpr (programa::kEsperaRetrazo) waitretrace();
+  if (programa::kDiferencias.esperaRetrazo) waitretrace();
 
   const int BG = BGColor;
   // A window squeezed against the right edge can be narrower than its

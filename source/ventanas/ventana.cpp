@@ -52,7 +52,7 @@ ColourSet coloursFor(unsigned long dwStyle) {
     case 0x2000: return {3, 15, 1};
     case 0x3000: return {7, 0, 0};
     case 0x4000:
-      if (programa::kConjunto4000) return {7, 15, 0};
+      if (programa::kDiferencias.conjunto4000) return {7, 15, 0};
       break;
     default: break;
   }

@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "arranque.h"
+#include "miembros.h"
+#include "terminal.h"
 #include "ventanas.h"
 
 namespace {
@@ -17,16 +19,16 @@ void Formulario(CDesk& desk) {
   std::uint32_t a3 = 0;
   std::int16_t a4 = 0;
   date f{};
-  if (desk.ask_info("Nueva factura...", "Cliente: Perez", "Factura Numero: 1", "Codigo:", a1,
+  if (desk.Miembros().ask_info("Nueva factura...", "Cliente: Perez", "Factura Numero: 1", "Codigo:", a1,
                     "Descripcion:", a2, "Precio unitario:", &a3, "Cantidad:", &a4, &f) == 0) {
-    desk.mensaje("Cancelado", "Nada escrito.");
+    desk.Miembros().mensaje("Cancelado", "Nada escrito.");
     return;
   }
   char l1[100], l2[100];
   std::snprintf(l1, sizeof l1, "%s|%s", a1, a2);
   std::snprintf(l2, sizeof l2, "%lu x %d %02d/%02d/%d", static_cast<unsigned long>(a3), a4,
                 f.da_day, f.da_mon, f.da_year);
-  desk.mensaje("Aceptado", l1, l2);
+  desk.Miembros().mensaje("Aceptado", l1, l2);
 }
 
 }  // namespace
@@ -34,10 +36,10 @@ void Formulario(CDesk& desk) {
 int main(int argc, char** argv) {
   mensajes = argc > 1 && std::strcmp(argv[1], "mensajes") == 0;
   // The program's own argument is not for the command line of arboles.
-  return arranque::Ejecuta(1, argv, [](CDesk& desk) {
+  return arranque::Ejecuta(1, argv, plat::openTerminal, [](CDesk& desk) {
     if (!mensajes) return Formulario(desk);
-    desk.mensaje("Uno", "Primer mensaje.");
-    desk.mensaje("Dos", "Segundo mensaje.");
-    desk.mensaje("Tres", "Tercer mensaje.");
+    desk.Miembros().mensaje("Uno", "Primer mensaje.");
+    desk.Miembros().mensaje("Dos", "Segundo mensaje.");
+    desk.Miembros().mensaje("Tres", "Tercer mensaje.");
   });
 }

@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!v.Reserva(2, usados)) Falla("no memory for the field in use");
       auto* n = new campos::Nodo(12, "ocupado ", usados, usados);
       v.Pasa(*n);
-      desk.Agrega(n);
+      desk.Miembros().Agrega(n);
     }
     hl.failAllocation(size > 1 ? data[1] : 0);
 
@@ -130,13 +130,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     };
     while (pos < size) {
       const std::size_t antes = pos;
-      const int campos = desk.Campos;
+      const int campos = desk.Miembros().Campos;
       valor.clear();
       campos::NuevoDato(desk);
       const std::string problema = campos_prueba::ProblemaDelModelo(desk);
       if (!problema.empty()) Falla(problema);
-      if (desk.Campos > campos) {
-        const campos::Nodo& n = *desk.NTope;
+      if (desk.Miembros().Campos > campos) {
+        const campos::Nodo& n = *desk.Miembros().NTope;
         const std::vector<unsigned char> esperado = Esperado(n._tipo, n._size, valor);
         if (!esperado.empty() && std::memcmp(esperado.data(), n.Bytes(), esperado.size()) != 0)
           Falla("field of type " + std::to_string(n._tipo) + " does not hold \"" + valor + "\"");

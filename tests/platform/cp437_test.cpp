@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <clocale>
 #include <string>
 #include <vector>
 
 #include "printers.h"
+#include "terminal.h"
 
 namespace plat {
 namespace {
@@ -130,6 +132,26 @@ TEST(Cp437, LocaleCharactersComeBeforeFallbacks) {
   EXPECT_FALSE(t[0xA4].lineSet);
   EXPECT_TRUE(t[0xC9].lineSet);
   EXPECT_EQ(narrowOf(t, 0x01), "@") << "control glyphs below 0x80 never go to the locale";
+}
+
+// The closing lines reach standard output in the locale's characters: the
+// glyphs in UTF-8, the nearest ASCII where the locale has none.
+TEST(WriteText, ClosingLinesInTheLocalesCharacters) {
+  struct Case {
+    const char* locale;
+    const char* shown;
+  };
+  const Case cases[] = {{"C.UTF-8", "Campos est\u00e1ticos\n   \u25a0 Equipo\n"},
+                        {"C", "Campos estaticos\n   # Equipo\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    ASSERT_NE(std::setlocale(LC_ALL, c.locale), nullptr);
+    ::testing::internal::CaptureStdout();
+    writeText("Campos est\xA0ticos\n   \xFE Equipo\n");
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(visible(out), visible(c.shown));
+  }
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "programa.h"
+#include "diferencias.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST(Argumentos, Lee) {
       {{"--", "--"}, Orden::kError, "--"},
   };
   for (const auto& c : cases) {
-    std::vector<const char*> argv{programa::kNombre};
+    std::vector<const char*> argv{programa::kDiferencias.nombre};
     argv.insert(argv.end(), c.args.begin(), c.args.end());
     std::string traza;
     for (const char* a : c.args) traza += std::string(" '") + a + "'";
@@ -67,17 +67,17 @@ TEST(Argumentos, Lee) {
 }
 
 TEST(Argumentos, NothingToAnswerWithoutArguments) {
-  const char* argv[] = {programa::kNombre};
+  const char* argv[] = {programa::kDiferencias.nombre};
   EXPECT_EQ(argumentos::Atiende(1, argv), std::nullopt);
 }
 
 // The usage line first, then what the program teaches; lines that fit a
 // terminal of 80 columns.
 TEST(Argumentos, Ayuda) {
-  const std::string nombre = programa::kNombre;
+  const std::string nombre = programa::kDiferencias.nombre;
   const std::string uso = "Uso: " + nombre + " [--help | --version]\n";
   const std::string ayuda = argumentos::Ayuda();
-  EXPECT_TRUE(ayuda.starts_with(uso + programa::kDescripcion + "\n")) << ayuda;
+  EXPECT_TRUE(ayuda.starts_with(uso + programa::kDiferencias.descripcion + "\n")) << ayuda;
   for (const char* parte : {"--help", "--version", "ESCDELAY"})
     EXPECT_NE(ayuda.find(parte, uso.size()), std::string::npos) << parte;
   EXPECT_TRUE(ayuda.ends_with("\nManual: man " + nombre + "\n")) << ayuda;
@@ -89,7 +89,7 @@ TEST(Argumentos, Ayuda) {
 }
 
 TEST(Argumentos, VersionAndError) {
-  const std::string nombre = programa::kNombre;
+  const std::string nombre = programa::kDiferencias.nombre;
   const std::string version = argumentos::Version();
   EXPECT_TRUE(version.starts_with(nombre + " (ventanas) ")) << version;
   EXPECT_EQ(version.find('\n'), version.size() - 1) << version;

@@ -77,9 +77,9 @@ class Nav : public ProgramMenuTest {
     ExpectStatus(p->Description);
   }
   void ExpectStatus(const std::string& text) {
-    EXPECT_EQ(hl.ch(programa::kColumnaEstado, 25), 0xB3);
-    EXPECT_EQ(hl.attr(programa::kColumnaEstado, 25), kBarAttr);
-    const int from = programa::kColumnaDescripcion;
+    EXPECT_EQ(hl.ch(programa::kDiferencias.columnaEstado, 25), 0xB3);
+    EXPECT_EQ(hl.attr(programa::kDiferencias.columnaEstado, 25), kBarAttr);
+    const int from = programa::kDiferencias.columnaDescripcion;
     EXPECT_EQ(Text(25, from, from + static_cast<int>(text.size()) - 1), text);
     EXPECT_EQ(Text(25, 12, from - 1), std::string(static_cast<std::size_t>(from - 12), ' '));
     EXPECT_EQ(Text(25, from + static_cast<int>(text.size()), 80),
@@ -131,7 +131,7 @@ TEST_F(Nav, PaintMenuDrawsTheBarAndTheStatusLine) {
     const bool hot = std::find(red.begin(), red.end(), x) != red.end();
     const CMenu* item = desk->IsMenuHere(x, 1);
     EXPECT_EQ(hl.attr(x, 1), hot ? kHotAttr : item != nullptr ? kBarAttr : kBlankAttr) << x;
-    const bool key = programa::kPistasTeclas &&
+    const bool key = programa::kDiferencias.pistasTeclas &&
                      ((x >= 13 && x <= 14) || (x >= 23 && x <= 24) || (x >= 36 && x <= 40));
     EXPECT_EQ(hl.attr(x, 25), key ? kHotAttr : hints[static_cast<std::size_t>(x - 1)] != ' ' ? kBarAttr : kBlankAttr) << x;
   }
@@ -245,7 +245,7 @@ TEST_F(Nav, AnEmptyPartOfTheBarHidesTheBoxAndLightsNothing) {
   ASSERT_NE(desk->MenuWindow(), nullptr);
   EXPECT_EQ(desk->MenuWindow()->FirstMenu, 1);
   // The bar in front of the status text stays; the text goes.
-  EXPECT_EQ(hl.ch(programa::kColumnaEstado, 25), 0xB3);
+  EXPECT_EQ(hl.ch(programa::kDiferencias.columnaEstado, 25), 0xB3);
   EXPECT_EQ(Text(25, 12, 80), std::string(69, ' '));
   // Back onto a bar item: the box comes back.
   Hold(kSysX, 1);
@@ -486,7 +486,7 @@ TEST_F(Nav, TheAboutBoxAndTheMenu) {
   desk->OnDlg = 1;
   Snapshot();
   Hold(kSysX, 1);
-  EXPECT_EQ(desk->OnMenu, programa::kMenuConDialogo ? 1 : 0);
+  EXPECT_EQ(desk->OnMenu, programa::kDiferencias.menuConDialogo ? 1 : 0);
   Release(40, 12);
   ExpectClosed();
   EXPECT_EQ(desk->OnDlg, 1);

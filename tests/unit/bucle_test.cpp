@@ -46,7 +46,7 @@ class Loop : public ConBucle<ProgramMenuTest> {
 
   // Each standing window's command opened its window, and nothing else is open.
   void ExpectOnlyStandingWindows() {
-    EXPECT_EQ(Count(), static_cast<int>(programa::kVentanasFijas.size()));
+    EXPECT_EQ(Count(), static_cast<int>(programa::kDiferencias.ventanasFijas.size()));
   }
   void CloseAll() {
     while (desk->Destroy() != 0) {
@@ -284,7 +284,7 @@ TEST_F(Loop, TheBarWithTheAboutBoxOpen) {
   OpenAbout();
   const CMenu* ventana = Item(16);
   Press(ventana->iX + 1, 1);
-  EXPECT_EQ(desk->OnMenu, programa::kMenuConDialogo ? 1 : 0);
+  EXPECT_EQ(desk->OnMenu, programa::kDiferencias.menuConDialogo ? 1 : 0);
   Release(ventana->iX + 1, 1);
   Key(KEY_ESC);  // closes the menu, then the About box
   EXPECT_EQ(desk->OnMenu, 0);
@@ -532,7 +532,7 @@ TEST_F(Loop, RedrawGivesBackTheBareDesktop) {
   ExpectOnlyStandingWindows();
   EXPECT_EQ(desk->OnDlg, 0);
   EXPECT_EQ(desk->MemOld, 100);
-  EXPECT_EQ(hl.retraces > retraces, programa::kEsperaRetrazo);
+  EXPECT_EQ(hl.retraces > retraces, programa::kDiferencias.esperaRetrazo);
   EXPECT_EQ(Activo, 1);
   CloseAll();
   EXPECT_TRUE(ScreenNow() == bare);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <clocale>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -16,7 +15,7 @@
 
 #include "arranque.h"
 #include "headless.h"
-#include "programa.h"
+#include "diferencias.h"
 #include "utils.h"
 #include "ventanas.h"
 
@@ -168,7 +167,7 @@ class ConBucle : public Base {
   }
 };
 
-inline bool IsProgram(std::string_view name) { return name == programa::kNombre; }
+inline bool IsProgram(std::string_view name) { return name == programa::kDiferencias.nombre; }
 
 // The lines of a text cut at each line break; the part after the last one
 // is a line too, empty when the text ends with a break.
@@ -179,16 +178,6 @@ inline std::vector<std::string> Lineas(const std::string& texto) {
     lineas.push_back(texto.substr(desde, en - desde));
   lineas.push_back(texto.substr(desde));
   return lineas;
-}
-
-// What the program writes as its closing lines in `locale`.
-inline std::string DespedidaEn(const char* locale) {
-  if (std::setlocale(LC_ALL, locale) == nullptr) return "no locale " + std::string(locale);
-  ::testing::internal::CaptureStdout();
-  programa::Despedida();
-  std::string out = ::testing::internal::GetCapturedStdout();
-  std::setlocale(LC_ALL, "C");
-  return out;
 }
 
 // The closing lines of a program with credit lines, as `out` holds them:

@@ -63,7 +63,7 @@ class Foco : public ConBucle<DeskTest> {
 };
 
 TEST_F(Foco, TheWindowOnTopElseTheFirstBarItem) {
-  EXPECT_EQ(Count(), static_cast<int>(programa::kVentanasFijas.size()));
+  EXPECT_EQ(Count(), static_cast<int>(programa::kDiferencias.ventanasFijas.size()));
   ExpectEnReposo();
   while (desk->Destroy() != 0) {
   }

@@ -124,7 +124,7 @@ TEST_F(Layout, ColasMenuExample) {
 
 // Text, hot key and width of one item declared on its own behind a bar item.
 TEST_F(MenuList, TextsHotKeysAndWidths) {
-  const bool altDigits = programa::kDigitosAlt;
+  const bool altDigits = programa::kDiferencias.digitosAlt;
   struct Case {
     unsigned level;
     const char* text;

@@ -13,6 +13,7 @@
 #include "arbol.h"
 #include "arranque.h"
 #include "fixture.h"
+#include "miembros.h"
 
 // Attributes as background * 16 + foreground.
 inline constexpr unsigned char A(int fg, int bg) { return static_cast<unsigned char>(bg * 16 + fg); }

@@ -83,10 +83,10 @@ class Comandos : public ArbolesTest {
   }
 
   tree::nodo* Cliente(const char* nombre, const char* addr = "dir") {
-    return desk->arbol.insert(nombre, addr);
+    return desk->Miembros().arbol.insert(nombre, addr);
   }
   // The client of that name, or null; nothing is created.
-  tree::nodo* Busca(const char* nombre) { return desk->arbol.insert(nombre, nullptr); }
+  tree::nodo* Busca(const char* nombre) { return desk->Miembros().arbol.insert(nombre, nullptr); }
   void Factura(tree::nodo* c, const char* codigo, const char* desc, std::uint32_t precio,
                int cantidad) {
     const date f{1998, 5, 3};
@@ -94,7 +94,7 @@ class Comandos : public ArbolesTest {
   }
   std::vector<std::string> Nombres() {
     std::vector<std::string> v;
-    desk->arbol.recorre([&](tree::nodo& n) { v.push_back(n.nombre); });
+    desk->Miembros().arbol.recorre([&](tree::nodo& n) { v.push_back(n.nombre); });
     return v;
   }
   std::vector<int> Facturas(const tree::nodo* c) {
@@ -336,7 +336,7 @@ TEST_F(Comandos, ConsultingAndRenamingAClient) {
   EXPECT_EQ(zulu, alba);
   EXPECT_EQ(zulu->numero, 1);
   EXPECT_EQ(Facturas(zulu), std::vector<int>{1});
-  EXPECT_EQ(desk->arbol.busca(1), zulu);
+  EXPECT_EQ(desk->Miembros().arbol.busca(1), zulu);
   ASSERT_NE(Win(1), nullptr);
   ASSERT_NE(Win(2), nullptr);
   EXPECT_EQ(Renglon(*Win(1), 4).substr(0, 4), "Zulu");
@@ -363,7 +363,7 @@ TEST_F(Comandos, ConsultingAndRenamingAClient) {
 // The numbers used up: the client or invoice is refused with a beep.
 TEST_F(Comandos, NumbersUsedUp) {
   Cliente("Perez");
-  desk->arbol.clientes = 32768;
+  desk->Miembros().arbol.clientes = 32768;
   hl.beeps = 0;
   Corre(kCrear, {Ve("Crear un nuevo cliente...", 2, "Cliente numero: 32768",
                     Llena({"Alba", "Norte"}))});
@@ -419,8 +419,8 @@ TEST_F(Comandos, AboutBoxAndItsHiddenZone) {
 }
 
 TEST(Despedida, WritesTheClosingLines) {
-  ExpectDespedida(DespedidaEn("C.UTF-8"), "  Arboles binarios y listas.", "Diciembre - 1998.",
-                  "   \u25a0 ");
+  ExpectDespedida(programa::Despedida(), "  Arboles binarios y listas.", "Diciembre - 1998.",
+                  "   \xFE ");
 }
 
 }  // namespace

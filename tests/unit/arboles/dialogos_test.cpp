@@ -94,7 +94,7 @@ TEST_F(Dialogos, OneLineMessage) {
     ExpectEstadoEnDialogo(" 9:05:07");
     Tecla(0x01, 27);
   }});
-  desk->mensaje("ERROR!", "Numero de factura no valido.");
+  desk->Miembros().mensaje("ERROR!", "Numero de factura no valido.");
   EXPECT_TRUE(GuionAcabado());
   EXPECT_EQ(hl.beeps, 1);
   ExpectCerrado();
@@ -109,7 +109,7 @@ TEST_F(Dialogos, TwoLineMessage) {
     ExpectCells(scr(), 34, 11, " Aceptar ", A(BLACK, LIGHTGRAY));
     Tecla(0x1C, 13);
   }});
-  desk->mensaje("AVISO!", "No existen facturas del", "cliente especificado.");
+  desk->Miembros().mensaje("AVISO!", "No existen facturas del", "cliente especificado.");
   EXPECT_TRUE(GuionAcabado());
   EXPECT_EQ(Dlg(), nullptr);
 }
@@ -137,7 +137,7 @@ TEST_F(Dialogos, OnlySpaceEnterAndEscCloseTheMessage) {
              abierto = true;
              Tecla(0x01, 27);
            }});
-    desk->mensaje("AVISO!", "Cliente ya existente.");
+    desk->Miembros().mensaje("AVISO!", "Cliente ya existente.");
     EXPECT_EQ(abierto, !c.cierra) << c.que;
     EXPECT_EQ(Dlg(), nullptr) << c.que;
   }
@@ -155,7 +155,7 @@ TEST_F(Dialogos, TheClockRunsWhileADialogWaits) {
            ExpectEstadoEnDialogo(" 9:05:09");
            Tecla(0x39, ' ');
          }});
-  desk->mensaje("AVISO!", "Cliente ya existente.");
+  desk->Miembros().mensaje("AVISO!", "Cliente ya existente.");
   EXPECT_TRUE(GuionAcabado());
 }
 
@@ -177,7 +177,7 @@ TEST_F(Dialogos, AClickOnTheButton) {
              abierto = true;
              Tecla(0x01, 27);
            }});
-    desk->mensaje("AVISO!", "Cliente ya existente.");
+    desk->Miembros().mensaje("AVISO!", "Cliente ya existente.");
     EXPECT_EQ(abierto, !c.cierra) << "column " << c.x;
   }
 }
@@ -202,7 +202,7 @@ TEST_F(Dialogos, TheButtonFollowsThePointerWhileHeld) {
            Raton(38, 11, true);
          },
          [&] { Raton(38, 11, false); }});
-  desk->mensaje("AVISO!", "Cliente ya existente.");
+  desk->Miembros().mensaje("AVISO!", "Cliente ya existente.");
   EXPECT_TRUE(GuionAcabado());
   EXPECT_EQ(Dlg(), nullptr);
 }
@@ -240,7 +240,7 @@ TEST_F(Dialogos, DraggingTheMessageToItsClamps) {
            EXPECT_EQ(RectOf(*Dlg()), (Rect{1, 2, 40, 7}));
            Tecla(0x01, 27);
          }});
-  desk->mensaje("AVISO!", "Cliente ya existente.");
+  desk->Miembros().mensaje("AVISO!", "Cliente ya existente.");
   EXPECT_TRUE(GuionAcabado());
   EXPECT_TRUE(ScreenNow().LooksLike(reposo, 2, 24));
 }
@@ -262,7 +262,7 @@ TEST_F(Dialogos, TheCursorRestsOnTheButton) {
            EXPECT_EQ(hl.focusY, 17);
            Tecla(0x1C, 13);
          }});
-  desk->mensaje("AVISO!", "El cliente especificado", "no existe.");
+  desk->Miembros().mensaje("AVISO!", "El cliente especificado", "no existe.");
   EXPECT_TRUE(GuionAcabado());
   Run();
   EXPECT_EQ(TextoEnFoco(hl, 1), "\xF0");  // the first bar item: no window is open
@@ -274,7 +274,7 @@ TEST_F(Dialogos, TheCloseBoxAndThePressThatClosedIt) {
   ASSERT_EQ(desk->Create("Debajo", 0x00FB, 1, 1, 2, 40, 10), 1);
   ASSERT_EQ(desk->Create("Arriba", 0x00FB, 2, 50, 14, 30, 10), 1);
   Guion({[&] { Raton(23, 7, true); }});
-  desk->mensaje("AVISO!", "Cliente ya existente.");
+  desk->Miembros().mensaje("AVISO!", "Cliente ya existente.");
   EXPECT_TRUE(GuionAcabado());
   EXPECT_EQ(Dlg(), nullptr);
   EXPECT_EQ(desk->nTopWindow, 2u);
@@ -298,7 +298,7 @@ TEST_F(Dialogos, AboutBoxAndNoMemory) {
     EXPECT_EQ(Count(), 1);
     Tecla(0x01, 27);
   }});
-  desk->mensaje("AVISO!", "Cliente ya existente.");
+  desk->Miembros().mensaje("AVISO!", "Cliente ya existente.");
   EXPECT_EQ(Count(), 0);
   EXPECT_EQ(desk->OnDlg, 0);
 
@@ -309,10 +309,10 @@ TEST_F(Dialogos, AboutBoxAndNoMemory) {
   hl.beeps = 0;
   hl.failAllAllocations(true);
   Guion({});
-  desk->mensaje("AVISO!", "Cliente ya existente.");
+  desk->Miembros().mensaje("AVISO!", "Cliente ya existente.");
   EXPECT_EQ(hl.beeps, 2);  // the message's own, and the window that could not be made
   char a1[41] = "Perez";
-  EXPECT_EQ(desk->ask_info("Crear", "t", "", "Nombre:", a1), 0);
+  EXPECT_EQ(desk->Miembros().ask_info("Crear", "t", "", "Nombre:", a1), 0);
   EXPECT_EQ(hl.beeps, 3);
   hl.failAllAllocations(false);
   EXPECT_STREQ(a1, "Perez");
@@ -328,15 +328,15 @@ class Formulario : public Dialogos {
  protected:
   // The form of a new invoice: four fields and the date.
   int Factura() {
-    return desk->ask_info("Nueva factura...", "Cliente: Perez", "Factura Numero: 1", "Codigo:", a1,
+    return desk->Miembros().ask_info("Nueva factura...", "Cliente: Perez", "Factura Numero: 1", "Codigo:", a1,
                           "Descripcion:", a2, "Precio unitario:", &a3, "Cantidad:", &a4, &fecha);
   }
   int Cliente() {
-    return desk->ask_info("Crear un nuevo cliente...", "Cliente numero: 1", "",
+    return desk->Miembros().ask_info("Crear un nuevo cliente...", "Cliente numero: 1", "",
                           "Nombre del cliente:", a1, "Direccion del cliente:", a2);
   }
   int Nombre() {
-    return desk->ask_info("Localizar cliente...", "Escriba el nombre del cliente que",
+    return desk->Miembros().ask_info("Localizar cliente...", "Escriba el nombre del cliente que",
                           "desea localizar.", "Nombre del cliente:", a1);
   }
   // The focus: the field whose text is highlighted, with the cursor after it.

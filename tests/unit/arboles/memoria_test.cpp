@@ -152,7 +152,7 @@ Recorrido<Rastro> Corre(long falla) {
   auto anotador = std::make_unique<Anotador>();
   Anotador& notas = *anotador;
   Sesion s(falla, std::move(anotador));
-  notas.arbol = &s.desk->arbol;
+  notas.arbol = &s.desk->Miembros().arbol;
   vigia::Arbol modelo;
   EXPECT_EQ(vigia::Lee(*s.desk, modelo), "");
   // Each step queues all its keys, so a dialog never waits in the full

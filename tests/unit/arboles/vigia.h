@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "miembros.h"
 #include "sesion.h"
 
 namespace vigia {
@@ -72,10 +73,10 @@ inline bool Acaba(const char (&t)[kLargoTexto + 1]) {
 
 // Reads the tree into `a`; what is wrong with its shape, or an empty text.
 inline std::string Lee(const CDesk& d, Arbol& a) {
-  a = Arbol{{}, d.arbol.clientes, registro};
+  a = Arbol{{}, d.Miembros().arbol.clientes, registro};
   std::set<const void*> vistos;
   std::vector<const tree::nodo*> pendientes;
-  const tree::nodo* p = d.arbol.raiz;
+  const tree::nodo* p = d.Miembros().arbol.raiz;
   // In order, on a stack of our own: a chain of clients is as deep as it is long.
   while (p != nullptr || !pendientes.empty()) {
     for (; p != nullptr; p = p->left) {

@@ -52,7 +52,7 @@ inline campos::Nodo* Agrega(CDesk& d, int tipo, const char* nombre, int size,
   Guarda(tipo, texto, size, v.Bytes());
   auto* n = new Nodo(tipo, nombre, size, bytes);
   v.Pasa(*n);
-  d.Agrega(n);
+  d.Miembros().Agrega(n);
   return n;
 }
 

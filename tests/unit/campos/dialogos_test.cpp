@@ -30,7 +30,7 @@ class Dialogos : public CamposIniciado {
   // The fields: name and type code, in chain order.
   std::vector<std::string> Campos() const {
     std::vector<std::string> v;
-    for (const Nodo* n = desk->NBase->Next; n != nullptr; n = n->Next)
+    for (const Nodo* n = desk->Miembros().NBase->Next; n != nullptr; n = n->Next)
       v.push_back(std::string(n->_name) + std::to_string(n->_tipo));
     return v;
   }
@@ -88,7 +88,7 @@ TEST_F(Dialogos, NewFieldStepByStep) {
   hl.key(KEY_F3);
   Run();
   EXPECT_EQ(Campos(), std::vector<std::string>{"edad 14"});
-  const Nodo& n = *desk->Dato(1);
+  const Nodo& n = *desk->Miembros().Dato(1);
   EXPECT_EQ(n._size, 5);
   EXPECT_EQ(n._bytes, 10);
   const unsigned char esperado[10] = {0x40, 0x9c, 7, 0, 0, 0, 0, 0, 0, 0};
@@ -147,7 +147,7 @@ TEST_F(Dialogos, RejectionsBeepAndBlankTheField) {
   hl.key(KEY_F3);
   Run();
   EXPECT_EQ(Campos(), std::vector<std::string>{"c 2"});
-  EXPECT_EQ(desk->Dato(1)->Bytes()[0], 'z');
+  EXPECT_EQ(desk->Miembros().Dato(1)->Bytes()[0], 'z');
   ExpectModelo();
 }
 
@@ -182,7 +182,7 @@ TEST_F(Dialogos, AbortedByEscOrAPressOutside) {
     }
     Run();
     EXPECT_EQ(Win(ID_DIALOGO), nullptr);
-    EXPECT_EQ(desk->Campos, 0);
+    EXPECT_EQ(desk->Miembros().Campos, 0);
     EXPECT_EQ(hl.beeps, 0);
     ExpectCursor(0, 0);
     // The click outside only closed the dialog: Pila, under it, stays
@@ -217,8 +217,8 @@ TEST_F(Dialogos, KeysWithoutACharacterAreIgnored) {
   hl.key(KEY_UP);  // leaves the view
   Run();
   EXPECT_EQ(Campos(), std::vector<std::string>{"k 12"});
-  EXPECT_EQ(desk->Dato(1)->_size, 3);
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(desk->Dato(1)->Bytes())), "ab");
+  EXPECT_EQ(desk->Miembros().Dato(1)->_size, 3);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(desk->Miembros().Dato(1)->Bytes())), "ab");
   EXPECT_EQ(Win(ID_DIALOGO), nullptr);
   EXPECT_EQ(hl.beeps, 0);
 }
@@ -281,7 +281,7 @@ TEST_F(Dialogos, ConsultShowsTheField) {
   EXPECT_EQ(Win(ID_DIALOGO), nullptr);
   EXPECT_EQ(desk->WndActiva->_nID, kEstructura) << "the windows were rebuilt";
   EXPECT_EQ(TextoEnFoco(hl, 10), "Estructura");
-  EXPECT_EQ(desk->Campos, 2);
+  EXPECT_EQ(desk->Miembros().Campos, 2);
   EXPECT_EQ(hl.beeps, 1);
   ExpectSettled();
 }
@@ -350,17 +350,17 @@ TEST_F(Dialogos, FieldsThatDoNotFitBeep) {
   Do(26);
   Declara("char []", "texto", std::string(25, 'x'));  // 26 bytes
   EXPECT_EQ(hl.beeps, 1);
-  EXPECT_EQ(desk->Campos, 1);
+  EXPECT_EQ(desk->Miembros().Campos, 1);
   EXPECT_EQ(desk->WndActiva->_nID, kEstructura);
   ExpectModelo();
 
-  desk->Borra(1);
+  desk->Miembros().Borra(1);
   for (int i = 0; i < 24; ++i) Agrega(2, (std::string(1, char('a' + i)) + " ").c_str(), 1, "x");
   Declara("char", "z", "z");
   EXPECT_EQ(hl.beeps, 2);
-  EXPECT_EQ(desk->Campos, 24);
+  EXPECT_EQ(desk->Miembros().Campos, 24);
   ExpectModelo();
-  desk->Borra(24);
+  desk->Miembros().Borra(24);
 
   // Once the value is typed, the field asks for its value's storage, the
   // node and the node's block list, in that order.
@@ -378,7 +378,7 @@ TEST_F(Dialogos, FieldsThatDoNotFitBeep) {
     }});
     Run();
     EXPECT_EQ(hl.beeps, 2 + n);
-    EXPECT_EQ(desk->Campos, 23);
+    EXPECT_EQ(desk->Miembros().Campos, 23);
     EXPECT_EQ(Win(ID_DIALOGO), nullptr);
     EXPECT_EQ(desk->WndActiva->_nID, kEstructura);
     ExpectModelo();
@@ -425,20 +425,10 @@ TEST_F(Dialogos, WaitsAsleepForEachKey) {
   EXPECT_EQ(Campos(), std::vector<std::string>{"n 4"});
 }
 
-// The lines written when the program ends, in the locale's characters:
-// UTF-8 here, the nearest ASCII in the C locale.
+// The lines written when the program ends, in code page 437.
 TEST(Despedida, WritesTheClosingLines) {
-  struct Case {
-    const char* locale;
-    const char* tema;
-    const char* vineta;
-  };
-  const Case cases[] = {{"C.UTF-8", "  Tema 10: Campos est\u00e1ticos en memoria.", "   \u25a0 "},
-                        {"C", "  Tema 10: Campos estaticos en memoria.", "   # "}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.locale);
-    ExpectDespedida(DespedidaEn(c.locale), c.tema, "Noviembre - 1998.", c.vineta);
-  }
+  ExpectDespedida(programa::Despedida(), "  Tema 10: Campos est\xA0ticos en memoria.",
+                  "Noviembre - 1998.", "   \xFE ");
 }
 
 }  // namespace

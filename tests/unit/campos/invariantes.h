@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "miembros.h"
 #include "nodo.h"
 #include "ventanas.h"
 
@@ -37,10 +38,10 @@ inline std::string ProblemaDelModelo(const CDesk& d) {
     ++vistos[static_cast<std::size_t>(pila[i])];
     if (i > 1 && pila[i - 1] <= pila[i]) return mal("the stack is not descending at", i);
   }
-  if (d.NBase->Prev != nullptr || PunteroLleno(*d.NBase) != 0) return "the chain's head is not empty";
+  if (d.Miembros().NBase->Prev != nullptr || PunteroLleno(*d.Miembros().NBase) != 0) return "the chain's head is not empty";
   int campos = 0, bytes = 0;
-  const Nodo* ultimo = d.NBase;
-  for (const Nodo* n = d.NBase->Next; n != nullptr; ultimo = n, n = n->Next) {
+  const Nodo* ultimo = d.Miembros().NBase;
+  for (const Nodo* n = d.Miembros().NBase->Next; n != nullptr; ultimo = n, n = n->Next) {
     ++campos;
     if (campos > kMaxCampos) return "more than 24 fields";
     if (n->Prev != ultimo) return mal("a broken link before field", campos);
@@ -57,12 +58,12 @@ inline std::string ProblemaDelModelo(const CDesk& d) {
     }
     bytes += n->_bytes;
   }
-  if (d.NTope != ultimo) return "NTope is not the last field";
+  if (d.Miembros().NTope != ultimo) return "NTope is not the last field";
   for (int b = 1; b <= kBloques; ++b)
     if (vistos[static_cast<std::size_t>(b)] != 1) return mal("not held exactly once: block", b);
   if (d.Mem != bytes) return mal("Mem is not the fields' bytes:", d.Mem);
   if (d.Mem != kBloques - tope) return mal("Mem is not 60 - tope:", d.Mem);
-  if (d.Campos != campos) return mal("Campos does not count the chain:", d.Campos);
+  if (d.Miembros().Campos != campos) return mal("Campos does not count the chain:", d.Miembros().Campos);
   return "";
 }
 

@@ -116,7 +116,7 @@ Recorrido<Rastro> Corre(long falla) {
           EXPECT_EQ(c, Guion()[k - 1].espera);
         }
         Rastro r{HuellaDe(s), {}};
-        for (const campos::Nodo* n = s.desk->NBase->Next; n != nullptr; n = n->Next)
+        for (const campos::Nodo* n = s.desk->Miembros().NBase->Next; n != nullptr; n = n->Next)
           r.campos.push_back(n->_name);
         return r;
       });

@@ -46,14 +46,14 @@ TEST_F(Pila_, StartsWithEveryBlockFreeInDescendingOrder) {
   EXPECT_EQ(tope, 60);
   EXPECT_EQ(pila[0], 0);
   EXPECT_EQ(Pila(), Descendente(60, 1));
-  EXPECT_EQ(desk->NBase->Next, nullptr);
-  EXPECT_EQ(desk->NTope, desk->NBase);
-  EXPECT_EQ(desk->Campos, 0);
-  EXPECT_EQ(desk->CamposOld, 1);
+  EXPECT_EQ(desk->Miembros().NBase->Next, nullptr);
+  EXPECT_EQ(desk->Miembros().NTope, desk->Miembros().NBase);
+  EXPECT_EQ(desk->Miembros().Campos, 0);
+  EXPECT_EQ(desk->Miembros().CamposOld, 1);
   EXPECT_EQ(desk->Mem, 0);
-  EXPECT_EQ(desk->NBase->_tipo, 0);
-  EXPECT_EQ(desk->NBase->BLK, nullptr);
-  EXPECT_EQ(desk->NBase->Bytes(), nullptr);
+  EXPECT_EQ(desk->Miembros().NBase->_tipo, 0);
+  EXPECT_EQ(desk->Miembros().NBase->BLK, nullptr);
+  EXPECT_EQ(desk->Miembros().NBase->Bytes(), nullptr);
 }
 
 // Fields take the smallest free blocks in ascending order and give them
@@ -64,7 +64,7 @@ TEST_F(Pila_, FieldsTakeTheSmallestFreeBlocksAndGiveThemBack) {
   EXPECT_EQ(tope, 58);
   Nodo* caracter = Agrega(2, "b ", 1);
   EXPECT_EQ(Bloques(*caracter), (std::vector<int>{3}));
-  desk->Borra(1);  // the int
+  desk->Miembros().Borra(1);  // the int
   EXPECT_EQ(pila[tope], 1);
   EXPECT_EQ(pila[tope - 1], 2);
   Nodo* largo = Agrega(7, "c ", 1);
@@ -274,11 +274,11 @@ TEST_F(QueEs, GivesTypeValueAndArrayMark) {
     SCOPED_TRACE(c.tipo);
     Nodo* n = Agrega(c.tipo, "v ", c.size, c.texto);
     char tipo[14], nume[19], arreglo[10];
-    desk->QueEs(tipo, nume, arreglo, n);
+    desk->Miembros().QueEs(tipo, nume, arreglo, n);
     EXPECT_STREQ(tipo, c.nombre);
     EXPECT_STREQ(nume, c.valor);
     EXPECT_STREQ(arreglo, c.tipo > 10 ? "(ARREGLO)" : "");
-    desk->Borra(1);
+    desk->Miembros().Borra(1);
   }
 }
 

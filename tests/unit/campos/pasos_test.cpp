@@ -158,7 +158,7 @@ TEST_F(CamposTest, NameStep) {
       {"abcdefghijklmnopq", "abcdefghijklmnopq", 0, 0},
   };
   for (const Case& c : cases) {
-    PasoNombre p(desk->NBase->Next);
+    PasoNombre p(desk->Miembros().NBase->Next);
     Espera(p, c.teclas, c.eco, c.pitidos, c.fin);
     EXPECT_EQ(p.Nombre(), std::string(c.eco) + " ");
   }

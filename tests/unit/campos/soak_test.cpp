@@ -53,7 +53,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
   void Revisa(bool enDialogo) override {
     const Cambio k = vigia::Revisa(*s_, modelo_, libres_, pulsado_, enDialogo);
     ++c_->cambios[static_cast<std::size_t>(k)];
-    c_->camposMax = std::max<long>(c_->camposMax, s_->desk->Campos);
+    c_->camposMax = std::max<long>(c_->camposMax, s_->desk->Miembros().Campos);
     c_->memMax = std::max<long>(c_->memMax, s_->desk->Mem);
   }
 
@@ -79,7 +79,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
     std::string t;
     if (titulo == "Consulta:") return std::string(1, static_cast<char>('a' + Pick(26)));
     if (titulo != "Nuevo dato (ESC aborta)") {
-      t = std::to_string(Pick(s_->desk->Campos + 2));
+      t = std::to_string(Pick(s_->desk->Miembros().Campos + 2));
       if (Pick(5) == 0) t = "0" + t;
     } else if (fila(8)) {
       t = Uno(kValores);

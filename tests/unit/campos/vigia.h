@@ -31,7 +31,7 @@ using Campos = std::vector<Campo>;
 
 inline Campos Lee(const CDesk& d) {
   Campos v;
-  for (const campos::Nodo* n = d.NBase->Next; n != nullptr; n = n->Next) {
+  for (const campos::Nodo* n = d.Miembros().NBase->Next; n != nullptr; n = n->Next) {
     Campo c{n->_tipo, n->_size, n->_name, {}, {}};
     if (n->Bytes() != nullptr) c.bytes.assign(n->Bytes(), n->Bytes() + n->_bytes);
     if (n->BLK != nullptr) c.bloques.assign(n->BLK, n->BLK + n->_bytes);

@@ -45,7 +45,7 @@ TEST_F(Vistas, ABlockShowsItsBitsHexAndCharacter) {
     CWnd* w = desk->Abre("Memoria", 0x00FB, kMemoria, 35, 2, 30, 23);
     ASSERT_NE(w, nullptr);
     plat::fillCells(w->Contenido, 'Q', 0x07);
-    desk->Blocks(1, YELLOW, static_cast<char>(c.byte), w->Contenido);
+    desk->Miembros().Blocks(1, YELLOW, static_cast<char>(c.byte), w->Contenido);
     EXPECT_EQ(Contenido(kMemoria, 21, 15, 26), c.texto);
     EXPECT_EQ(Win(kMemoria)->Contenido[plat::cellOffset(27, 21)], c.byte);
     const std::string texto(c.texto);
@@ -64,14 +64,14 @@ TEST_F(Vistas, BlocksFillColumnsFromTheRightAndTheBottom) {
   CWnd* w = Win(kMemoria);
   desk->MenuAccion(26);  // Memoria on top
   plat::fillCells(w->Contenido, 'Q', 0x07);
-  desk->Blocks(21, GREEN, 'x', w->Contenido);
+  desk->Miembros().Blocks(21, GREEN, 'x', w->Contenido);
   EXPECT_EQ(Contenido(kMemoria, 1, 15, 27), "01111000-78Qx");
-  desk->Blocks(22, GREEN, 'y', w->Contenido);
+  desk->Miembros().Blocks(22, GREEN, 'y', w->Contenido);
   EXPECT_EQ(Contenido(kMemoria, 21, 1, 12), "1111001-79Qy");
   Buffer contenido;
   std::memcpy(contenido.bytes, w->Contenido, plat::kCellBytes);
-  desk->Blocks(43, GREEN, 'z', w->Contenido);
-  desk->Blocks(60, GREEN, 'z', w->Contenido);
+  desk->Miembros().Blocks(43, GREEN, 'z', w->Contenido);
+  desk->Miembros().Blocks(60, GREEN, 'z', w->Contenido);
   EXPECT_EQ(std::memcmp(contenido.bytes, w->Contenido, plat::kCellBytes), 0);
 }
 
@@ -167,7 +167,7 @@ TEST_F(Vistas, AfterADeletionTheWindowsShowTheGap) {
   Agrega(4, "a ", 1, "1");      // blocks 1, 2
   Agrega(12, "b ", 3, "xy");    // 3 to 5
   Agrega(7, "c ", 1, "65");     // 6 to 9
-  desk->Borra(2);
+  desk->Miembros().Borra(2);
   Do(14);
   for (int bloque : {3, 4, 5}) {
     EXPECT_EQ(Contenido(kMemoria, 22 - bloque, 15, 24), "00000000-0") << bloque;

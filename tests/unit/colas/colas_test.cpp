@@ -7,6 +7,7 @@
 #include "arranque.h"
 #include "colas.h"
 #include "fixture.h"
+#include "miembros.h"
 
 using namespace utils;
 
@@ -36,7 +37,7 @@ class Colas : public ConBucle<DeskTest> {
   }
   std::vector<int> Levels(int box) const {
     std::vector<int> v;
-    for (const nodo* p = desk->caja[box - 1].base; p != nullptr; p = p->next) v.push_back(p->nivel);
+    for (const nodo* p = desk->Miembros().caja[box - 1].base; p != nullptr; p = p->next) v.push_back(p->nivel);
     return v;
   }
   // The elements box n shows on the screen, in the "Cajas" window at its
@@ -406,9 +407,7 @@ TEST_F(Colas, TwentyElementsWithAllocationsFailing) {
 // The lines written when the program ends: each after a line break, a
 // blank line after the date, and a line break at the end.
 TEST(Despedida, WritesTheClosingLines) {
-  ::testing::internal::CaptureStdout();
-  programa::Despedida();
-  const std::string out = ::testing::internal::GetCapturedStdout();
+  const std::string out = programa::Despedida();
   const std::vector<std::string> lines = Lineas(out);
   ASSERT_EQ(lines.size(), 10u) << out;
   EXPECT_EQ(lines[0], "");

@@ -18,6 +18,7 @@
 #include "colas.h"
 #include "fixture.h"
 #include "headless.h"
+#include "miembros.h"
 #include "sesion.h"
 
 namespace vigia {
@@ -45,8 +46,8 @@ inline std::ostream& operator<<(std::ostream& os, const Colas& c) {
 inline Colas Lee(const CDesk& d) {
   Colas c;
   for (int n = 0; n < 5; ++n)
-    for (const nodo* p = d.caja[n].base; p != nullptr; p = p->next) c.caja[n].push_back(p->nivel);
-  c.azar = d.azar;
+    for (const nodo* p = d.Miembros().caja[n].base; p != nullptr; p = p->next) c.caja[n].push_back(p->nivel);
+  c.azar = d.Miembros().azar;
   return c;
 }
 

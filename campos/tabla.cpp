@@ -1,0 +1,43 @@
+// What the toolkit does differently in campos: every choice the shared code
+// takes from the program it serves is here, with the hooks that make the
+// program's members.
+#include "miembros.h"
+#include "ventanas.h"
+
+namespace programa {
+
+namespace {
+
+// Pila, Memoria, Mensajes, Estructura.
+constexpr unsigned int kVentanasFijas[] = {27, 26, 25, 24};
+// F2, F3, F4 and F7.
+constexpr TeclaComando kTeclas[] = {{0x3C, 15}, {0x3D, 6}, {0x3E, 7}, {0x41, 14}};
+constexpr ContenidoVentana kContenido[] = {{1, 30}, {3, 11}, {4, 12}};
+
+}  // namespace
+
+const Diferencias kDiferencias{
+    .nombre = "campos",
+    .descripcion = "Campos estaticos en memoria: campos de diez tipos de C, y arreglos de\n"
+                   "ellos, en una memoria simulada de 60 bytes.",
+    .esperaRetrazo = false,
+    .tituloExtra = 1,
+    .conjunto4000 = false,
+    .digitosAlt = false,
+    .columnaEstado = 10,
+    .columnaDescripcion = 12,
+    .pistasTeclas = false,
+    .menuConDialogo = true,
+    .elementoEstado = ElementoEstado::kMemoria,
+    .ventanasFijas = kVentanasFijas,
+    .teclasComando = kTeclas,
+    .contenidoVentana = kContenido,
+};
+
+MiembrosDesk* CreaMiembros(CDesk& desk) { return utils::Nuevo<MiembrosDesk>(desk); }
+void DestruyeMiembros(MiembrosDesk* m) { delete m; }
+
+// Nothing in campos follows the focus.
+void AntesDeCambiarFoco(CDesk&, unsigned int) {}
+
+}  // namespace programa

@@ -1,0 +1,37 @@
+// What the toolkit does differently in colas: every choice the shared code
+// takes from the program it serves is here, with the hooks that make the
+// program's members.
+#include "miembros.h"
+#include "ventanas.h"
+
+namespace programa {
+
+namespace {
+
+constexpr unsigned int kVentanasFijas[] = {25, 24};  // Mensajes, Cajas
+constexpr ContenidoVentana kContenido[] = {{1, 30}};
+
+}  // namespace
+
+const Diferencias kDiferencias{
+    .nombre = "colas",
+    .descripcion = "Colas por prioridad: cinco cajas, cada una una cola cuyos elementos\n"
+                   "llevan una prioridad de 1, 2 o 3.",
+    .esperaRetrazo = false,
+    .tituloExtra = 1,
+    .conjunto4000 = false,
+    .digitosAlt = true,
+    .columnaEstado = 10,
+    .columnaDescripcion = 12,
+    .pistasTeclas = false,
+    .menuConDialogo = true,
+    .elementoEstado = ElementoEstado::kNinguno,
+    .ventanasFijas = kVentanasFijas,
+    .teclasComando = {},
+    .contenidoVentana = kContenido,
+};
+
+MiembrosDesk* CreaMiembros(CDesk& desk) { return utils::Nuevo<MiembrosDesk>(desk); }
+void DestruyeMiembros(MiembrosDesk* m) { delete m; }
+
+}  // namespace programa
