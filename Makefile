@@ -8,12 +8,13 @@
 # make install    installs the programs and their manual pages under PREFIX
 #                 (/usr/local), within DESTDIR when it is given
 # make package    builds the Debian package into build/
+# make format     lays out the C++ sources as .clang-format says
 P ?= colas
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all run test bench soak install package deps build build-asan clean
+.PHONY: all run test bench soak install package format deps build build-asan clean
 
 all: build
 
@@ -51,6 +52,10 @@ install: build
 package: build
 	@scripts/deps.sh package
 	@cd build && cpack
+
+format:
+	@scripts/deps.sh format
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 clean:
 	rm -rf build build-asan

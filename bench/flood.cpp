@@ -70,7 +70,7 @@ std::string text(std::size_t size) {
 // a box; every hundredth time "V" empties all boxes instead.
 std::string commands(std::size_t size) {
   std::string s;
-  for (int i = 1; s.size() + 3 <= size; ++i) s += i % 100 == 0 ? "\x1b" "aV" : "\x1b" "a1";
+  for (int i = 1; s.size() + 3 <= size; ++i) s += i % 100 == 0 ? "\033aV" : "\033a1";
   return s;
 }
 

@@ -11,6 +11,8 @@ pkgs="cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libvterm-dev 
 # dpkg-shlibdeps works out the package's dependencies; CPack looks at the
 # programs with file.
 [ "$1" = package ] && pkgs="$pkgs dpkg-dev file"
+# `deps.sh format` adds the formatter that `make format` runs.
+[ "$1" = format ] && pkgs="$pkgs clang-format"
 for pkg in $pkgs; do
   have_pkg "$pkg" || need="$need $pkg"
 done

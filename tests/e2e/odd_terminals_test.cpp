@@ -157,7 +157,7 @@ TEST(Paste, OfCommandsIsDrawnAsABurst) {
   Term t({.program = "colas"});
   ASSERT_TRUE(waitStarted(t, "colas"));
   std::string paste;
-  for (int i = 0; i < 500; ++i) paste += "\x1b" "a1";  // "Aleatorio", "1 Elemento"
+  for (int i = 0; i < 500; ++i) paste += "\033a1";  // "Aleatorio", "1 Elemento"
   const std::size_t before = t.raw().size();
   t.send(paste);
   ASSERT_TRUE(t.waitIdle(300ms));
