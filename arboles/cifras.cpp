@@ -88,4 +88,6 @@ void TextoDinero(const Cifras& c, char (&texto)[52]) {
   texto[k] = '\0';
 }
 
-void TextoDinero(std::uint64_t centavos, char (&texto)[52]) { TextoDinero(ACifras(centavos), texto); }
+void TextoDinero(std::uint64_t centavos, char (&texto)[52]) {
+  TextoDinero(ACifras(centavos), texto);
+}

@@ -96,9 +96,9 @@ bool Formulario::Abre(const char* caption, const char* title, const char* title2
   print(2, 3, title2, BLACK, LIGHTGRAY, c);
   struct Caja {
     const char* etiqueta;
-    int ex, ey;      // the label
-    int cx, ancho;   // the input box, on the row below the label
-    int inicio, max; // where the text starts and how much it takes
+    int ex, ey;       // the label
+    int cx, ancho;    // the input box, on the row below the label
+    int inicio, max;  // where the text starts and how much it takes
     int tipo;
   };
   const Caja cajas[4] = {{Q1, 2, 5, 2, 42, 3, 40, 0},
@@ -122,9 +122,13 @@ bool Formulario::Abre(const char* caption, const char* title, const char* title2
     if (i == 2) print(3, fila, '$', LIGHTGRAY, BLUE, c);
     print(k.inicio, fila, buf_[i], LIGHTGRAY, BLUE, c);
     const auto largo = static_cast<std::int16_t>(std::strlen(buf_[i]));
-    campo_[i] = linea{buf_[i], static_cast<std::int16_t>(k.tipo), static_cast<std::int16_t>(k.max),
-                      static_cast<std::int16_t>(i + 1), largo,
-                      static_cast<std::int16_t>(k.inicio + largo), static_cast<std::int16_t>(fila)};
+    campo_[i] = linea{buf_[i],
+                      static_cast<std::int16_t>(k.tipo),
+                      static_cast<std::int16_t>(k.max),
+                      static_cast<std::int16_t>(i + 1),
+                      largo,
+                      static_cast<std::int16_t>(k.inicio + largo),
+                      static_cast<std::int16_t>(fila)};
   }
   if (hay_[3]) {
     print(3, 14, "Total: ", BLACK, LIGHTGRAY, c);

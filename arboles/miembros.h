@@ -28,8 +28,8 @@ struct MiembrosDesk {
   // 41-character buffers, in and out), a unit price in cents and a
   // quantity (out), and today's date (out). 1 when accepted, and only then
   // is anything written back; 0 when cancelled.
-  int ask_info(const char* caption, const char* title, const char* title2, const char* Q1,
-               char* A1, const char* Q2 = nullptr, char* A2 = nullptr, const char* Q3 = nullptr,
+  int ask_info(const char* caption, const char* title, const char* title2, const char* Q1, char* A1,
+               const char* Q2 = nullptr, char* A2 = nullptr, const char* Q3 = nullptr,
                std::uint32_t* A3 = nullptr, const char* Q4 = nullptr, std::int16_t* A4 = nullptr,
                date* fecha = nullptr);
 

@@ -14,8 +14,9 @@ constexpr ContenidoVentana kContenido[] = {{1, 30}};
 
 const Diferencias kDiferencias{
     .nombre = "arboles",
-    .descripcion = "Arboles binarios y listas: clientes en un arbol binario de busqueda, cada\n"
-                   "uno con su lista de facturas.",
+    .descripcion =
+        "Arboles binarios y listas: clientes en un arbol binario de busqueda, cada\n"
+        "uno con su lista de facturas.",
     .esperaRetrazo = true,
     .tituloExtra = 0,
     .conjunto4000 = true,

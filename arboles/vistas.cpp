@@ -1,6 +1,6 @@
 // What arboles draws into its windows: the client list, the invoice list,
-// one client's invoices in two columns, and the invoice print-out. Each draws into the 80 x 25 content buffer it is given;
-// rows past the buffer are dropped.
+// one client's invoices in two columns, and the invoice print-out. Each draws into the 80 x 25
+// content buffer it is given; rows past the buffer are dropped.
 #include <cstdio>
 #include <cstring>
 
@@ -27,7 +27,8 @@ void Numero(int x, int y, long n, int fc, int bc, unsigned char* c) {
 
 // The amount of an invoice, its unit price times its quantity.
 std::uint64_t Importe(const lista::nodo& f) {
-  return static_cast<std::uint64_t>(f.dato3) * static_cast<std::uint64_t>(f.dato4 < 0 ? 0 : f.dato4);
+  return static_cast<std::uint64_t>(f.dato3) *
+         static_cast<std::uint64_t>(f.dato4 < 0 ? 0 : f.dato4);
 }
 
 void Dinero(int x, int y, std::uint64_t centavos, int fc, int bc, unsigned char* c) {

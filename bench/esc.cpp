@@ -103,14 +103,16 @@ int main(int argc, char** argv) {
   std::printf("%-24s %9s %9s %9s %14s\n", "setting", "Esc min", "median", "max", "Alt+A median");
   for (const Row& r : rows) {
     if (!r.error.empty() || r.escMs.empty() || r.altMs.empty()) {
-      std::printf("%-24s %s\n", r.setting.c_str(), r.error.empty() ? "no figures" : r.error.c_str());
+      std::printf("%-24s %s\n", r.setting.c_str(),
+                  r.error.empty() ? "no figures" : r.error.c_str());
       continue;
     }
     std::printf("%-24s %9.1f %9.1f %9.1f %14.1f\n", r.setting.c_str(),
                 *std::min_element(r.escMs.begin(), r.escMs.end()), median(r.escMs),
                 *std::max_element(r.escMs.begin(), r.escMs.end()), median(r.altMs));
   }
-  std::printf("Esc: a lone Esc closes the About box (the start screen is shown again); Alt+A: Esc "
-              "and \"a\" in one write open \"Aleatorio\"\n");
+  std::printf(
+      "Esc: a lone Esc closes the About box (the start screen is shown again); Alt+A: Esc "
+      "and \"a\" in one write open \"Aleatorio\"\n");
   return 0;
 }

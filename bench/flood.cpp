@@ -59,8 +59,9 @@ PasteRow paste(const std::string& what, const std::string& bytes) {
 
 // 100 KB of text lines, which colas takes as keys that do nothing.
 std::string text(std::size_t size) {
-  const std::string line = "En una cola de prioridad se deben insertar elementos de la misma "
-                           "manera que en una cola normal.\r";
+  const std::string line =
+      "En una cola de prioridad se deben insertar elementos de la misma "
+      "manera que en una cola normal.\r";
   std::string s;
   while (s.size() + line.size() <= size) s += line;
   return s;
@@ -117,14 +118,14 @@ int main(int argc, char** argv) {
     }
     std::printf("%-10s %10.0f %10.0f %10zu\n", r.what.c_str(), r.cpuMs, r.wallMs, r.bytes);
   }
-  std::printf("text: lines of prose with Enter; commands: Alt+A then 1 (one element), "
-              "Alt+A then V every hundredth\n\n");
+  std::printf(
+      "text: lines of prose with Enter; commands: Alt+A then 1 (one element), "
+      "Alt+A then V every hundredth\n\n");
 
   const FloodRow f = flood(std::size_t(floodMb * 1024 * 1024));
   std::printf("A flood of keys typed into colas as fast as it takes them\n");
   std::printf("%10s %10s %14s %14s\n", "MB", "time (s)", "RSS before", "peak RSS");
   if (!f.error.empty()) std::printf("%s\n", f.error.c_str());
-  std::printf("%10.1f %10.1f %11ld kB %11ld kB\n", f.megabytes, f.seconds, f.rssBeforeKb,
-              f.peakKb);
+  std::printf("%10.1f %10.1f %11ld kB %11ld kB\n", f.megabytes, f.seconds, f.rssBeforeKb, f.peakKb);
   return 0;
 }

@@ -53,16 +53,19 @@ int main(int argc, char** argv) {
   // Each program; arboles with its invoice form open from the start, and
   // campos with "Nuevo dato" open (a dialog sleeps as the event loop does).
   for (const auto& p : e2e::programs())
-    rows.push_back(Row{.name = p, .options = {.program = p},
-                       .ready = [p](Term& t) { return startShown(t, p); }});
-  rows.push_back(Row{.name = "arboles (form)", .options = {.program = "con_dialogo"},
+    rows.push_back(Row{
+        .name = p, .options = {.program = p}, .ready = [p](Term& t) { return startShown(t, p); }});
+  rows.push_back(Row{.name = "arboles (form)",
+                     .options = {.program = "con_dialogo"},
                      .ready = [](Term& t) { return bool(e2e::waitShown(t, "Nueva factura...")); }});
-  rows.push_back(Row{.name = "campos (dialog)", .options = {.program = "campos"},
+  rows.push_back(Row{.name = "campos (dialog)",
+                     .options = {.program = "campos"},
                      .ready = [](Term& t) { return startShown(t, "campos"); },
-                     .opens = [](Term& t) {
-                       t.key(e2e::Key::F3);
-                       return bool(e2e::waitShown(t, "Escriba el tipo del campo:"));
-                     },
+                     .opens =
+                         [](Term& t) {
+                           t.key(e2e::Key::F3);
+                           return bool(e2e::waitShown(t, "Escriba el tipo del campo:"));
+                         },
                      .timeStart = false});
 
   // Start-up: several starts each, the median reported.
@@ -111,8 +114,8 @@ int main(int argc, char** argv) {
     if (!terms[i]->running()) rows[i].error = "ended while idle";
   }
 
-  std::printf("Idle: %d starts each (80x25, xterm-256color), then %.0f s without input\n",
-              kStarts, seconds);
+  std::printf("Idle: %d starts each (80x25, xterm-256color), then %.0f s without input\n", kStarts,
+              seconds);
   std::printf("%-15s %11s %11s %9s %12s %9s %12s %8s\n", "program", "start (ms)", "screen (B)",
               "CPU (ms)", "on-CPU (us)", "wake-ups", "wake-ups/s", "out (B)");
   for (auto& r : rows) {
@@ -131,8 +134,9 @@ int main(int argc, char** argv) {
                 screen, r.after.cpuMs - r.before.cpuMs, r.after.runtimeUs - r.before.runtimeUs,
                 wakeUps, double(wakeUps) / seconds, r.idleBytes);
   }
-  std::printf("start: median from fork to the full start screen, screen: bytes by then; CPU "
-              "(ticks), on-CPU, wake-ups (sleeps ended) and out: while idle; (form): arboles "
-              "with its invoice form open; (dialog): campos with \"Nuevo dato\" open\n");
+  std::printf(
+      "start: median from fork to the full start screen, screen: bytes by then; CPU "
+      "(ticks), on-CPU, wake-ups (sleeps ended) and out: while idle; (form): arboles "
+      "with its invoice form open; (dialog): campos with \"Nuevo dato\" open\n");
   return 0;
 }

@@ -148,8 +148,8 @@ std::string runCallgrind(const std::string& valgrind, const fs::path& dir) {
   const std::string self = fs::read_symlink("/proc/self/exe").string();
   const std::string out = "--callgrind-out-file=" + (dir / "callgrind.out").string();
   const std::string log = "--log-file=" + (dir / "valgrind.log").string();
-  std::vector<std::string> args = {valgrind, "--tool=callgrind", "--collect-atstart=no",
-                                   out, log, self, "--driver"};
+  std::vector<std::string> args = {valgrind, "--tool=callgrind", "--collect-atstart=no", out, log,
+                                   self,     "--driver"};
   const pid_t pid = fork();
   if (pid < 0) return "fork failed";
   if (pid == 0) {
@@ -164,8 +164,8 @@ std::string runCallgrind(const std::string& valgrind, const fs::path& dir) {
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";
   std::ifstream f(dir / "valgrind.log");
   std::string text((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  return "valgrind failed (status " + std::to_string(status) + "): " +
-         text.substr(text.size() > 400 ? text.size() - 400 : 0);
+  return "valgrind failed (status " + std::to_string(status) +
+         "): " + text.substr(text.size() > 400 ? text.size() - 400 : 0);
 }
 
 // The instructions of each dump in `dir`, by the name it was dumped under.
@@ -191,8 +191,9 @@ std::map<std::string, double> readDumps(const fs::path& dir) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--driver") return drive();
 
-  std::printf("Instructions of colas's event loop (callgrind, headless; + writer: also turning the "
-              "screen into xterm output before it sleeps)\n");
+  std::printf(
+      "Instructions of colas's event loop (callgrind, headless; + writer: also turning the "
+      "screen into xterm output before it sleeps)\n");
   const std::string valgrind = findInPath("valgrind");
   if (!BENCH_CALLGRIND || valgrind.empty()) {
     std::printf("not measured: %s\n", valgrind.empty() ? "valgrind is not installed"
@@ -200,8 +201,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   const char* tmp = std::getenv("TMPDIR");
-  std::string templ = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") +
-                      "/bench_instructions.XXXXXX";
+  std::string templ =
+      std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/bench_instructions.XXXXXX";
   if (mkdtemp(templ.data()) == nullptr) {
     std::printf("not measured: no temporary directory\n");
     return 0;
@@ -230,8 +231,9 @@ int main(int argc, char** argv) {
       }
     std::printf("\n");
   }
-  std::printf("idle pass: one CDesk::OnFly with nothing queued (mean of %d); drag step: a motion "
-              "report moving Cajas a row, run until asleep (mean of %d)\n",
-              kIdlePasses, kDragSteps);
+  std::printf(
+      "idle pass: one CDesk::OnFly with nothing queued (mean of %d); drag step: a motion "
+      "report moving Cajas a row, run until asleep (mean of %d)\n",
+      kIdlePasses, kDragSteps);
   return 0;
 }

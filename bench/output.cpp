@@ -93,7 +93,7 @@ struct Cursor {
 // Along a row, from column c0 (not pending) to column c.
 int alongRow(int c0, int c) {
   if (c == c0) return 0;
-  int best = c == 1 ? 1 : csi1(c);  // CR, CHA
+  int best = c == 1 ? 1 : csi1(c);                        // CR, CHA
   best = std::min(best, csi1(c > c0 ? c - c0 : c0 - c));  // CUF, CUB
   return best;
 }
@@ -107,7 +107,7 @@ int moveCost(const Cursor& from, int r, int c) {
     best = std::min(best, from.pending ? (c == 1 ? 1 : csi1(c)) : alongRow(from.c, c));
   } else {
     const int dr = r > from.r ? r - from.r : from.r - r;
-    int vertical = std::min(csi1(dr), 3 + digits(r));  // CUD/CUU, VPA
+    int vertical = std::min(csi1(dr), 3 + digits(r));   // CUD/CUU, VPA
     if (r > from.r) vertical = std::min(vertical, dr);  // LF
     best = std::min(best, vertical + alongRow(from.c, c));
   }
@@ -349,12 +349,12 @@ class Session {
   bool failed_ = false;
 };
 
-
 // Prints one program's table; a ratio above `objetivo` is marked.
 void print(const char* program, const std::vector<Row>& rows, long setupBytes, double objetivo) {
-  std::printf("Bytes %s writes for each change, against the fewest a cell-by-cell writer needs "
-              "(ideal)\n",
-              program);
+  std::printf(
+      "Bytes %s writes for each change, against the fewest a cell-by-cell writer needs "
+      "(ideal)\n",
+      program);
   std::printf("%-44s %8s %10s %10s %7s\n", "change", "cells", "bytes", "ideal", "ratio");
   for (const Row& r : rows) {
     if (!r.error.empty()) {
@@ -370,9 +370,10 @@ void print(const char* program, const std::vector<Row>& rows, long setupBytes, d
     std::printf("%-44s %8ld %10ld %10ld %6.2f%s\n", r.change.c_str(), r.changedCells, r.actual,
                 r.ideal, ratio, ratio > objetivo ? "!" : " ");
   }
-  std::printf("cells: cells that look different; ratio = bytes / ideal, ! above the %.1f target; "
-              "start-up bytes include %ld of modes and the clear\n",
-              objetivo, setupBytes);
+  std::printf(
+      "cells: cells that look different; ratio = bytes / ideal, ! above the %.1f target; "
+      "start-up bytes include %ld of modes and the clear\n",
+      objetivo, setupBytes);
 }
 
 // Waits for `text` to show on the screen of `t` (or to be gone).
@@ -407,16 +408,17 @@ void colas() {
   rows.push_back(s.start());
   if (s.started()) {
     // A pull-down opened by a press on the bar item "Caja 1", then closed.
-    rows.push_back(s.measure("pull-down opened (press on Caja 1)", [&] { t.press(6, 1); },
-                             shows("Nivel 1")));
+    rows.push_back(s.measure(
+        "pull-down opened (press on Caja 1)", [&] { t.press(6, 1); }, shows("Nivel 1")));
     s.step([&] { t.release(6, 1); }, shows("Inserta un elemento con prioridad 1"));
-    rows.push_back(s.measure("pull-down closed (Esc)", [&] { t.key(Key::Esc); }, startScreen));
+    rows.push_back(s.measure(
+        "pull-down closed (Esc)", [&] { t.key(Key::Esc); }, startScreen));
 
     // One motion report of a drag: Cajas, held by its title, three rows down.
     const char* moving = "\u250C";
     s.step([&] { t.press(40, 2); }, cajasTopAt(2, moving));
-    rows.push_back(s.measure("drag step (Cajas 3 rows down)", [&] { t.drag(40, 5); },
-                             cajasTopAt(5, moving)));
+    rows.push_back(s.measure(
+        "drag step (Cajas 3 rows down)", [&] { t.drag(40, 5); }, cajasTopAt(5, moving)));
     s.step([&] { t.release(40, 5); }, cajasTopAt(5));
     s.step([&] { t.press(40, 5); }, cajasTopAt(5, moving));
     s.step([&] { t.drag(40, 2); }, cajasTopAt(2, moving));
@@ -424,11 +426,13 @@ void colas() {
 
     // Aleatorio (Alt+A), then "20 Elementos" by its letter.
     s.step([&] { t.alt('a'); }, shows("20 Elementos"));
-    rows.push_back(s.measure("\"20 Elementos\" chosen (key 2)", [&] { t.type("2"); },
-                             shows("20 Elementos", false)));
+    rows.push_back(s.measure(
+        "\"20 Elementos\" chosen (key 2)", [&] { t.type("2"); }, shows("20 Elementos", false)));
 
-    rows.push_back(s.measure("zoom Cajas (F5)", [&] { t.key(Key::F5); }, cajasBottomAt(24)));
-    rows.push_back(s.measure("restore Cajas (F5)", [&] { t.key(Key::F5); }, cajasBottomAt(15)));
+    rows.push_back(s.measure(
+        "zoom Cajas (F5)", [&] { t.key(Key::F5); }, cajasBottomAt(24)));
+    rows.push_back(s.measure(
+        "restore Cajas (F5)", [&] { t.key(Key::F5); }, cajasBottomAt(15)));
   }
 
   print("colas", rows, s.setupBytes(), 1.3);
@@ -442,8 +446,9 @@ void campos() {
   // Memoria's top-left corner at (x, y), moving ("┌") or at rest ("╔").
   auto memoriaAt = [&t](int x, int y, const char* corner) {
     return [&t, x, y, corner] {
-      return t.text(x, y, 1) == corner ? std::string()
-                                       : "Memoria not at " + std::to_string(x) + "," + std::to_string(y);
+      return t.text(x, y, 1) == corner
+                 ? std::string()
+                 : "Memoria not at " + std::to_string(x) + "," + std::to_string(y);
     };
   };
 
@@ -455,14 +460,15 @@ void campos() {
     s.step([&] { t.type("char[8]\r"); }, shows("Escriba el nombre del campo:"));
     s.step([&] { t.type("nombre\r"); }, shows("Escriba el valor del campo:"));
     s.step([&] { t.type("hola"); }, shows("hola"));
-    rows.push_back(s.measure("field declared (Enter on its value)", [&] { t.key(Key::Enter); },
-                             shows("char nombre[8];")));
+    rows.push_back(s.measure(
+        "field declared (Enter on its value)", [&] { t.key(Key::Enter); },
+        shows("char nombre[8];")));
 
     // One motion report of a drag: Memoria, held by its title, three
     // columns to the left (it fills rows 2 to 24).
     s.step([&] { t.press(50, 2); }, memoriaAt(35, 2, "\u250C"));
-    rows.push_back(s.measure("drag step (Memoria 3 columns left)", [&] { t.drag(47, 2); },
-                             memoriaAt(32, 2, "\u250C")));
+    rows.push_back(s.measure(
+        "drag step (Memoria 3 columns left)", [&] { t.drag(47, 2); }, memoriaAt(32, 2, "\u250C")));
     s.step([&] { t.release(47, 2); }, memoriaAt(32, 2, "\u2554"));
   }
   print("campos", rows, s.setupBytes(), 1.1);
@@ -500,17 +506,18 @@ void arboles() {
     // its letter (the pull-down closes, the form opens).
     s.step([&] { t.alt('c'); }, shows("Lista clientes"));
     s.step(nothing, ticked());
-    rows.push_back(s.measure("client form opened (Clientes > Crear)", [&] { t.type("c"); },
-                             shows("Crear un nuevo cliente...")));
+    rows.push_back(s.measure(
+        "client form opened (Clientes > Crear)", [&] { t.type("c"); },
+        shows("Crear un nuevo cliente...")));
     // Its window is at column 20, row 5: the name's text starts at (23, 11).
     s.step(nothing, ticked());
-    rows.push_back(s.measure("a character typed into the form", [&] { t.type("P"); },
-                             at(23, 11, "P")));
+    rows.push_back(s.measure(
+        "a character typed into the form", [&] { t.type("P"); }, at(23, 11, "P")));
     s.step([&] { t.type("erez\tReforma 1"); }, at(23, 14, "Reforma 1"));
     s.step(nothing, ticked());
-    rows.push_back(s.measure("form accepted (client list shown)", [&] { t.key(Key::Enter); },
-                             e2e::allOf(shows("Crear un nuevo cliente...", false),
-                                        shows("Reforma 1"))));
+    rows.push_back(s.measure(
+        "form accepted (client list shown)", [&] { t.key(Key::Enter); },
+        e2e::allOf(shows("Crear un nuevo cliente...", false), shows("Reforma 1"))));
 
     // One motion report of a drag: the invoice list ("Ventana" >
     // "Facturas", rows 13 to 24), held by its title, three rows up.
@@ -518,8 +525,8 @@ void arboles() {
     s.step([&] { t.type("f"); }, shows("No hay facturas"));
     s.step([&] { t.press(40, 13); }, facturasTopAt(13, "\u250C"));
     s.step(nothing, ticked());
-    rows.push_back(s.measure("drag step (Facturas 3 rows up)", [&] { t.drag(40, 10); },
-                             facturasTopAt(10, "\u250C")));
+    rows.push_back(s.measure(
+        "drag step (Facturas 3 rows up)", [&] { t.drag(40, 10); }, facturasTopAt(10, "\u250C")));
     s.step([&] { t.release(40, 10); }, facturasTopAt(10));
   }
   print("arboles", rows, s.setupBytes(), 1.1);

@@ -30,14 +30,10 @@ enum : unsigned int {
 constexpr const char* kNombres[] = {"Equipo de ventanas y menus", "Equipo de campos",
                                     "Equipo de pruebas y manuales"};
 constexpr LineaAcerca kAcerca[] = {
-    {3, 2, BLUE, creditos::kInstitucion},
-    {9, 3, BLUE, "Estructuras de datos"},
-    {11, 4, RED, "Campos Est\xA0ticos"},
-    {6, 5, DARKGRAY, creditos::kGrupo},
-    {7, 6, BLACK, kNombres[0]},
-    {7, 7, BLACK, kNombres[1]},
-    {7, 8, BLACK, kNombres[2]},
-    {3, 10, DARKGRAY, creditos::kAutoria},
+    {3, 2, BLUE, creditos::kInstitucion}, {9, 3, BLUE, "Estructuras de datos"},
+    {11, 4, RED, "Campos Est\xA0ticos"},  {6, 5, DARKGRAY, creditos::kGrupo},
+    {7, 6, BLACK, kNombres[0]},           {7, 7, BLACK, kNombres[1]},
+    {7, 8, BLACK, kNombres[2]},           {3, 10, DARKGRAY, creditos::kAutoria},
 };
 
 // A window's content rebuilt, then the active window (that one) painted:

@@ -49,9 +49,7 @@ const unsigned char* Valores::Bytes() const {
   return b;
 }
 
-unsigned char* Valores::Bytes() {
-  return const_cast<unsigned char*>(std::as_const(*this).Bytes());
-}
+unsigned char* Valores::Bytes() { return const_cast<unsigned char*>(std::as_const(*this).Bytes()); }
 
 void Valores::Pasa(Valores& a) {
   if (&a == this) return;

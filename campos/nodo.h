@@ -20,9 +20,8 @@ struct TipoEscalar {
 
 // Scalar codes 1 to 10, in order; type code c + 10 is an array of code c.
 inline constexpr TipoEscalar kTipos[10] = {
-    {"unsigned char", 1}, {"char", 1},          {"unsigned int", 2}, {"int", 2},
-    {"short int", 2},     {"unsigned long", 4}, {"long", 4},         {"float", 4},
-    {"double", 8},        {"long double", 10},
+    {"unsigned char", 1}, {"char", 1}, {"unsigned int", 2}, {"int", 2},    {"short int", 2},
+    {"unsigned long", 4}, {"long", 4}, {"float", 4},        {"double", 8}, {"long double", 10},
 };
 
 // The scalar code (1 to 10) of a type code (1 to 20).

@@ -17,9 +17,9 @@ unsigned char AMinuscula(unsigned char c) {
   return Mayuscula(c) ? static_cast<unsigned char>(c - 'A' + 'a') : c;
 }
 
-constexpr std::size_t kTexto = 30;     // characters of a type, name or value text
-constexpr std::size_t kDigitos = 4;    // of a count
-constexpr std::size_t kNumero = 2;     // of a field's number
+constexpr std::size_t kTexto = 30;   // characters of a type, name or value text
+constexpr std::size_t kDigitos = 4;  // of a count
+constexpr std::size_t kNumero = 2;   // of a field's number
 
 // A scalar type name as the type and name steps compare it: with a blank.
 std::string ConBlanco(const TipoEscalar& t) { return std::string(t.nombre) + ' '; }

@@ -53,8 +53,8 @@ class PasoTipo : public Paso {
 
   // What the typed text means so far.
   struct Estado {
-    std::string tipo;    // the type text (30 characters or fewer before a key)
-    std::string cuenta;  // the count digits
+    std::string tipo;           // the type text (30 characters or fewer before a key)
+    std::string cuenta;         // the count digits
     int AOpen = 0, AClose = 0;  // "[" and "]" typed
     int arreglo = 0;            // 10: the bracket part is malformed
   };

@@ -18,8 +18,9 @@ constexpr ContenidoVentana kContenido[] = {{1, 30}, {3, 11}, {4, 12}};
 
 const Diferencias kDiferencias{
     .nombre = "campos",
-    .descripcion = "Campos estaticos en memoria: campos de diez tipos de C, y arreglos de\n"
-                   "ellos, en una memoria simulada de 60 bytes.",
+    .descripcion =
+        "Campos estaticos en memoria: campos de diez tipos de C, y arreglos de\n"
+        "ellos, en una memoria simulada de 60 bytes.",
     .esperaRetrazo = false,
     .tituloExtra = 1,
     .conjunto4000 = false,

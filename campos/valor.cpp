@@ -115,8 +115,8 @@ void Codifica(const Formato& f, std::uint64_t q, int exp, unsigned char* bytes) 
     return;
   }
   const int fraccion = f.precision - 1;
-  const std::uint64_t bits = (static_cast<std::uint64_t>(exp) << fraccion) |
-                             (q & ((std::uint64_t{1} << fraccion) - 1));
+  const std::uint64_t bits =
+      (static_cast<std::uint64_t>(exp) << fraccion) | (q & ((std::uint64_t{1} << fraccion) - 1));
   PonLE(bytes, f.bytes, bits);
 }
 
@@ -165,8 +165,8 @@ void Convierte(std::string_view texto, Flotante formato, unsigned char* bytes) {
   // Round to nearest, ties to even; a carry out makes the next power of two.
   const int mitad = Compara(a.Desplazado(1), b);
   if (mitad > 0 || (mitad == 0 && (q & 1) != 0)) {
-    const std::uint64_t tope = f.precision == 64 ? ~std::uint64_t{0}
-                                                 : (std::uint64_t{1} << f.precision) - 1;
+    const std::uint64_t tope =
+        f.precision == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << f.precision) - 1;
     if (q == tope) {
       q = std::uint64_t{1} << (f.precision - 1);
       ++e;
@@ -175,7 +175,7 @@ void Convierte(std::string_view texto, Flotante formato, unsigned char* bytes) {
     }
   }
   const int exp = e + f.sesgo;
-  if (exp <= 0) return;  // below the normal range: zero
+  if (exp <= 0) return;   // below the normal range: zero
   if (exp >= f.maxExp) {  // above it: infinity
     Codifica(f, f.precision == 64 ? std::uint64_t{1} << 63 : 0, f.maxExp, bytes);
     return;

@@ -25,7 +25,9 @@ constexpr Ventana kMensajes{"Mensajes", 0x20FB, kVentanaMensajes, 1, 16, 34, 9};
 constexpr Ventana kMemoria{"Memoria", 0x00FB, kVentanaMemoria, 35, 2, 30, 23};
 constexpr Ventana kPila{"Pila", 0x00FB, kVentanaPila, 65, 2, 16, 23};
 
-CWnd* Abre(CDesk& d, const Ventana& v) { return d.Abre(v.titulo, v.estilo, v.id, v.x, v.y, v.w, v.h); }
+CWnd* Abre(CDesk& d, const Ventana& v) {
+  return d.Abre(v.titulo, v.estilo, v.id, v.x, v.y, v.w, v.h);
+}
 
 // Opens or raises the window and blanks its interior: the window to draw
 // into, now the active one, or null when it is minimised or could not be

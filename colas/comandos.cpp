@@ -46,14 +46,10 @@ constexpr const char* kTexto1[] = {
 constexpr const char* kNombres[] = {"Equipo de ventanas y menus", "Equipo de colas",
                                     "Equipo de pruebas y manuales"};
 constexpr LineaAcerca kAcerca[] = {
-    {3, 2, BLUE, creditos::kInstitucion},
-    {9, 3, BLUE, "Estructuras de datos"},
-    {10, 4, RED, "Colas por prioridad"},
-    {6, 5, DARKGRAY, creditos::kGrupo},
-    {7, 6, BLACK, kNombres[0]},
-    {7, 7, BLACK, kNombres[1]},
-    {7, 8, BLACK, kNombres[2]},
-    {3, 10, DARKGRAY, creditos::kAutoria},
+    {3, 2, BLUE, creditos::kInstitucion}, {9, 3, BLUE, "Estructuras de datos"},
+    {10, 4, RED, "Colas por prioridad"},  {6, 5, DARKGRAY, creditos::kGrupo},
+    {7, 6, BLACK, kNombres[0]},           {7, 7, BLACK, kNombres[1]},
+    {7, 8, BLACK, kNombres[2]},           {3, 10, DARKGRAY, creditos::kAutoria},
 };
 
 // Brings the boxes window to the top, creating it when it is closed, and

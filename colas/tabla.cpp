@@ -15,8 +15,9 @@ constexpr ContenidoVentana kContenido[] = {{1, 30}};
 
 const Diferencias kDiferencias{
     .nombre = "colas",
-    .descripcion = "Colas por prioridad: cinco cajas, cada una una cola cuyos elementos\n"
-                   "llevan una prioridad de 1, 2 o 3.",
+    .descripcion =
+        "Colas por prioridad: cinco cajas, cada una una cola cuyos elementos\n"
+        "llevan una prioridad de 1, 2 o 3.",
     .esperaRetrazo = false,
     .tituloExtra = 1,
     .conjunto4000 = false,

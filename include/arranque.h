@@ -35,7 +35,6 @@ using AbrePlataforma = std::unique_ptr<plat::Platform> (*)();
 // argumentos.h); otherwise Corre on the platform `abre` gives, which the
 // program's entry chooses, and the closing lines once it was given back.
 // The exit status.
-int Ejecuta(int argc, const char* const* argv, AbrePlataforma abre,
-            Preparacion prepara = nullptr);
+int Ejecuta(int argc, const char* const* argv, AbrePlataforma abre, Preparacion prepara = nullptr);
 
 }  // namespace arranque

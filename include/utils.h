@@ -15,9 +15,9 @@ namespace utils {
 inline constexpr int kKeep = 16;  // colour value that keeps a cell's attribute
 
 // Colours of the PC text palette.
-inline constexpr int BLACK = 0, BLUE = 1, GREEN = 2, CYAN = 3, RED = 4, MAGENTA = 5,
-                     BROWN = 6, LIGHTGRAY = 7, DARKGRAY = 8, LIGHTBLUE = 9, LIGHTGREEN = 10,
-                     LIGHTCYAN = 11, LIGHTRED = 12, LIGHTMAGENTA = 13, YELLOW = 14, WHITE = 15;
+inline constexpr int BLACK = 0, BLUE = 1, GREEN = 2, CYAN = 3, RED = 4, MAGENTA = 5, BROWN = 6,
+                     LIGHTGRAY = 7, DARKGRAY = 8, LIGHTBLUE = 9, LIGHTGREEN = 10, LIGHTCYAN = 11,
+                     LIGHTRED = 12, LIGHTMAGENTA = 13, YELLOW = 14, WHITE = 15;
 
 // The visible screen's cell buffer.
 unsigned char* Pantalla();
@@ -38,11 +38,24 @@ void waitretrace();
 
 // Key codes (PC scan codes) the toolkit acts on.
 enum : unsigned char {
-  KEY_ESC = 0x01, KEY_ENTER = 0x1C, KEY_SPACE = 0x39,
-  KEY_UP = 0x48, KEY_DOWN = 0x50, KEY_LEFT = 0x4B, KEY_RIGHT = 0x4D,
-  KEY_F1 = 0x3B, KEY_F2 = 0x3C, KEY_F3 = 0x3D, KEY_F4 = 0x3E, KEY_F5 = 0x3F,
-  KEY_F7 = 0x41, KEY_F10 = 0x44, KEY_ALT_F1 = 0x68, KEY_ALT_F3 = 0x6A,
-  KEY_ALT_F10 = 0x71, KEY_X = 0x2D
+  KEY_ESC = 0x01,
+  KEY_ENTER = 0x1C,
+  KEY_SPACE = 0x39,
+  KEY_UP = 0x48,
+  KEY_DOWN = 0x50,
+  KEY_LEFT = 0x4B,
+  KEY_RIGHT = 0x4D,
+  KEY_F1 = 0x3B,
+  KEY_F2 = 0x3C,
+  KEY_F3 = 0x3D,
+  KEY_F4 = 0x3E,
+  KEY_F5 = 0x3F,
+  KEY_F7 = 0x41,
+  KEY_F10 = 0x44,
+  KEY_ALT_F1 = 0x68,
+  KEY_ALT_F3 = 0x6A,
+  KEY_ALT_F10 = 0x71,
+  KEY_X = 0x2D
 };
 
 unsigned char Get_Scan_Code();

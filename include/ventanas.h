@@ -288,9 +288,9 @@ class CDesk : public OBJ {
   unsigned char Dif = 0;
 
   // What the event loop keeps from one pass to the next.
-  std::uint16_t LBON = 0;      // the press of the left button was hit-tested
-  std::uint16_t LBONLOCK = 0;  // the press raised a window by its frame: move it
-  std::uint16_t Accion = 0;    // hit-test code of the press being carried out
+  std::uint16_t LBON = 0;           // the press of the left button was hit-tested
+  std::uint16_t LBONLOCK = 0;       // the press raised a window by its frame: move it
+  std::uint16_t Accion = 0;         // hit-test code of the press being carried out
   std::int16_t XDif = 0, YDif = 0;  // pointer relative to the window pressed
   // Columns between the pointer and the bottom-right corner when that
   // corner's resize started beside it, kept for the whole drag.

@@ -1,8 +1,9 @@
 #include "headless.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace plat {
 

@@ -64,7 +64,7 @@ class Headless : public Platform {
   int beeps = 0;
   int lastBeepHz = 0, lastBeepMs = 0;
   long flushes = 0, retraces = 0;
-  long allocations = 0;  // allocations asked for so far
+  long allocations = 0;          // allocations asked for so far
   int cursorX = 0, cursorY = 0;  // 0: hidden
   // The focus point the last flush was given; 0: none.
   int focusX = 0, focusY = 0;
@@ -73,9 +73,9 @@ class Headless : public Platform {
   int year = 2000, month = 1, day = 1;
   std::string closingLines;  // what the program showed on leaving
   bool left = false;         // it left
-  long idleMs = 0;  // total time spent asleep
-  long idles = 0;   // times the program went to sleep
-  int lastIdleMs = 0;  // what it asked for the last time (-1: input only)
+  long idleMs = 0;           // total time spent asleep
+  long idles = 0;            // times the program went to sleep
+  int lastIdleMs = 0;        // what it asked for the last time (-1: input only)
   // Called each time the program goes to sleep, after the clock moved on:
   // a test's chance to send what the user does next.
   std::function<void()> onIdle;

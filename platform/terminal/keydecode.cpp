@@ -11,14 +11,23 @@ namespace {
 
 constexpr unsigned char kEsc = 0x1B;
 
-constexpr unsigned char kLetterScan[26] = {
-    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+constexpr unsigned char kLetterScan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                           0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                           0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
 
 // Scan codes of the navigation keys.
 enum : unsigned char {
-  kHome = 0x47, kUp = 0x48, kPgUp = 0x49, kLeft = 0x4B, kCentre = 0x4C, kRight = 0x4D,
-  kEnd = 0x4F, kDown = 0x50, kPgDn = 0x51, kIns = 0x52, kDel = 0x53,
+  kHome = 0x47,
+  kUp = 0x48,
+  kPgUp = 0x49,
+  kLeft = 0x4B,
+  kCentre = 0x4C,
+  kRight = 0x4D,
+  kEnd = 0x4F,
+  kDown = 0x50,
+  kPgDn = 0x51,
+  kIns = 0x52,
+  kDel = 0x53,
 };
 
 // The key of a printable ASCII character on a US keyboard; shifted
@@ -28,29 +37,64 @@ unsigned char printableScan(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return kLetterScan[c - 'A'];
   if (c >= '1' && c <= '9') return static_cast<unsigned char>(0x02 + (c - '1'));
   switch (c) {
-    case '!': return 0x02;
-    case '@': return 0x03;
-    case '#': return 0x04;
-    case '$': return 0x05;
-    case '%': return 0x06;
-    case '^': return 0x07;
-    case '&': return 0x08;
-    case '*': return 0x09;
-    case '(': return 0x0A;
-    case '0': case ')': return 0x0B;
-    case '-': case '_': return 0x0C;
-    case '=': case '+': return 0x0D;
-    case '[': case '{': return 0x1A;
-    case ']': case '}': return 0x1B;
-    case ';': case ':': return 0x27;
-    case '\'': case '"': return 0x28;
-    case '`': case '~': return 0x29;
-    case '\\': case '|': return 0x2B;
-    case ',': case '<': return 0x33;
-    case '.': case '>': return 0x34;
-    case '/': case '?': return 0x35;
-    case ' ': return 0x39;
-    default: return 0;
+    case '!':
+      return 0x02;
+    case '@':
+      return 0x03;
+    case '#':
+      return 0x04;
+    case '$':
+      return 0x05;
+    case '%':
+      return 0x06;
+    case '^':
+      return 0x07;
+    case '&':
+      return 0x08;
+    case '*':
+      return 0x09;
+    case '(':
+      return 0x0A;
+    case '0':
+    case ')':
+      return 0x0B;
+    case '-':
+    case '_':
+      return 0x0C;
+    case '=':
+    case '+':
+      return 0x0D;
+    case '[':
+    case '{':
+      return 0x1A;
+    case ']':
+    case '}':
+      return 0x1B;
+    case ';':
+    case ':':
+      return 0x27;
+    case '\'':
+    case '"':
+      return 0x28;
+    case '`':
+    case '~':
+      return 0x29;
+    case '\\':
+    case '|':
+      return 0x2B;
+    case ',':
+    case '<':
+      return 0x33;
+    case '.':
+    case '>':
+      return 0x34;
+    case '/':
+    case '?':
+      return 0x35;
+    case ' ':
+      return 0x39;
+    default:
+      return 0;
   }
 }
 
@@ -108,14 +152,22 @@ std::vector<int> numbers(std::string_view params) {
 // final letter; 0 for any other letter.
 unsigned char cursorKey(char final) {
   switch (final) {
-    case 'A': return kUp;
-    case 'B': return kDown;
-    case 'C': return kRight;
-    case 'D': return kLeft;
-    case 'E': return kCentre;
-    case 'H': return kHome;
-    case 'F': return kEnd;
-    default: return 0;
+    case 'A':
+      return kUp;
+    case 'B':
+      return kDown;
+    case 'C':
+      return kRight;
+    case 'D':
+      return kLeft;
+    case 'E':
+      return kCentre;
+    case 'H':
+      return kHome;
+    case 'F':
+      return kEnd;
+    default:
+      return 0;
   }
 }
 
@@ -123,16 +175,27 @@ unsigned char cursorKey(char final) {
 
 Key keyForByte(unsigned char c) {
   switch (c) {
-    case 0x00: return Key{0x03, 0};  // Ctrl+2 / Ctrl+Space
-    case 0x08: case 0x7F: return Key{0x0E, 8};
-    case 0x09: return Key{0x0F, 9};
-    case 0x0D: return Key{0x1C, 13};
-    case 0x1B: return Key{0x01, 27};
-    case 0x1C: return Key{0x2B, 0x1C};
-    case 0x1D: return Key{0x1B, 0x1D};
-    case 0x1E: return Key{0x07, 0x1E};
-    case 0x1F: return Key{0x0C, 0x1F};
-    default: break;
+    case 0x00:
+      return Key{0x03, 0};  // Ctrl+2 / Ctrl+Space
+    case 0x08:
+    case 0x7F:
+      return Key{0x0E, 8};
+    case 0x09:
+      return Key{0x0F, 9};
+    case 0x0D:
+      return Key{0x1C, 13};
+    case 0x1B:
+      return Key{0x01, 27};
+    case 0x1C:
+      return Key{0x2B, 0x1C};
+    case 0x1D:
+      return Key{0x1B, 0x1D};
+    case 0x1E:
+      return Key{0x07, 0x1E};
+    case 0x1F:
+      return Key{0x0C, 0x1F};
+    default:
+      break;
   }
   if (c >= 1 && c <= 26) return Key{kLetterScan[c - 1], c};
   if (c >= 0x20 && c < 0x7F) return Key{printableScan(c), c};
@@ -344,10 +407,14 @@ void KeyDecoder::csi(std::string_view params, char final, bool alt, std::vector<
   auto nav = [&](unsigned char scan) { push(Key{scan, 0, m.alt}); };
   if (const unsigned char scan = cursorKey(final); scan != 0) return nav(scan);
   switch (final) {
-    case 'P': case 'Q': case 'R': case 'S':
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
       if (p[0] <= 1) push(functionKey(final - 'P' + 1, m.shift, m.ctrl, m.alt));
       return;
-    case 'Z': return push(Key{0x0F, 0, m.alt});  // Shift+Tab
+    case 'Z':
+      return push(Key{0x0F, 0, m.alt});  // Shift+Tab
     case 'u': {
       // A character key with modifiers: code;modifiers u.
       if (p[0] < 0) return;
@@ -363,7 +430,8 @@ void KeyDecoder::csi(std::string_view params, char final, bool alt, std::vector<
       }
       return;
     }
-    case '~': case '^': {
+    case '~':
+    case '^': {
       if (final == '^') m.ctrl = true;
       const int n = p[0];
       if (n == 27 && p.size() >= 3) {
@@ -373,29 +441,53 @@ void KeyDecoder::csi(std::string_view params, char final, bool alt, std::vector<
         return;
       }
       switch (n) {
-        case 1: case 7: return nav(kHome);
-        case 2: return nav(kIns);
-        case 3: return nav(kDel);
-        case 4: case 8: return nav(kEnd);
-        case 5: return nav(kPgUp);
-        case 6: return nav(kPgDn);
-        case 11: case 12: case 13: case 14: case 15:
+        case 1:
+        case 7:
+          return nav(kHome);
+        case 2:
+          return nav(kIns);
+        case 3:
+          return nav(kDel);
+        case 4:
+        case 8:
+          return nav(kEnd);
+        case 5:
+          return nav(kPgUp);
+        case 6:
+          return nav(kPgDn);
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
           return push(functionKey(n - 10, m.shift, m.ctrl, m.alt));
-        case 17: case 18: case 19: case 20: case 21:
+        case 17:
+        case 18:
+        case 19:
+        case 20:
+        case 21:
           return push(functionKey(n - 11, m.shift, m.ctrl, m.alt));
-        case 23: case 24:
+        case 23:
+        case 24:
           return push(functionKey(n - 12, m.shift, m.ctrl, m.alt));
         // VT220 F13..F20, which the Linux console sends for Shift+F1..F8.
-        case 25: case 26:
+        case 25:
+        case 26:
           return push(functionKey(n - 24, true, m.ctrl, m.alt));
-        case 28: case 29:
+        case 28:
+        case 29:
           return push(functionKey(n - 25, true, m.ctrl, m.alt));
-        case 31: case 32: case 33: case 34:
+        case 31:
+        case 32:
+        case 33:
+        case 34:
           return push(functionKey(n - 26, true, m.ctrl, m.alt));
-        default: return;
+        default:
+          return;
       }
     }
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -410,12 +502,17 @@ void KeyDecoder::ss3(std::string_view params, char final, bool alt, std::vector<
   };
   if (const unsigned char scan = cursorKey(final); scan != 0) return nav(scan);
   switch (final) {
-    case 'P': case 'Q': case 'R': case 'S':
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
       out.emplace_back(functionKey(final - 'P' + 1, m.shift, m.ctrl, m.alt));
       return;
     // The keypad in application mode.
-    case 'M': return text('\r');
-    case 'X': return text('=');
+    case 'M':
+      return text('\r');
+    case 'X':
+      return text('=');
     default:
       if (final >= 'j' && final <= 'y') text("*+,-./0123456789"[final - 'j']);
       return;
@@ -427,19 +524,29 @@ void KeyDecoder::mouse(int code, int x, int y, bool release, std::vector<InputEv
   const int button = code & 3;
   const bool motion = (code & 32) != 0;
   if (release) {
-    if (button == 0) left_ = false;
-    else if (button == 2) right_ = false;
-    else if (button == 3) left_ = right_ = false;
-    else return;
+    if (button == 0)
+      left_ = false;
+    else if (button == 2)
+      right_ = false;
+    else if (button == 3)
+      left_ = right_ = false;
+    else
+      return;
   } else if (motion) {
     // Motion tells which button is held; its press may have been missed.
-    if (button == 0) left_ = true;
-    else if (button == 2) right_ = true;
-    else if (button == 3) left_ = right_ = false;
+    if (button == 0)
+      left_ = true;
+    else if (button == 2)
+      right_ = true;
+    else if (button == 3)
+      left_ = right_ = false;
   } else {
-    if (button == 0) left_ = true;
-    else if (button == 2) right_ = true;
-    else return;
+    if (button == 0)
+      left_ = true;
+    else if (button == 2)
+      right_ = true;
+    else
+      return;
   }
   out.emplace_back(Mouse{left_, right_, std::max(x, 1), std::max(y, 1)});
 }

@@ -67,7 +67,6 @@ volatile std::sig_atomic_t owned = 0;  // the terminal is in our modes
 // last may end inside a sequence.
 volatile std::sig_atomic_t cut = 0;
 
-
 // End the program with 128 + their number.
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 // Every other signal whose default action ends the program: handed on to
@@ -160,11 +159,16 @@ void discardLateInput() {
     if (got <= 0) return;
     for (ssize_t i = 0; i < got; ++i) {
       const char c = buf[i];
-      if (c == '\x1b') state = kEsc;
-      else if (state == kEsc && c == '[') state = kCsi;
-      else if ((state == kCsi || state == kDigits) && c >= '0' && c <= '9') state = kDigits;
-      else if (state == kDigits && c == 'n') return;
-      else state = kOther;
+      if (c == '\x1b')
+        state = kEsc;
+      else if (state == kEsc && c == '[')
+        state = kCsi;
+      else if ((state == kCsi || state == kDigits) && c >= '0' && c <= '9')
+        state = kDigits;
+      else if (state == kDigits && c == 'n')
+        return;
+      else
+        state = kOther;
     }
   }
 }
@@ -230,19 +234,19 @@ void install(int sig, const struct sigaction& act) {
 void installHandlers() {
   // The handlers that give the terminal back run with every other signal
   // held off, so that two of them never interleave.
-  struct sigaction end{};
+  struct sigaction end {};
   end.sa_handler = onEndSignal;
   sigfillset(&end.sa_mask);
   for (int sig : kEndSignals) install(sig, end);
 
-  struct sigaction fatal{};
+  struct sigaction fatal {};
   fatal.sa_sigaction = onFatalSignal;
   fatal.sa_flags = SA_SIGINFO;
   sigfillset(&fatal.sa_mask);
   auto installFatal = [&fatal](int sig) {
     // A signal the program was started with ignored stays ignored, as its
     // default action does not apply; a crash (a fault, an abort) never is.
-    struct sigaction now{};
+    struct sigaction now {};
     if (!isFault(sig) && sig != SIGABRT && sigaction(sig, nullptr, &now) == 0 &&
         now.sa_handler == SIG_IGN)
       return;
@@ -251,7 +255,7 @@ void installHandlers() {
   for (int sig : kFatalSignals) installFatal(sig);
   for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) installFatal(sig);
 
-  struct sigaction deferred{};
+  struct sigaction deferred {};
   deferred.sa_handler = onDeferredSignal;
   deferred.sa_flags = SA_RESTART;
   sigemptyset(&deferred.sa_mask);
@@ -286,9 +290,9 @@ void copyInto(char* dst, std::size_t cap, std::size_t& len, const std::string& s
 }
 
 bool termLooksMouseCapable(const char* term) {
-  static constexpr const char* kPrefixes[] = {"xterm", "tmux", "screen", "rxvt", "alacritty",
-                                              "kitty", "foot", "vte", "konsole", "gnome",
-                                              "putty", "wezterm", "st-", "contour"};
+  static constexpr const char* kPrefixes[] = {"xterm", "tmux",    "screen", "rxvt",    "alacritty",
+                                              "kitty", "foot",    "vte",    "konsole", "gnome",
+                                              "putty", "wezterm", "st-",    "contour"};
   if (term == nullptr) return false;
   for (const char* p : kPrefixes)
     if (std::strncmp(term, p, std::strlen(p)) == 0) return true;
@@ -427,8 +431,8 @@ Terminal::Terminal(const TermInfo& ti, bool utf8, const termios& saved, long lon
       std::mbstate_t st{};
       wchar_t wc = 0;
       const char ch = static_cast<char>(b);
-      if (std::mbrtowc(&wc, &ch, 1, &st) == 1) high[static_cast<std::size_t>(b - 0x80)] =
-          static_cast<char32_t>(wc);
+      if (std::mbrtowc(&wc, &ch, 1, &st) == 1)
+        high[static_cast<std::size_t>(b - 0x80)] = static_cast<char32_t>(wc);
     }
     decoder_.setHighBytes(high);
   }
@@ -796,10 +800,10 @@ bool Terminal::handleSignals() {
 // Ctrl+Z: gives the terminal back, stops, and takes it again on `fg`.
 void Terminal::suspend() {
   giveBackNow();
-  struct sigaction dfl{};
+  struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
   sigemptyset(&dfl.sa_mask);
-  struct sigaction ours{};
+  struct sigaction ours {};
   sigaction(SIGTSTP, &dfl, &ours);
   raise(SIGTSTP);
   // Continued. The shell may have changed the modes meanwhile: those are

@@ -126,10 +126,10 @@ bool loadTermInfo(int fd, TermInfo& info, std::string& error) {
     std::string s = str(name);
     if (!s.empty()) info.keys.emplace_back(std::move(s), k);
   };
-  static constexpr const char* kFunction[24] = {
-      "kf1",  "kf2",  "kf3",  "kf4",  "kf5",  "kf6",  "kf7",  "kf8",
-      "kf9",  "kf10", "kf11", "kf12", "kf13", "kf14", "kf15", "kf16",
-      "kf17", "kf18", "kf19", "kf20", "kf21", "kf22", "kf23", "kf24"};
+  static constexpr const char* kFunction[24] = {"kf1",  "kf2",  "kf3",  "kf4",  "kf5",  "kf6",
+                                                "kf7",  "kf8",  "kf9",  "kf10", "kf11", "kf12",
+                                                "kf13", "kf14", "kf15", "kf16", "kf17", "kf18",
+                                                "kf19", "kf20", "kf21", "kf22", "kf23", "kf24"};
   for (int i = 0; i < 10; ++i) {
     key(kFunction[i], Key{static_cast<unsigned char>(0x3B + i), 0});
     key(kFunction[12 + i], Key{static_cast<unsigned char>(0x54 + i), 0});

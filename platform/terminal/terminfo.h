@@ -17,9 +17,9 @@ struct TermInfo {
   std::string cup;  // the unexpanded cursor-address template
   std::string cuf;  // the unexpanded cursor-right template
   int colors = 0;
-  int width = 0, height = 0;  // cols and lines
-  bool pendingWrap = false;  // xenl
-  std::array<std::string, 16> setaf, setab;  // expanded, for the colours it has
+  int width = 0, height = 0;                      // cols and lines
+  bool pendingWrap = false;                       // xenl
+  std::array<std::string, 16> setaf, setab;       // expanded, for the colours it has
   std::vector<std::pair<std::string, Key>> keys;  // key strings and the keys they are
 };
 

@@ -79,8 +79,7 @@ int ansiColour(int pc) {
   return kMap[pc & 7] + (pc & 8);
 }
 
-Writer::Writer(Caps caps, cp437::GlyphTable glyphs)
-    : caps_(std::move(caps)), glyphs_(glyphs) {}
+Writer::Writer(Caps caps, cp437::GlyphTable glyphs) : caps_(std::move(caps)), glyphs_(glyphs) {}
 
 void Writer::resize(int cols, int rows) {
   cols_ = std::max(cols, 1);
@@ -268,8 +267,8 @@ void Writer::render(const unsigned char* cells, const CursorRequest& cursor, std
     row_ = col_ = 0;
     full_ = false;
   } else if (std::memcmp(cells, asked_.data(), asked_.size()) == 0 &&
-             (cursorCell_ < 0 || shown_[static_cast<std::size_t>(cursorCell_) + 1] ==
-                                     cells[cursorCell_ + 1])) {
+             (cursorCell_ < 0 ||
+              shown_[static_cast<std::size_t>(cursorCell_) + 1] == cells[cursorCell_ + 1])) {
     // Nothing changed, and the cell under a visible cursor is exact.
     applyCursor(cursor, cells, out);
     return;
@@ -279,8 +278,7 @@ void Writer::render(const unsigned char* cells, const CursorRequest& cursor, std
       const auto i = static_cast<std::size_t>(2 * (r * kCols + c));
       if (!full && cells[i] == shown_[i] &&
           (cells[i + 1] == shown_[i + 1] ||
-           (foregroundHidden(cells, i) &&
-            penFor(cells[i + 1]).bg == penFor(shown_[i + 1]).bg)))
+           (foregroundHidden(cells, i) && penFor(cells[i + 1]).bg == penFor(shown_[i + 1]).bg)))
         continue;
       moveTo(r, c, cells, out);
       // A blank is written in the pen's foreground: only its background

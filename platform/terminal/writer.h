@@ -17,8 +17,8 @@ namespace plat {
 // The control strings the writer needs, taken from terminfo by the terminal
 // (tests use the xterm values from `Caps::xterm`).
 struct Caps {
-  int colors = 16;       // 16 or more: bright colours; 8: bright = bold; below 8: none
-  bool plainSgr = true;  // colours are plain ECMA-48 SGR and may be combined
+  int colors = 16;          // 16 or more: bright colours; 8: bright = bold; below 8: none
+  bool plainSgr = true;     // colours are plain ECMA-48 SGR and may be combined
   bool pendingWrap = true;  // after the last column the cursor waits there (xenl)
   std::string sgr0;
   std::string bold;
@@ -26,7 +26,7 @@ struct Caps {
   std::array<std::string, 16> setab;
   std::string clear;  // clears the screen and homes the cursor
   std::string civis, cnorm;
-  std::string smacs, rmacs;  // line-drawing set on and off (empty: unused)
+  std::string smacs, rmacs;                          // line-drawing set on and off (empty: unused)
   std::function<std::string(int row, int col)> cup;  // 0-based
   std::function<std::string(int n)> cuf;             // n cells right; may be empty
 

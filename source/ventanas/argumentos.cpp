@@ -66,12 +66,13 @@ std::string Ayuda() {
 }
 
 std::string Version() {
-  return std::string(programa::kDiferencias.nombre) + " (" VENTANAS_PAQUETE ") " VENTANAS_VERSION "\n";
+  return std::string(programa::kDiferencias.nombre) + " (" VENTANAS_PAQUETE ") " VENTANAS_VERSION
+                                                      "\n";
 }
 
 std::string Error(std::string_view malo) {
-  return std::string(programa::kDiferencias.nombre) + ": argumento no reconocido: '" + std::string(malo) +
-         "'\n" + LineaDeUso();
+  return std::string(programa::kDiferencias.nombre) + ": argumento no reconocido: '" +
+         std::string(malo) + "'\n" + LineaDeUso();
 }
 
 std::optional<int> Atiende(int argc, const char* const* argv) {

@@ -24,11 +24,12 @@ void PrintHints(const CMenu& head) {
       const char* text;
       bool key;
     };
-    static constexpr Hint kHints[] = {{13, "F1", true},       {16, "Ayuda", false},
-                                      {23, "F5", true},       {26, "Maximiza", false},
-                                      {36, "Alt-X", true},    {42, "Salir", false}};
+    static constexpr Hint kHints[] = {{13, "F1", true},    {16, "Ayuda", false},
+                                      {23, "F5", true},    {26, "Maximiza", false},
+                                      {36, "Alt-X", true}, {42, "Salir", false}};
     unsigned char* s = Pantalla();
-    for (const Hint& h : kHints) print(h.x, kStatus, h.text, h.key ? RED : head.FGColor, head.BGColor, s);
+    for (const Hint& h : kHints)
+      print(h.x, kStatus, h.text, h.key ? RED : head.FGColor, head.BGColor, s);
   } else {
     (void)head;
   }
@@ -232,7 +233,9 @@ unsigned char CDesk::MoveMenu(unsigned char Where) {
   if (Where != KEY_UP && Where != KEY_DOWN) return 1;
   if (MenuActive == nullptr) return 0;
 
-  const auto inMenu = [this](const CMenu* p) { return p != nullptr && p->nParent == ParentMenuItem; };
+  const auto inMenu = [this](const CMenu* p) {
+    return p != nullptr && p->nParent == ParentMenuItem;
+  };
   const auto separator = [](const CMenu* p) { return p != nullptr && p->_nState == MNU_SEPARATOR; };
   CMenu* p = nullptr;
   if (Where == KEY_UP) {

@@ -77,7 +77,7 @@ unsigned char CDesk::OnFly() {
     } else if (Accion == HT_CAPTION) {
       Arrastra();
     } else if (Accion == HT_ZOOM || Accion == HT_MINIMIZE || Accion == HT_RESTORE) {
-      const unsigned int code = Accion == HT_ZOOM ? SW_MAXIMIZE
+      const unsigned int code = Accion == HT_ZOOM       ? SW_MAXIMIZE
                                 : Accion == HT_MINIMIZE ? SW_MINIMIZE
                                                         : SW_RESTORE;
       Accion = 0;
@@ -148,7 +148,8 @@ void CDesk::PrimeraPulsacion() {
 void CDesk::Arrastra() { SigueAlPuntero(*WndActiva, XDif, YDif); }
 
 void SigueAlPuntero(CWnd& w, int xdif, int ydif) {
-  if (MouseX - xdif - 1 > 80 - w.iAncho) MouseX = static_cast<std::int16_t>(80 - w.iAncho + xdif + 1);
+  if (MouseX - xdif - 1 > 80 - w.iAncho)
+    MouseX = static_cast<std::int16_t>(80 - w.iAncho + xdif + 1);
   if (MouseY - ydif - 1 > 24 - w.iAlto) MouseY = static_cast<std::int16_t>(24 - w.iAlto + ydif + 1);
   w.MoveWindow(MouseX - xdif, MouseY - ydif, 0, 0, 1, Pantalla());
 }

@@ -26,8 +26,7 @@ void PrimeraLetra(const CMenu& item, int& x, int& y) {
 void EnVentana(const CWnd& w, int& x, int& y) {
   const int ancho = w.iAncho - 2 - w.PlusShadowX - w.PlusX;
   const int alto = w.iAlto - 2 - w.PlusShadowY;
-  if (w.bMoving == 0 && w.FocoX > w.PlusX && w.FocoX <= ancho && w.FocoY >= 1 &&
-      w.FocoY <= alto) {
+  if (w.bMoving == 0 && w.FocoX > w.PlusX && w.FocoX <= ancho && w.FocoY >= 1 && w.FocoY <= alto) {
     x = w.iX + w.FocoX;
     y = w.iY + w.FocoY;
     return;

@@ -4,10 +4,33 @@
 using utils::NuevoArray;
 
 CWnd::CWnd()
-    : ioX(1), ioY(2), BefX(1), BefY(2), ioAncho(50), ioAlto(15), BefAncho(50), BefAlto(15),
-      Enabled(0), _nCmdShow(0), _nState(0), _nID(0), WndOK(0), bActiva(0), bMoving(0),
-      _dwStyle(0), WndBack(nullptr), Contenido(nullptr), FirstMenu(0), iX(1), iY(2),
-      iAncho(50), iAlto(15), PlusShadowX(0), PlusShadowY(0), PlusX(0), NextWnd(nullptr),
+    : ioX(1),
+      ioY(2),
+      BefX(1),
+      BefY(2),
+      ioAncho(50),
+      ioAlto(15),
+      BefAncho(50),
+      BefAlto(15),
+      Enabled(0),
+      _nCmdShow(0),
+      _nState(0),
+      _nID(0),
+      WndOK(0),
+      bActiva(0),
+      bMoving(0),
+      _dwStyle(0),
+      WndBack(nullptr),
+      Contenido(nullptr),
+      FirstMenu(0),
+      iX(1),
+      iY(2),
+      iAncho(50),
+      iAlto(15),
+      PlusShadowX(0),
+      PlusShadowY(0),
+      PlusX(0),
+      NextWnd(nullptr),
       PrevWnd(nullptr) {
   FGColor = 15;
   BGColor = 1;
@@ -48,13 +71,17 @@ struct ColourSet {
 
 ColourSet coloursFor(unsigned long dwStyle) {
   switch (dwStyle & 0xF000) {
-    case 0x1000: return {4, 15, 7};
-    case 0x2000: return {3, 15, 1};
-    case 0x3000: return {7, 0, 0};
+    case 0x1000:
+      return {4, 15, 7};
+    case 0x2000:
+      return {3, 15, 1};
+    case 0x3000:
+      return {7, 0, 0};
     case 0x4000:
       if (programa::kDiferencias.conjunto4000) return {7, 15, 0};
       break;
-    default: break;
+    default:
+      break;
   }
   return {1, 15, 7};
 }

@@ -36,12 +36,12 @@ class Arboles : public ::testing::Test {
     const int sum = b.empty() ? 0 : 1;
     const int x = 20 + 20 - static_cast<int>(a.size()) / 2 - 1;
     const int y = 7 - sum + 2;
-    auto shown = t().waitUntil(allOf(
-        [&] { return t().textProblem(21, 7 - sum, "\u2500[\u25A0]\u2500 " + title + " "); },
-        [&] { return t().textProblem(x, y, a); },
-        [&] { return b.empty() ? "" : t().textProblem(x, y + 1, b); },
-        [&] { return cellProblem(t(), x, y, 14, 4); },
-        [&] { return t().textProblem(35, 11, "Aceptar"); }));
+    auto shown = t().waitUntil(
+        allOf([&] { return t().textProblem(21, 7 - sum, "\u2500[\u25A0]\u2500 " + title + " "); },
+              [&] { return t().textProblem(x, y, a); },
+              [&] { return b.empty() ? "" : t().textProblem(x, y + 1, b); },
+              [&] { return cellProblem(t(), x, y, 14, 4); },
+              [&] { return t().textProblem(35, 11, "Aceptar"); }));
     if (!shown) return shown;
     t().key(Key::Enter);
     return waitShown(t(), a, false);
@@ -58,13 +58,17 @@ TEST_F(Arboles, ASessionThroughEveryMenu) {
 
   ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
   ASSERT_TRUE(fill("Crear un nuevo cliente...", {"Perez", "Calle 5"}));
-  ASSERT_TRUE(t().waitForText(1, 2, "\u2554\u2550[\u25A0]\u2550" "1\u2550 Clientes \u2550"));
-  ASSERT_TRUE(t().waitForText(1, 3,
-                 "\u2551Nombre                        | Numero  | Direccion                | "
-                 "Facturas \u2551"));
-  ASSERT_TRUE(t().waitForText(1, 5,
-                 "\u2551Perez                         | 1       | Calle 5                  | 0 "
-                 "       \u2551"));
+  ASSERT_TRUE(t().waitForText(1, 2,
+                              "\u2554\u2550[\u25A0]\u2550"
+                              "1\u2550 Clientes \u2550"));
+  ASSERT_TRUE(
+      t().waitForText(1, 3,
+                      "\u2551Nombre                        | Numero  | Direccion                | "
+                      "Facturas \u2551"));
+  ASSERT_TRUE(t().waitForText(
+      1, 5,
+      "\u2551Perez                         | 1       | Calle 5                  | 0 "
+      "       \u2551"));
   EXPECT_EQ(cellProblem(t(), 2, 5, 14, 1), "");   // the name in yellow
   EXPECT_EQ(cellProblem(t(), 34, 5, 11, 1), "");  // the number in light cyan
   ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
@@ -80,12 +84,17 @@ TEST_F(Arboles, ASessionThroughEveryMenu) {
   ASSERT_TRUE(fill("Crear un nuevo cliente...", {"Sur 9"}));
   ASSERT_TRUE(t().waitForText(22, 6, "Factura Numero: 1"));
   ASSERT_TRUE(fill("Nueva factura...", {"T-1", "Tornillo", "1.50", "3"}));
-  ASSERT_TRUE(t().waitForText(1, 13, "\u2554\u2550[\u25A0]\u2550" "2\u2550 Facturas \u2550"));
-  ASSERT_TRUE(t().waitForText(1, 15,
-                 "\u2551-Zoe---+---------+------------------------------+------------+-----+-"
-                 "---------\u2551"));
-  ASSERT_TRUE(t().waitForText(1, 16, "\u2551" "1      | T-1     | Tornillo                     | " + today() +
-                            " | 3   | 4.50     \u2551"));
+  ASSERT_TRUE(t().waitForText(1, 13,
+                              "\u2554\u2550[\u25A0]\u2550"
+                              "2\u2550 Facturas \u2550"));
+  ASSERT_TRUE(
+      t().waitForText(1, 15,
+                      "\u2551-Zoe---+---------+------------------------------+------------+-----+-"
+                      "---------\u2551"));
+  ASSERT_TRUE(t().waitForText(1, 16,
+                              "\u2551"
+                              "1      | T-1     | Tornillo                     | " +
+                                  today() + " | 3   | 4.50     \u2551"));
   EXPECT_EQ(cellProblem(t(), 71, 16, 12, 1), "");  // the amount in light red
 
   // Two invoices for Perez, then the first of them removed.
@@ -95,29 +104,41 @@ TEST_F(Arboles, ASessionThroughEveryMenu) {
     ASSERT_TRUE(fill("Nueva factura...", {"K", "Clavo", precio, "1"}));
   }
   ASSERT_TRUE(t().waitForText(1, 15, "\u2551-Perez-+"));
-  ASSERT_TRUE(t().waitForText(1, 17, "\u2551" "3      | K       | Clavo "));
+  ASSERT_TRUE(t().waitForText(1, 17,
+                              "\u2551"
+                              "3      | K       | Clavo "));
   ASSERT_TRUE(t().waitForText(1, 18, "\u2551-Zoe---+"));
   ASSERT_TRUE(choose(t(), 'f', "Buscar factura", 'o'));
   ASSERT_TRUE(fill("Localizar factura...", {"2"}));
-  ASSERT_TRUE(t().waitForText(1, 16, "\u2551" "3      | K       | Clavo                        | " + today() +
-                            " | 1   | .05      \u2551"));
+  ASSERT_TRUE(t().waitForText(1, 16,
+                              "\u2551"
+                              "3      | K       | Clavo                        | " +
+                                  today() + " | 1   | .05      \u2551"));
   ASSERT_TRUE(t().waitForText(1, 17, "\u2551-Zoe---+"));
-  ASSERT_TRUE(t().waitForText(1, 18, "\u2551" "1      | T-1 "));
+  ASSERT_TRUE(t().waitForText(1, 18,
+                              "\u2551"
+                              "1      | T-1 "));
   ASSERT_TRUE(t().waitForText(1, 19, "\u2551    "));
 
   // One client's invoices, then the print-out of one.
   ASSERT_TRUE(choose(t(), 'f', "Buscar factura", 'i'));
   ASSERT_TRUE(fill("Localizar cliente...", {"Zoe"}));
   ASSERT_TRUE(t().waitForText(1, 2, "\u2554\u2550[\u25A0]\u2550 Facturas de: Zoe \u2550"));
-  ASSERT_TRUE(t().waitForText(1, 3, "\u2551" "1      | T-1     | " + today() + " | 4.50     "));
+  ASSERT_TRUE(t().waitForText(1, 3,
+                              "\u2551"
+                              "1      | T-1     | " +
+                                  today() + " | 4.50     "));
   ASSERT_TRUE(choose(t(), 'f', "Buscar factura", 'b'));
   ASSERT_TRUE(fill("Localizar factura...", {"1"}));
   ASSERT_TRUE(t().waitForText(5, 2, "\u2554\u2550[\u25A0]\u2550 Factura de la empresa X \u2550"));
   ASSERT_TRUE(t().waitForText(6, 3, " Cliente:" + std::string(34, ' ') + "Factura No.: 1 "));
   ASSERT_TRUE(t().waitForText(6, 4, "  Zoe" + std::string(44, ' ') + "Fecha: " + today()));
   ASSERT_TRUE(t().waitForText(6, 9,
-                 "\u2502" "3   \u2502T-1      \u2502Tornillo                      \u2502" "1.50 "
-                 "    \u2502" "4.50      \u2502"));
+                              "\u2502"
+                              "3   \u2502T-1      \u2502Tornillo                      \u2502"
+                              "1.50 "
+                              "    \u2502"
+                              "4.50      \u2502"));
   ASSERT_TRUE(t().waitForText(52, 21, "Total: 4.50"));
 
   // Alba renamed Zulu: the list shows the client after Perez, its number kept.
@@ -220,9 +241,9 @@ TEST_F(Arboles, SpanishLettersInNamesAndAddresses) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);
     start({.program = "arboles", .locale = c.locale});
-    for (const auto& [nombre, addr] : {std::pair{"Zoe", "Norte 1"},
-                                       std::pair{"\u00d1and\u00fa", "Pe\u00f1a 5"},
-                                       std::pair{"Mu\u00f1oz", "Sur 2"}}) {
+    for (const auto& [nombre, addr] :
+         {std::pair{"Zoe", "Norte 1"}, std::pair{"\u00d1and\u00fa", "Pe\u00f1a 5"},
+          std::pair{"Mu\u00f1oz", "Sur 2"}}) {
       ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
       ASSERT_TRUE(fill("Crear un nuevo cliente...", {nombre, addr}));
     }

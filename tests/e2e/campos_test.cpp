@@ -74,8 +74,8 @@ class Campos : public ::testing::Test {
  protected:
   void SetUp() override {
     term = std::make_unique<Term>(Options{.program = "campos"});
-    ASSERT_TRUE(t().waitUntil(allOf([&] { return camposStartProblem(t()); },
-                                    [&] { return runningModesProblem(t()); })));
+    ASSERT_TRUE(t().waitUntil(
+        allOf([&] { return camposStartProblem(t()); }, [&] { return runningModesProblem(t()); })));
     ASSERT_TRUE(t().waitIdle());
   }
   Term& t() { return *term; }
@@ -91,12 +91,11 @@ class Campos : public ::testing::Test {
     ASSERT_TRUE(waitShown(t(), "Nuevo dato (ESC aborta)", false));
   }
   ::testing::AssertionResult cursorAt(int x, int y) {
-    return t().waitFor("the cursor at (" + std::to_string(x) + "," + std::to_string(y) + ")",
-                       [&] {
-                         int cx = 0, cy = 0;
-                         t().cursorAt(cx, cy);
-                         return t().cursorVisible() && cx == x && cy == y;
-                       });
+    return t().waitFor("the cursor at (" + std::to_string(x) + "," + std::to_string(y) + ")", [&] {
+      int cx = 0, cy = 0;
+      t().cursorAt(cx, cy);
+      return t().cursorVisible() && cx == x && cy == y;
+    });
   }
 
   std::unique_ptr<Term> term;
@@ -178,7 +177,8 @@ TEST_F(Campos, RejectionsRing) {
   t().type("float x");
   t().key(Key::Enter);
   ASSERT_TRUE(t().waitFor("a bell", [&] { return t().bells() == 1; }));
-  ASSERT_TRUE(t().waitFor("the field blank", [&] { return t().text(22, 9, 37) == std::string(37, ' '); }));
+  ASSERT_TRUE(
+      t().waitFor("the field blank", [&] { return t().text(22, 9, 37) == std::string(37, ' '); }));
   ASSERT_TRUE(cursorAt(23, 9));
   t().type("int");
   t().key(Key::Enter);
@@ -212,12 +212,9 @@ TEST_F(Campos, ConsultShowsAField) {
   const struct {
     int y;
     const char* text;
-  } rows[] = {{8, "   Nombre: edad"},
-              {10, "   Tipo: int"},
-              {12, "   Valor:  42"},
-              {13, "   Tama\u00f1o en memoria:   2"},
-              {14, "   Bloques que ocupa:"},
-              {15, "   1 2"}};
+  } rows[] = {{8, "   Nombre: edad"},        {10, "   Tipo: int"},
+              {12, "   Valor:  42"},         {13, "   Tama\u00f1o en memoria:   2"},
+              {14, "   Bloques que ocupa:"}, {15, "   1 2"}};
   for (const auto& r : rows) {
     std::string want = r.text;
     int cells = 0;
@@ -249,7 +246,8 @@ TEST_F(Campos, DeleteGivesTheBlocksBack) {
 // and opens its own dialog; Esc then gives back the start screen.
 TEST_F(Campos, AboutBox) {
   t().key(Key::F1);
-  ASSERT_TRUE(t().waitUntil([&] { return spanProblem(t(), 31, 10, "Campos Est\u00e1ticos", kRed, kGrey); }));
+  ASSERT_TRUE(t().waitUntil(
+      [&] { return spanProblem(t(), 31, 10, "Campos Est\u00e1ticos", kRed, kGrey); }));
   EXPECT_EQ(spanProblem(t(), 29, 9, "Estructuras de datos", kBlue, kGrey), "");
   ASSERT_TRUE(t().waitIdle());
   const std::string withBox = t().screenText();
@@ -284,7 +282,9 @@ TEST_F(Campos, RedrawBringsBackTheWindowsWithTheFields) {
 // corner it is rebuilt at once.
 TEST_F(Campos, ZoomedAndResizedMemoriaRebuilt) {
   t().click(50, 10);  // Memoria raised
-  ASSERT_TRUE(waitShown(t(), "[\u25A0]\u2550" "3\u2550 Memoria"));
+  ASSERT_TRUE(waitShown(t(),
+                        "[\u25A0]\u2550"
+                        "3\u2550 Memoria"));
   t().key(Key::F5);
   ASSERT_TRUE(t().waitFor("Memoria zoomed", [&] { return t().text(80, 24, 1) == "/"; }));
   t().alt('a');
@@ -310,9 +310,9 @@ TEST_F(Campos, ZoomedAndResizedMemoriaRebuilt) {
 TEST_F(Campos, AltXEndsWithTheClosingLines) {
   std::string after;
   ASSERT_TRUE(leavesByAltX(t(), after));
-  for (const char* line : {"\n  Tema 10: Campos est\u00e1ticos en memoria.\r\n",
-                           "\n  Estructuras de Datos   Noviembre - 1998.\r\n\r\n",
-                           "\n   \u25a0 Equipo de campos\r\n"})
+  for (const char* line :
+       {"\n  Tema 10: Campos est\u00e1ticos en memoria.\r\n",
+        "\n  Estructuras de Datos   Noviembre - 1998.\r\n\r\n", "\n   \u25a0 Equipo de campos\r\n"})
     EXPECT_NE(after.find(line), std::string::npos) << escaped(after);
   EXPECT_EQ(t().bells(), 0);
 }
@@ -352,7 +352,8 @@ TEST_F(Campos, ADialogLivesThroughResizesAndSuspension) {
   t().key(Key::Enter);
   t().type("1,2");
   t().key(Key::Enter);
-  EXPECT_TRUE(t().waitFor("the int array", [&] { return t().text(2, 5, 16) == "   int v[5];    "; }));
+  EXPECT_TRUE(
+      t().waitFor("the int array", [&] { return t().text(2, 5, 16) == "   int v[5];    "; }));
   EXPECT_EQ(t().bells(), 0);
 }
 

@@ -26,7 +26,8 @@ std::string rowProblem(const Term& t, int y, const std::string& expected) {
 std::string elementsRow(const Boxes& boxes, std::size_t i) {
   std::string content(78, ' ');
   for (std::size_t n = 1; n <= 5; ++n)
-    if (i < boxes[n - 1].size()) content.replace(8 * n - 2, 3, "[" + boxes[n - 1].substr(i, 1) + "]");
+    if (i < boxes[n - 1].size())
+      content.replace(8 * n - 2, 3, "[" + boxes[n - 1].substr(i, 1) + "]");
   return "\u2551" + content + "\u2551";
 }
 
@@ -91,7 +92,9 @@ Boxes readBoxes(const Term& t, int bottom) {
 // cyan, and the row below it blank.
 std::string ownHelpProblem(const Term& t) {
   const std::string title = t.text(1, 16, 18);
-  if (title != "\u2554\u2550[\u25A0]\u2550" "2\u2550 Mensajes ")
+  if (title !=
+      "\u2554\u2550[\u25A0]\u2550"
+      "2\u2550 Mensajes ")
     return "Mensajes is not the active window: row 16 begins \"" + title + "\"";
   const std::string first = "En el caso que planteamos, existen cinco cajas";
   if (t.text(2, 18, 46) != first) return "row 18 shows \"" + t.text(2, 18, 78) + "\"";
@@ -111,8 +114,8 @@ std::string ownHelpProblem(const Term& t) {
 }
 
 void waitStart(Term& t) {
-  ASSERT_TRUE(t.waitUntil(allOf([&] { return colasStartProblem(t); },
-                                [&] { return runningModesProblem(t); })));
+  ASSERT_TRUE(t.waitUntil(
+      allOf([&] { return colasStartProblem(t); }, [&] { return runningModesProblem(t); })));
   ASSERT_TRUE(t.waitIdle());
 }
 
@@ -156,8 +159,10 @@ TEST_F(Colas, StartScreenColours) {
       {77, 2, "\u2191", kLightGreen, kBlue, "Cajas: zoom button"},
       {1, 9, "\u2551", kWhite, kBlue, "Cajas: left side"},
       {79, 15, "//", kWhite, kBlue, "Cajas: size grip"},
-      {1, 16, "\u250C\u2500" "2\u2500 Mensajes \u2500", kBlue, kCyan,
-       "Mensajes: single frame of an inactive window"},
+      {1, 16,
+       "\u250C\u2500"
+       "2\u2500 Mensajes \u2500",
+       kBlue, kCyan, "Mensajes: single frame of an inactive window"},
       {2, 18, "En una cola de prioridad se", kBlue, kCyan, "Mensajes: general help text"},
       {2, 22, "mas alto.", kBlue, kCyan, "Mensajes: last line of the help text"},
       {80, 24, "\u2518", kBlue, kCyan, "Mensajes: bottom right corner"},
@@ -204,20 +209,13 @@ TEST_F(Colas, BoxCommandsByKeyboard) {
     Boxes after;
   };
   const Step steps[] = {
-      {4, '3', {"", "", "", "3", ""}},
-      {4, '1', {"", "", "", "31", ""}},
-      {4, '3', {"", "", "", "313", ""}},
-      {4, '2', {"", "", "", "3132", ""}},
-      {1, '2', {"2", "", "", "3132", ""}},
-      {4, 'E', {"2", "", "", "132", ""}},
-      {4, 'e', {"2", "", "", "12", ""}},
-      {4, 'E', {"2", "", "", "1", ""}},
-      {1, 'E', {"", "", "", "1", ""}},
-      {2, '1', {"", "1", "", "1", ""}},
-      {2, '3', {"", "13", "", "1", ""}},
-      {5, '2', {"", "13", "", "1", "2"}},
-      {2, 'V', {"", "", "", "1", "2"}},
-      {5, 'v', {"", "", "", "1", ""}},
+      {4, '3', {"", "", "", "3", ""}},     {4, '1', {"", "", "", "31", ""}},
+      {4, '3', {"", "", "", "313", ""}},   {4, '2', {"", "", "", "3132", ""}},
+      {1, '2', {"2", "", "", "3132", ""}}, {4, 'E', {"2", "", "", "132", ""}},
+      {4, 'e', {"2", "", "", "12", ""}},   {4, 'E', {"2", "", "", "1", ""}},
+      {1, 'E', {"", "", "", "1", ""}},     {2, '1', {"", "1", "", "1", ""}},
+      {2, '3', {"", "13", "", "1", ""}},   {5, '2', {"", "13", "", "1", "2"}},
+      {2, 'V', {"", "", "", "1", "2"}},    {5, 'v', {"", "", "", "1", ""}},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE("Alt+" + std::to_string(s.box) + " then " + s.key);
@@ -230,7 +228,9 @@ TEST_F(Colas, BoxCommandsByKeyboard) {
 // Keys typed ahead keep their own Alt: Alt+4 and 3 in one write, then
 // Alt+1 and 2 in two writes back to back, each run their box command.
 TEST_F(Colas, BoxCommandsTypedAhead) {
-  t().send("\x1b" "43");
+  t().send(
+      "\x1b"
+      "43");
   ASSERT_TRUE(shows({"", "", "", "3", ""}));
   t().alt('1');
   t().type("2");
@@ -315,7 +315,9 @@ TEST_F(Colas, ColumnsShowTenElementsAndNineteenZoomed) {
 TEST_F(Colas, HelpTextFollowsTheFocus) {
   t().click(40, 20);
   ASSERT_TRUE(t().waitUntil([&] { return ownHelpProblem(t()); }));
-  EXPECT_EQ(t().text(1, 2, 12), "\u250C\u2500" "1\u2500 Cajas \u2500")
+  EXPECT_EQ(t().text(1, 2, 12),
+            "\u250C\u2500"
+            "1\u2500 Cajas \u2500")
       << "Cajas, no longer active, has a single frame";
 
   t().click(40, 8);
@@ -398,7 +400,9 @@ TEST_F(Colas, AltF3ClosesTheWindowsOneByOneThenEnds) {
     for (int y = 2; y <= 15; ++y)
       for (int x = 1; x <= 80; ++x)
         if (t().cell(x, y).ch() != U'\u2592') return false;
-    return t().text(1, 16, 18) == "\u2554\u2550[\u25A0]\u2550" "2\u2550 Mensajes ";
+    return t().text(1, 16, 18) ==
+           "\u2554\u2550[\u25A0]\u2550"
+           "2\u2550 Mensajes ";
   }));
   EXPECT_TRUE(t().running());
   t().key(Key::F3, kAlt);

@@ -91,7 +91,7 @@ std::string readAll(int fd) {
 // `out` and `err` of the child: fresh pipes, or `outFile` for standard
 // output when given.
 Outputs run(const std::string& program, const std::vector<std::string>& args,
-        const char* outFile = nullptr) {
+            const char* outFile = nullptr) {
   int out[2], err[2];
   if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe failed");
   posix_spawn_file_actions_t fa;

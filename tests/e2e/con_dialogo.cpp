@@ -19,8 +19,9 @@ void Formulario(CDesk& desk) {
   std::uint32_t a3 = 0;
   std::int16_t a4 = 0;
   date f{};
-  if (desk.Miembros().ask_info("Nueva factura...", "Cliente: Perez", "Factura Numero: 1", "Codigo:", a1,
-                    "Descripcion:", a2, "Precio unitario:", &a3, "Cantidad:", &a4, &f) == 0) {
+  if (desk.Miembros().ask_info("Nueva factura...", "Cliente: Perez", "Factura Numero: 1",
+                               "Codigo:", a1, "Descripcion:", a2, "Precio unitario:", &a3,
+                               "Cantidad:", &a4, &f) == 0) {
     desk.Miembros().mensaje("Cancelado", "Nada escrito.");
     return;
   }

@@ -114,7 +114,8 @@ TEST_P(Desktop, StatusElement) {
                 left[2] == ':' && digit(left[3]) && digit(left[4]) && left[5] == ':' &&
                 digit(left[6]) && digit(left[7]))
         << left;
-    EXPECT_TRUE(t().waitFor("the clock to tick", [&] { return t().text(2, 25, 8) != left; }, 3s));
+    EXPECT_TRUE(t().waitFor(
+        "the clock to tick", [&] { return t().text(2, 25, 8) != left; }, 3s));
     // Black on light grey; a blank's foreground never shows, so the writer
     // need not send it (the hour's leading blank before 10 o'clock).
     for (int x = 2; x <= 9; ++x) {

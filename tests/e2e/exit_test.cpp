@@ -166,8 +166,10 @@ TEST_P(Input, ReportsArrivingWhileLeavingDoNotSpill) {
   t.alt('x');
   // Clicks on the background: a key is read only while the button is up.
   for (int i = 0; i < 5000 && t.running() && t.mouseTracking(); ++i) {
-    if (i % 2 == 0) t.press(1 + i % 80, 2 + i % 23);
-    else t.release(1 + i % 80, 2 + i % 23);
+    if (i % 2 == 0)
+      t.press(1 + i % 80, 2 + i % 23);
+    else
+      t.release(1 + i % 80, 2 + i % 23);
   }
   ASSERT_TRUE(t.exitsWith(0));
   EXPECT_TRUE(t.terminalRestored());

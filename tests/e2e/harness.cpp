@@ -223,7 +223,7 @@ class ModeTracker {
           if (!intermediate_ && params_.starts_with('?')) {
             const auto list = std::string_view(params_).substr(1);
             if (c == 'h' || c == 'l') setModes(list, c == 'h', after);
-            if (c == 's') saveModes(list);     // XTSAVE
+            if (c == 's') saveModes(list);            // XTSAVE
             if (c == 'r') restoreModes(list, after);  // XTRESTORE
           }
           state_ = State::Ground;
@@ -349,24 +349,47 @@ void diffFlags(std::ostream& os, const char* field, tcflag_t before, tcflag_t no
 std::string termiosDiff(const termios& a, const termios& b) {
   std::ostringstream os;
   diffFlags(os, "c_iflag", a.c_iflag, b.c_iflag,
-            {{IGNBRK, "IGNBRK"}, {BRKINT, "BRKINT"}, {IGNPAR, "IGNPAR"}, {PARMRK, "PARMRK"},
-             {INPCK, "INPCK"}, {ISTRIP, "ISTRIP"}, {INLCR, "INLCR"}, {IGNCR, "IGNCR"},
-             {ICRNL, "ICRNL"}, {IXON, "IXON"}, {IXANY, "IXANY"}, {IXOFF, "IXOFF"},
-             {IMAXBEL, "IMAXBEL"}, {IUTF8, "IUTF8"}});
-  diffFlags(os, "c_oflag", a.c_oflag, b.c_oflag,
-            {{OPOST, "OPOST"}, {ONLCR, "ONLCR"}, {OCRNL, "OCRNL"}, {ONOCR, "ONOCR"},
-             {ONLRET, "ONLRET"}});
+            {{IGNBRK, "IGNBRK"},
+             {BRKINT, "BRKINT"},
+             {IGNPAR, "IGNPAR"},
+             {PARMRK, "PARMRK"},
+             {INPCK, "INPCK"},
+             {ISTRIP, "ISTRIP"},
+             {INLCR, "INLCR"},
+             {IGNCR, "IGNCR"},
+             {ICRNL, "ICRNL"},
+             {IXON, "IXON"},
+             {IXANY, "IXANY"},
+             {IXOFF, "IXOFF"},
+             {IMAXBEL, "IMAXBEL"},
+             {IUTF8, "IUTF8"}});
+  diffFlags(
+      os, "c_oflag", a.c_oflag, b.c_oflag,
+      {{OPOST, "OPOST"}, {ONLCR, "ONLCR"}, {OCRNL, "OCRNL"}, {ONOCR, "ONOCR"}, {ONLRET, "ONLRET"}});
   diffFlags(os, "c_cflag", a.c_cflag, b.c_cflag,
-            {{CSIZE, "CSIZE"}, {CSTOPB, "CSTOPB"}, {CREAD, "CREAD"}, {PARENB, "PARENB"},
-             {PARODD, "PARODD"}, {HUPCL, "HUPCL"}, {CLOCAL, "CLOCAL"}});
+            {{CSIZE, "CSIZE"},
+             {CSTOPB, "CSTOPB"},
+             {CREAD, "CREAD"},
+             {PARENB, "PARENB"},
+             {PARODD, "PARODD"},
+             {HUPCL, "HUPCL"},
+             {CLOCAL, "CLOCAL"}});
   diffFlags(os, "c_lflag", a.c_lflag, b.c_lflag,
-            {{ISIG, "ISIG"}, {ICANON, "ICANON"}, {ECHO, "ECHO"}, {ECHOE, "ECHOE"},
-             {ECHOK, "ECHOK"}, {ECHONL, "ECHONL"}, {NOFLSH, "NOFLSH"}, {TOSTOP, "TOSTOP"},
-             {ECHOCTL, "ECHOCTL"}, {ECHOKE, "ECHOKE"}, {IEXTEN, "IEXTEN"}});
+            {{ISIG, "ISIG"},
+             {ICANON, "ICANON"},
+             {ECHO, "ECHO"},
+             {ECHOE, "ECHOE"},
+             {ECHOK, "ECHOK"},
+             {ECHONL, "ECHONL"},
+             {NOFLSH, "NOFLSH"},
+             {TOSTOP, "TOSTOP"},
+             {ECHOCTL, "ECHOCTL"},
+             {ECHOKE, "ECHOKE"},
+             {IEXTEN, "IEXTEN"}});
   static constexpr std::pair<int, const char*> kCc[] = {
-      {VINTR, "VINTR"}, {VQUIT, "VQUIT"},   {VERASE, "VERASE"},     {VKILL, "VKILL"},
-      {VEOF, "VEOF"},   {VTIME, "VTIME"},   {VMIN, "VMIN"},         {VSTART, "VSTART"},
-      {VSTOP, "VSTOP"}, {VSUSP, "VSUSP"},   {VEOL, "VEOL"},         {VREPRINT, "VREPRINT"},
+      {VINTR, "VINTR"},       {VQUIT, "VQUIT"},     {VERASE, "VERASE"}, {VKILL, "VKILL"},
+      {VEOF, "VEOF"},         {VTIME, "VTIME"},     {VMIN, "VMIN"},     {VSTART, "VSTART"},
+      {VSTOP, "VSTOP"},       {VSUSP, "VSUSP"},     {VEOL, "VEOL"},     {VREPRINT, "VREPRINT"},
       {VDISCARD, "VDISCARD"}, {VWERASE, "VWERASE"}, {VLNEXT, "VLNEXT"}, {VEOL2, "VEOL2"}};
   for (const auto& [i, name] : kCc) {
     if (a.c_cc[i] != b.c_cc[i]) {
@@ -546,8 +569,8 @@ struct Term::Impl {
     vterm_output_set_callback(vt, &Impl::onOutput, this);
     screen = vterm_obtain_screen(vt);
     state = vterm_obtain_state(vt);
-    static const VTermScreenCallbacks callbacks = {
-        &Impl::onDamage, nullptr, nullptr, &Impl::onProp, &Impl::onBell, nullptr, nullptr, nullptr};
+    static const VTermScreenCallbacks callbacks = {&Impl::onDamage, nullptr, nullptr, &Impl::onProp,
+                                                   &Impl::onBell,   nullptr, nullptr, nullptr};
     vterm_screen_set_callbacks(screen, &callbacks, this);
     vterm_screen_enable_altscreen(screen, 1);
     vterm_screen_reset(screen, 1);
@@ -752,8 +775,10 @@ struct Term::Impl {
         case kKilled:
           ended = true;
           isStopped = false;
-          if (r.kind == kExited) status.code = r.value;
-          else status.signal = r.value;
+          if (r.kind == kExited)
+            status.code = r.value;
+          else
+            status.signal = r.value;
           syncOutput();
           break;
         default:
@@ -847,7 +872,8 @@ void Term::send(std::string_view bytes) {
   }
   if (!m.outbox.empty()) {
     ADD_FAILURE() << "the program does not take its input; " << m.outbox.size()
-                  << " bytes not sent\n" << dump();
+                  << " bytes not sent\n"
+                  << dump();
     m.outbox.clear();
   }
   m.pump(0ms);
@@ -868,33 +894,58 @@ std::string Term::keyBytes(Key k, unsigned mods) const {
     return altPrefix + "\x1b[" + std::to_string(n) + "~";
   };
   switch (k) {
-    case Key::Esc: return altPrefix + "\x1b";
-    case Key::Enter: return altPrefix + "\r";
-    case Key::Tab: return (mods & kShift) ? "\x1b[Z" : altPrefix + "\t";
-    case Key::Backspace: return altPrefix + "\x7f";
-    case Key::Up: return letter('A', appCursor);
-    case Key::Down: return letter('B', appCursor);
-    case Key::Right: return letter('C', appCursor);
-    case Key::Left: return letter('D', appCursor);
-    case Key::Home: return linuxConsole ? tilde(1) : letter('H', appCursor);
-    case Key::End: return linuxConsole ? tilde(4) : letter('F', appCursor);
-    case Key::Insert: return tilde(2);
-    case Key::Delete: return tilde(3);
-    case Key::PageUp: return tilde(5);
-    case Key::PageDown: return tilde(6);
-    case Key::F1: case Key::F2: case Key::F3: case Key::F4: case Key::F5: {
+    case Key::Esc:
+      return altPrefix + "\x1b";
+    case Key::Enter:
+      return altPrefix + "\r";
+    case Key::Tab:
+      return (mods & kShift) ? "\x1b[Z" : altPrefix + "\t";
+    case Key::Backspace:
+      return altPrefix + "\x7f";
+    case Key::Up:
+      return letter('A', appCursor);
+    case Key::Down:
+      return letter('B', appCursor);
+    case Key::Right:
+      return letter('C', appCursor);
+    case Key::Left:
+      return letter('D', appCursor);
+    case Key::Home:
+      return linuxConsole ? tilde(1) : letter('H', appCursor);
+    case Key::End:
+      return linuxConsole ? tilde(4) : letter('F', appCursor);
+    case Key::Insert:
+      return tilde(2);
+    case Key::Delete:
+      return tilde(3);
+    case Key::PageUp:
+      return tilde(5);
+    case Key::PageDown:
+      return tilde(6);
+    case Key::F1:
+    case Key::F2:
+    case Key::F3:
+    case Key::F4:
+    case Key::F5: {
       const int i = int(k) - int(Key::F1);
       if (linuxConsole) return altPrefix + "\x1b[[" + char('A' + i);
       if (k == Key::F5) return tilde(15);
       return letter(char('P' + i), true);
     }
-    case Key::F6: return tilde(17);
-    case Key::F7: return tilde(18);
-    case Key::F8: return tilde(19);
-    case Key::F9: return tilde(20);
-    case Key::F10: return tilde(21);
-    case Key::F11: return tilde(23);
-    case Key::F12: return tilde(24);
+    case Key::F6:
+      return tilde(17);
+    case Key::F7:
+      return tilde(18);
+    case Key::F8:
+      return tilde(19);
+    case Key::F9:
+      return tilde(20);
+    case Key::F10:
+      return tilde(21);
+    case Key::F11:
+      return tilde(23);
+    case Key::F12:
+      return tilde(24);
   }
   return {};
 }
@@ -1017,8 +1068,9 @@ void Term::sleep(Millis d) {
     // Once the program is gone and its output is all read, nothing changes.
     if (over || (m.ended && m.reports < 0 && m.shell < 0)) {
       return ::testing::AssertionFailure()
-             << "after " << timeout.count() << " ms" << (over ? "" : " (the program ended)")
-             << ": " << problem << "\n" << dump();
+             << "after " << timeout.count() << " ms" << (over ? "" : " (the program ended)") << ": "
+             << problem << "\n"
+             << dump();
     }
     m.pump(std::min<Millis>(50ms, std::chrono::ceil<Millis>(deadline - Clock::now())));
   }
@@ -1072,14 +1124,16 @@ bool asleepWithNothingToRead(pid_t prog, int slave) {
       if (m.ended || m.isStopped || asleepWithNothingToRead(m.prog, m.slave))
         return ::testing::AssertionSuccess();
       if (now >= deadline)
-        return ::testing::AssertionFailure() << "the program kept working for " << timeout.count()
-                                             << " ms\n" << dump();
+        return ::testing::AssertionFailure()
+               << "the program kept working for " << timeout.count() << " ms\n"
+               << dump();
       m.pump(10ms);
       continue;
     }
     if (now >= deadline) {
-      return ::testing::AssertionFailure() << "the program kept writing for " << timeout.count()
-                                           << " ms\n" << dump();
+      return ::testing::AssertionFailure()
+             << "the program kept writing for " << timeout.count() << " ms\n"
+             << dump();
     }
     m.pump(std::chrono::ceil<Millis>(std::min(m.lastOutput + quiet, deadline) - now));
   }
@@ -1152,8 +1206,9 @@ std::optional<ExitStatus> Term::exitStatus() const {
       "the program to stop", [&] { return (m.isStopped && m.stops > m.stopsAtResume) || m.ended; },
       timeout);
   if (r && impl_->ended) {
-    return ::testing::AssertionFailure() << "the program ended instead of stopping: "
-                                         << impl_->status.describe() << "\n" << dump();
+    return ::testing::AssertionFailure()
+           << "the program ended instead of stopping: " << impl_->status.describe() << "\n"
+           << dump();
   }
   return r;
 }
@@ -1218,8 +1273,10 @@ termios Term::termiosNow() const {
   if (fg != -2 || bg != -2) {
     bad << "\n  the pen is left at colours fg " << fg << " bg " << bg << " (-2 = default)";
   }
-  for (auto [attr, name] : {std::pair{VTERM_ATTR_BOLD, "bold"}, {VTERM_ATTR_REVERSE, "reverse"},
-                            {VTERM_ATTR_UNDERLINE, "underline"}, {VTERM_ATTR_BLINK, "blink"}}) {
+  for (auto [attr, name] : {std::pair{VTERM_ATTR_BOLD, "bold"},
+                            {VTERM_ATTR_REVERSE, "reverse"},
+                            {VTERM_ATTR_UNDERLINE, "underline"},
+                            {VTERM_ATTR_BLINK, "blink"}}) {
     vterm_state_get_penattr(m.state, attr, &v);
     if (v.number != 0) bad << "\n  the pen is left " << name;
   }
@@ -1258,9 +1315,8 @@ std::string Term::pendingInput() {
 std::string Term::dump() const {
   const auto& m = *impl_;
   std::ostringstream os;
-  os << "--- screen " << cols() << "x" << rows() << ", alternate screen "
-     << (m.alt ? "on" : "off") << ", cursor " << (m.cursorVisible ? "shown" : "hidden")
-     << ", mouse modes";
+  os << "--- screen " << cols() << "x" << rows() << ", alternate screen " << (m.alt ? "on" : "off")
+     << ", cursor " << (m.cursorVisible ? "shown" : "hidden") << ", mouse modes";
   for (int mode : {1000, 1002, 1003, 1006}) {
     if (decMode(mode)) os << " " << mode;
   }
@@ -1272,9 +1328,12 @@ std::string Term::dump() const {
     os << (y < 10 ? " " : "") << y << "|" << line << "\n";
   }
   os << "--- program: ";
-  if (m.ended) os << m.status.describe();
-  else if (m.isStopped) os << "stopped";
-  else os << "running";
+  if (m.ended)
+    os << m.status.describe();
+  else if (m.isStopped)
+    os << "stopped";
+  else
+    os << "running";
   if (m.execErrno != 0) os << " (could not start: " << std::strerror(m.execErrno) << ")";
   const std::size_t tail = std::min<std::size_t>(m.raw.size(), 600);
   os << "; last " << tail << " of " << m.raw.size() << " output bytes: ---\n"

@@ -83,9 +83,32 @@ struct Cell {
 std::ostream& operator<<(std::ostream& os, const Cell& c);
 
 enum class Key {
-  Esc, Enter, Tab, Backspace,
-  Up, Down, Right, Left, Home, End, Insert, Delete, PageUp, PageDown,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Esc,
+  Enter,
+  Tab,
+  Backspace,
+  Up,
+  Down,
+  Right,
+  Left,
+  Home,
+  End,
+  Insert,
+  Delete,
+  PageUp,
+  PageDown,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
 };
 
 // Modifier bits for keys and mouse reports.
@@ -100,9 +123,9 @@ std::string mouseReport(MouseAction action, int x, int y, Button b = Button::Lef
 
 // How the program ended.
 struct ExitStatus {
-  int code = -1;         // exit code, when it exited
-  int signal = 0;        // the signal that ended it, when one did
-  bool timedOut = false; // it did not end in time and was killed
+  int code = -1;          // exit code, when it exited
+  int signal = 0;         // the signal that ended it, when one did
+  bool timedOut = false;  // it did not end in time and was killed
 
   // The status a shell would report: the exit code, or 128 + signal.
   int shellStatus() const { return signal != 0 ? 128 + signal : code; }
@@ -147,7 +170,7 @@ class Term {
   // Blanks the emulated screen (not the modes or the pen), as a terminal
   // that lost its content would, so a test sees only what is drawn next.
   void wipeScreen();
-  void signal(int sig);  // to the program
+  void signal(int sig);               // to the program
   void resume() { signal(SIGCONT); }  // what the shell's `fg` sends
 
   // ---- How the terminal reads what the program writes. Throttled, it
@@ -184,13 +207,13 @@ class Term {
   // ---- The emulated screen.
   int cols() const;
   int rows() const;
-  Cell cell(int x, int y) const;  // throws std::out_of_range off the screen
-  std::string rowText(int y) const;              // the whole row, UTF-8
-  std::string text(int x, int y, int len) const; // `len` cells from (x, y)
+  Cell cell(int x, int y) const;                  // throws std::out_of_range off the screen
+  std::string rowText(int y) const;               // the whole row, UTF-8
+  std::string text(int x, int y, int len) const;  // `len` cells from (x, y)
   // What stands at (x, y) instead of `utf8` (one cell a code point), or
   // an empty string when it stands there.
   std::string textProblem(int x, int y, std::string_view utf8) const;
-  std::string screenText() const;                // rows with trailing blanks cut
+  std::string screenText() const;  // rows with trailing blanks cut
   int bells() const;
   long damage() const;  // cells changed so far, as libvterm reports damage
 

@@ -1,9 +1,9 @@
 // The harness itself, driven by small shell scripts: what it reads back
 // must be what a terminal shows, and it must clean up after every program.
+#include "harness.h"
+
 #include <dirent.h>
 #include <sys/wait.h>
-
-#include "harness.h"
 
 namespace e2e {
 namespace {
@@ -31,17 +31,17 @@ TEST(Harness, CellColoursAreReadBackAsPcColours) {
     int fg, bg;
     bool bold, reverse;
   } cases[] = {
-      {"0", 7, 0, false, false},                 // terminal defaults
-      {"31;44", 4, 1, false, false},             // red on blue
-      {"33;46", 6, 3, false, false},             // brown on cyan
-      {"32;45", 2, 5, false, false},             // green on magenta
+      {"0", 7, 0, false, false},      // terminal defaults
+      {"31;44", 4, 1, false, false},  // red on blue
+      {"33;46", 6, 3, false, false},  // brown on cyan
+      {"32;45", 2, 5, false, false},  // green on magenta
       {"30;47", 0, 7, false, false},
-      {"94;101", 9, 12, false, false},           // bright: light blue on light red
-      {"38;5;11;48;5;6", 14, 3, false, false},   // 256-colour form of the 16
+      {"94;101", 9, 12, false, false},          // bright: light blue on light red
+      {"38;5;11;48;5;6", 14, 3, false, false},  // 256-colour form of the 16
       {"38;5;15;48;5;8", 15, 8, false, false},
-      {"1;37", 7, 0, true, false},               // bold stays a flag
+      {"1;37", 7, 0, true, false},  // bold stays a flag
       {"7", 7, 0, false, true},
-      {"38;5;200", -1, 0, false, false},         // outside the 16
+      {"38;5;200", -1, 0, false, false},  // outside the 16
       {"38;2;1;2;3", -1, 0, false, false},
   };
   std::string script = "printf '";
@@ -63,8 +63,9 @@ TEST(Harness, CellColoursAreReadBackAsPcColours) {
 
 TEST(Harness, GlyphsBellsAndModesSplitAcrossWrites) {
   // Every sequence is cut in two writes, as a program's output may arrive.
-  Term t(sh("printf '\\033[?10'; sleep 0.05; printf '02h\\033[?1006h\\033[?1049h\\033[?2';"
-            "sleep 0.05; printf '5l\\342\\226'; sleep 0.05; printf '\\222\\a\\a\\a'; sleep 30"));
+  Term t(
+      sh("printf '\\033[?10'; sleep 0.05; printf '02h\\033[?1006h\\033[?1049h\\033[?2';"
+         "sleep 0.05; printf '5l\\342\\226'; sleep 0.05; printf '\\222\\a\\a\\a'; sleep 30"));
   ASSERT_TRUE(t.waitFor("three bells", [&] { return t.bells() == 3; }));
   EXPECT_EQ(t.cell(1, 1).ch(), U'\u2592');
   EXPECT_EQ(t.rowText(1).substr(0, 3), "▒");
@@ -170,7 +171,8 @@ TEST(Harness, TerminalRestoredNamesWhatWasLeftBehind) {
   } cases[] = {
       {"true", nullptr},
       {"printf '\\033[?1049h\\033[?1002h\\033[?25l\\033[44m\\033[?1002l\\033[?25h\\033[0m"
-       "\\033[?1049l'", nullptr},
+       "\\033[?1049l'",
+       nullptr},
       {"stty -echo", "ECHO"},
       {"stty raw", "ICANON"},
       {"stty min 0", "VMIN"},
@@ -224,8 +226,9 @@ TEST(Harness, ResizeSendsSigwinchAndResizesTheScreen) {
 TEST(Harness, WipeBlanksTheScreenAndKeepsPenCursorAndSavedCursor) {
   // The saved cursor (and pen) must survive: leaving the alternate screen
   // restores them.
-  Term t(sh("printf '\\033[?1049h\\033[3;5H\\033[1;7;31;44mA'; read x;"
-            "printf B; read x; printf '\\033[0m\\033[?1049lC'"));
+  Term t(
+      sh("printf '\\033[?1049h\\033[3;5H\\033[1;7;31;44mA'; read x;"
+         "printf B; read x; printf '\\033[0m\\033[?1049lC'"));
   ASSERT_TRUE(t.waitForText(5, 3, "A"));
   t.wipeScreen();
   EXPECT_TRUE(t.cell(5, 3).blank());

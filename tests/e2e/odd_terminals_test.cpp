@@ -34,8 +34,11 @@ struct Ending {
 };
 
 const Ending kEndings[] = {
-    {"SIGTERM", SIGTERM, 143}, {"SIGINT", SIGINT, 130},   {"SIGHUP", SIGHUP, 129},
-    {"SIGQUIT", SIGQUIT, 131}, {"SIGUSR1", SIGUSR1, 128 + SIGUSR1},
+    {"SIGTERM", SIGTERM, 143},
+    {"SIGINT", SIGINT, 130},
+    {"SIGHUP", SIGHUP, 129},
+    {"SIGQUIT", SIGQUIT, 131},
+    {"SIGUSR1", SIGUSR1, 128 + SIGUSR1},
 };
 
 void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
@@ -83,8 +86,8 @@ TEST(OutputBlocked, SIGTSTPSuspendsAtOnce) {
   EXPECT_TRUE(t.terminalRestored());
   t.resume();
   ASSERT_TRUE(t.waitContinued());
-  ASSERT_TRUE(t.waitUntil(allOf([&] { return startProblem(t, "colas"); },
-                                [&] { return runningModesProblem(t); })));
+  ASSERT_TRUE(t.waitUntil(
+      allOf([&] { return startProblem(t, "colas"); }, [&] { return runningModesProblem(t); })));
   t.alt('x');
   EXPECT_TRUE(t.exitsWith(0));
 }
@@ -112,8 +115,7 @@ std::string freshRedrawProblem(Term& t) {
                       (b.blank() || (a.fg == b.fg && a.bold == b.bold));
     if (!same) {
       std::ostringstream os;
-      os << "cell (" << i % 80 + 1 << "," << i / 80 + 1 << ") was " << a << ", drawn afresh "
-         << b;
+      os << "cell (" << i % 80 + 1 << "," << i / 80 + 1 << ") was " << a << ", drawn afresh " << b;
       return os.str();
     }
   }
@@ -214,8 +216,8 @@ TEST(NoControllingTerminal, ANewSizeIsNoticed) {
   ASSERT_TRUE(waitStarted(t, "colas"));
   t.wipeScreen();
   t.resize(100, 30);
-  ASSERT_TRUE(t.waitUntil(allOf([&] { return colasStartProblem(t); },
-                                [&] { return outsideBlankProblem(t); })));
+  ASSERT_TRUE(t.waitUntil(
+      allOf([&] { return colasStartProblem(t); }, [&] { return outsideBlankProblem(t); })));
   t.resize(60, 20);
   ASSERT_TRUE(t.waitUntil([&] { return noticeProblem(t); }));
   t.alt('x');

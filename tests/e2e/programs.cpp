@@ -88,8 +88,8 @@ std::string today() {
 }
 
 ::testing::AssertionResult waitStarted(Term& t, std::string_view program) {
-  auto shown = t.waitUntil(allOf([&] { return startProblem(t, program); },
-                                 [&] { return runningModesProblem(t); }));
+  auto shown = t.waitUntil(
+      allOf([&] { return startProblem(t, program); }, [&] { return runningModesProblem(t); }));
   return shown ? t.waitIdle() : shown;
 }
 
@@ -131,27 +131,37 @@ const std::vector<std::string>& camposStartRows() {
     // The window rows of each column: Estructura (rows 2-15) over Mensajes
     // (16-24), Memoria, Pila.
     std::vector<std::string> izq, mem, pila;
-    izq.push_back("\u2554\u2550[\u25A0]\u2550" "1\u2550 Estructura " + repeat("\u2550", 6) +
-                  "[\u2193][\u2191]\u2550\u2557");
-    for (const char* line : {"", " struct NOMBRE {", " }; // Estructura vacia", "", "", "", "", "",
-                             "", "", "", ""}) {
+    izq.push_back(
+        "\u2554\u2550[\u25A0]\u2550"
+        "1\u2550 Estructura " +
+        repeat("\u2550", 6) + "[\u2193][\u2191]\u2550\u2557");
+    for (const char* line :
+         {"", " struct NOMBRE {", " }; // Estructura vacia", "", "", "", "", "", "", "", "", ""}) {
       izq.push_back("\u2551" + std::string(line) + std::string(32 - std::strlen(line), ' ') +
                     "\u2551");
     }
     izq.push_back("\u255A" + repeat("\u2550", 31) + "//");
-    izq.push_back("\u250C\u2500" "2\u2500 Mensajes " + repeat("\u2500", 19) + "\u2510");
+    izq.push_back(
+        "\u250C\u2500"
+        "2\u2500 Mensajes " +
+        repeat("\u2500", 19) + "\u2510");
     for (int i = 0; i < 7; ++i) izq.push_back("\u2502" + std::string(32, ' ') + "\u2502");
     izq.push_back("\u2514" + repeat("\u2500", 32) + "\u2518");
 
-    mem.push_back("\u250C\u2500" "3\u2500 Memoria " + repeat("\u2500", 16) + "\u2510");
+    mem.push_back(
+        "\u250C\u2500"
+        "3\u2500 Memoria " +
+        repeat("\u2500", 16) + "\u2510");
     for (int i = 0; i < 21; ++i) mem.push_back("\u25020000000-0     00000000-0    \u2502");
     mem.push_back("\u2514" + repeat("\u2500", 28) + "\u2518");
 
-    pila.push_back("\u250C\u2500" "4\u2500 Pila " + repeat("\u2500", 5) + "\u2510");
-    for (const char* line : {"60 59 58 57 56", "55 54 53 52 51", "50 49 48 47 46",
-                             "45 44 43 42 41", "40 39 38 37 36", "35 34 33 32 31",
-                             "30 29 28 27 26", "25 24 23 22 21", "20 19 18 17 16",
-                             "15 14 13 12 11", "10 9 8 7 6 5", "4 3 2 1"}) {
+    pila.push_back(
+        "\u250C\u2500"
+        "4\u2500 Pila " +
+        repeat("\u2500", 5) + "\u2510");
+    for (const char* line : {"60 59 58 57 56", "55 54 53 52 51", "50 49 48 47 46", "45 44 43 42 41",
+                             "40 39 38 37 36", "35 34 33 32 31", "30 29 28 27 26", "25 24 23 22 21",
+                             "20 19 18 17 16", "15 14 13 12 11", "10 9 8 7 6 5", "4 3 2 1"}) {
       pila.push_back("\u2502" + std::string(line) + std::string(14 - std::strlen(line), ' ') +
                      "\u2502");
     }
@@ -184,17 +194,23 @@ std::string camposStartProblem(const Term& t) {
 const std::vector<std::string>& colasStartRows() {
   static const std::vector<std::string> rows = [] {
     std::vector<std::string> r;
-    r.push_back("  \u2261  Caja 1  Caja 2  Caja 3  Caja 4  Caja 5  Aleatorio          Ventana  Ayuda  ");
+    r.push_back(
+        "  \u2261  Caja 1  Caja 2  Caja 3  Caja 4  Caja 5  Aleatorio          Ventana  Ayuda  ");
     // "Cajas", active: double frame, the close button, its number, the
     // two buttons at the right and the size grip.
-    r.push_back("\u2554\u2550[\u25A0]\u2550" "1\u2550 Cajas " + repeat("\u2550", 57) +
-                "[\u2193][\u2191]\u2550\u2557");
+    r.push_back(
+        "\u2554\u2550[\u25A0]\u2550"
+        "1\u2550 Cajas " +
+        repeat("\u2550", 57) + "[\u2193][\u2191]\u2550\u2557");
     r.push_back(framed("\u2551", "     CAJA:   CAJA:   CAJA:   CAJA:   CAJA:", "\u2551"));
     r.push_back(framed("\u2551", "      (1)     (2)     (3)     (4)     (5)", "\u2551"));
     for (int y = 5; y <= 14; ++y) r.push_back(framed("\u2551", "", "\u2551"));
     r.push_back("\u255A" + repeat("\u2550", 77) + "//");
     // "Mensajes", inactive: single frame, the text about priority queues.
-    r.push_back("\u250C\u2500" "2\u2500 Mensajes " + repeat("\u2500", 65) + "\u2510");
+    r.push_back(
+        "\u250C\u2500"
+        "2\u2500 Mensajes " +
+        repeat("\u2500", 65) + "\u2510");
     for (const char* line : {
              "",
              "En una cola de prioridad se  deben insertar  elementos de la misma manera que",
@@ -230,7 +246,8 @@ std::string desktopProblem(const Term& t) {
     for (int x = 1; x <= 80; ++x) {
       std::string problem;
       if (y == 1 || y == 25) {
-        if (t.cell(x, y).bg != 7) problem = where(x, y, t.cell(x, y)) + ", expected a light grey background";
+        if (t.cell(x, y).bg != 7)
+          problem = where(x, y, t.cell(x, y)) + ", expected a light grey background";
       } else {
         const Cell c = t.cell(x, y);
         if (c.ch() != U'\u2592' || c.chars.size() != 1 || c.fg != 7 || c.bg != 1) {
@@ -279,8 +296,8 @@ std::string noticeProblem(const Term& t) {
     text += line + "\n";
     // Centred: the margins either side differ by one cell at most.
     if (std::abs((left - 1) - (t.cols() - right)) > 1) {
-      return "notice line \"" + line + "\" is not centred (columns " + std::to_string(left) +
-             "-" + std::to_string(right) + " of " + std::to_string(t.cols()) + ")";
+      return "notice line \"" + line + "\" is not centred (columns " + std::to_string(left) + "-" +
+             std::to_string(right) + " of " + std::to_string(t.cols()) + ")";
     }
   }
   if (top == 0) return "no notice on the screen";
@@ -311,7 +328,8 @@ std::string noticeProblem(const Term& t) {
   if (auto r = t.exitsWith(0); !r) return r;
   if (auto r = t.terminalRestored(); !r) return r;
   const std::size_t left = t.leftAltScreenAt();
-  if (left == std::string::npos) return ::testing::AssertionFailure() << "the alternate screen was never left";
+  if (left == std::string::npos)
+    return ::testing::AssertionFailure() << "the alternate screen was never left";
   after = t.raw().substr(left);
   return ::testing::AssertionSuccess();
 }

@@ -17,20 +17,18 @@ class Larger : public ::testing::TestWithParam<std::tuple<std::string, Size>> {}
 TEST_P(Larger, DrawsTopLeftAndLeavesTheRestBlank) {
   const auto& [program, size] = GetParam();
   Term t({.program = program, .cols = size.cols, .rows = size.rows});
-  ASSERT_TRUE(t.waitUntil(allOf([&] { return startProblem(t, program); },
-                                [&] { return runningModesProblem(t); })));
+  ASSERT_TRUE(t.waitUntil(
+      allOf([&] { return startProblem(t, program); }, [&] { return runningModesProblem(t); })));
   ASSERT_TRUE(t.waitIdle());
   EXPECT_EQ(outsideBlankProblem(t), "");
   EXPECT_EQ(startProblem(t, program), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Larger,
-                         ::testing::Combine(::testing::ValuesIn(programs()),
-                                            ::testing::Values(Size{81, 26}, Size{100, 30},
-                                                              Size{200, 60})),
-                         [](const auto& info) {
-                           return sizeName(std::get<0>(info.param), std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Programs, Larger,
+    ::testing::Combine(::testing::ValuesIn(programs()),
+                       ::testing::Values(Size{81, 26}, Size{100, 30}, Size{200, 60})),
+    [](const auto& info) { return sizeName(std::get<0>(info.param), std::get<1>(info.param)); });
 
 class Smaller : public ::testing::TestWithParam<std::tuple<std::string, Size>> {};
 
@@ -73,13 +71,11 @@ TEST_P(Smaller, ClicksOnTheNoticeChangeNothing) {
   EXPECT_TRUE(t.exitsWith(0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Smaller,
-                         ::testing::Combine(::testing::ValuesIn(programs()),
-                                            ::testing::Values(Size{60, 20}, Size{79, 25},
-                                                              Size{80, 24})),
-                         [](const auto& info) {
-                           return sizeName(std::get<0>(info.param), std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Programs, Smaller,
+    ::testing::Combine(::testing::ValuesIn(programs()),
+                       ::testing::Values(Size{60, 20}, Size{79, 25}, Size{80, 24})),
+    [](const auto& info) { return sizeName(std::get<0>(info.param), std::get<1>(info.param)); });
 
 class Resize : public ::testing::TestWithParam<std::string> {};
 

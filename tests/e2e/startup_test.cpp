@@ -32,8 +32,8 @@ TEST_P(StartUp, ShowsItsStartScreenAndNothingElseThenLeavesOnAltX) {
   const Start& s = GetParam();
   Term t({.program = s.program, .term = s.term});
   if (s.xtermModes) {
-    ASSERT_TRUE(t.waitUntil(allOf([&] { return startProblem(t, s.program); },
-                                  [&] { return runningModesProblem(t); })));
+    ASSERT_TRUE(t.waitUntil(
+        allOf([&] { return startProblem(t, s.program); }, [&] { return runningModesProblem(t); })));
   } else {
     ASSERT_TRUE(t.waitUntil([&] { return startProblem(t, s.program); }));
     EXPECT_FALSE(t.cursorVisible());

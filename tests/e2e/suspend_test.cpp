@@ -20,8 +20,8 @@ class Suspend : public ::testing::TestWithParam<std::tuple<std::string, int>> {}
 TEST_P(Suspend, GivesTheTerminalBackAndRedrawsOnContinue) {
   const auto& [program, i] = GetParam();
   Term t({.program = program, .shellText = "$ " + program + "\r\n"});
-  ASSERT_TRUE(t.waitUntil(allOf([&] { return startProblem(t, program); },
-                                [&] { return runningModesProblem(t); })));
+  ASSERT_TRUE(t.waitUntil(
+      allOf([&] { return startProblem(t, program); }, [&] { return runningModesProblem(t); })));
   kSuspensions[i].act(t);
   ASSERT_TRUE(t.waitStopped());
   EXPECT_TRUE(t.terminalRestored());
@@ -29,8 +29,8 @@ TEST_P(Suspend, GivesTheTerminalBackAndRedrawsOnContinue) {
 
   t.resume();
   ASSERT_TRUE(t.waitContinued());
-  ASSERT_TRUE(t.waitUntil(allOf([&] { return startProblem(t, program); },
-                                [&] { return runningModesProblem(t); })));
+  ASSERT_TRUE(t.waitUntil(
+      allOf([&] { return startProblem(t, program); }, [&] { return runningModesProblem(t); })));
   EXPECT_EQ(t.bells(), 0);
   t.alt('x');
   EXPECT_TRUE(t.exitsWith(0));
@@ -52,8 +52,8 @@ TEST_P(Suspend, ContinuesAtTheSizeTheTerminalHasNow) {
   ASSERT_TRUE(t.waitStopped());
   t.resize(100, 30);
   t.resume();
-  ASSERT_TRUE(t.waitUntil(allOf([&] { return startProblem(t, program); },
-                                [&] { return outsideBlankProblem(t); })));
+  ASSERT_TRUE(t.waitUntil(
+      allOf([&] { return startProblem(t, program); }, [&] { return outsideBlankProblem(t); })));
   t.alt('x');
   EXPECT_TRUE(t.exitsWith(0));
 }

@@ -67,7 +67,8 @@ std::vector<unsigned char> Esperado(int tipo, int size, const std::string& texto
   std::size_t desde = 0;
   for (int j = 0; j < size && desde <= t.size(); ++j) {
     const std::size_t coma = t.find(',', desde);
-    const std::string e = Prefijo(t.substr(desde, coma == std::string::npos ? std::string::npos : coma - desde));
+    const std::string e =
+        Prefijo(t.substr(desde, coma == std::string::npos ? std::string::npos : coma - desde));
     unsigned char* el = b.data() + j * ancho;
     if (escalar <= 7) {
       std::uint32_t v = 0;

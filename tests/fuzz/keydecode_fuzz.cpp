@@ -45,12 +45,11 @@ using plat::Mouse;
 // The keys terminfo key strings are read as (see terminfo.cpp): F1..F12,
 // Shift+F1..F12, the cursor and editing keys, Shift+Tab and keypad Enter.
 const Key kTerminfoKeys[] = {
-    {0x3B, 0}, {0x3C, 0}, {0x3D, 0}, {0x3E, 0}, {0x3F, 0}, {0x40, 0}, {0x41, 0},
-    {0x42, 0}, {0x43, 0}, {0x44, 0}, {0x85, 0}, {0x86, 0}, {0x54, 0}, {0x55, 0},
-    {0x56, 0}, {0x57, 0}, {0x58, 0}, {0x59, 0}, {0x5A, 0}, {0x5B, 0}, {0x5C, 0},
-    {0x5D, 0}, {0x87, 0}, {0x88, 0}, {0x47, 0}, {0x48, 0}, {0x49, 0}, {0x4B, 0},
-    {0x4C, 0}, {0x4D, 0}, {0x4F, 0}, {0x50, 0}, {0x51, 0}, {0x52, 0}, {0x53, 0},
-    {0x0F, 0}, {0x1C, 13},
+    {0x3B, 0}, {0x3C, 0}, {0x3D, 0}, {0x3E, 0}, {0x3F, 0},  {0x40, 0}, {0x41, 0}, {0x42, 0},
+    {0x43, 0}, {0x44, 0}, {0x85, 0}, {0x86, 0}, {0x54, 0},  {0x55, 0}, {0x56, 0}, {0x57, 0},
+    {0x58, 0}, {0x59, 0}, {0x5A, 0}, {0x5B, 0}, {0x5C, 0},  {0x5D, 0}, {0x87, 0}, {0x88, 0},
+    {0x47, 0}, {0x48, 0}, {0x49, 0}, {0x4B, 0}, {0x4C, 0},  {0x4D, 0}, {0x4F, 0}, {0x50, 0},
+    {0x51, 0}, {0x52, 0}, {0x53, 0}, {0x0F, 0}, {0x1C, 13},
 };
 constexpr std::size_t kTerminfoKeyCount = sizeof kTerminfoKeys / sizeof kTerminfoKeys[0];
 
@@ -76,8 +75,7 @@ bool plainExtendedKey(unsigned char s) {
 
 // Why `k` is no key the PC keyboard service could report, or null.
 const char* keyProblem(const Key& k) {
-  if (k.scan == 0)
-    return k.ascii >= 0x80 ? nullptr : "no scan code and no code page 437 character";
+  if (k.scan == 0) return k.ascii >= 0x80 ? nullptr : "no scan code and no code page 437 character";
   if (k.ascii != 0) {
     if (k.alt) return "an Alt key that still carries a character";
     if (k.ascii >= 0x80) return "a code page 437 character with a scan code";
@@ -220,9 +218,14 @@ struct Timing {
 // before the read, bit 4 one after it.
 Timing timing(std::uint8_t b) {
   using K = KeyDecoder;
-  static constexpr long long kSteps[8] = {
-      0,       1, K::kEscDelayMs - 1, K::kEscDelayMs, K::kEscDelayMs + 1, K::kSequenceDelayMs - 1,
-      K::kSequenceDelayMs, 100000};
+  static constexpr long long kSteps[8] = {0,
+                                          1,
+                                          K::kEscDelayMs - 1,
+                                          K::kEscDelayMs,
+                                          K::kEscDelayMs + 1,
+                                          K::kSequenceDelayMs - 1,
+                                          K::kSequenceDelayMs,
+                                          100000};
   return Timing{kSteps[b & 7], (b & 8) != 0, (b & 16) != 0};
 }
 

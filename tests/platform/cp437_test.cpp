@@ -40,21 +40,9 @@ TEST(Cp437, UpperHalfMatchesTheSystemConverter) {
 
 TEST(Cp437, ControlCodesAreIbmGlyphs) {
   const std::vector<std::pair<unsigned char, std::string>> cases = {
-      {0x00, " "},
-      {0x01, "\u263A"},
-      {0x03, "\u2665"},
-      {0x07, "\u2022"},
-      {0x0F, "\u263C"},
-      {0x10, "\u25BA"},
-      {0x12, "\u2195"},
-      {0x18, "\u2191"},
-      {0x19, "\u2193"},
-      {0x1A, "\u2192"},
-      {0x1B, "\u2190"},
-      {0x1F, "\u25BC"},
-      {'A', "A"},
-      {'~', "~"},
-      {0x7F, "\u2302"},
+      {0x00, " "},      {0x01, "\u263A"}, {0x03, "\u2665"}, {0x07, "\u2022"}, {0x0F, "\u263C"},
+      {0x10, "\u25BA"}, {0x12, "\u2195"}, {0x18, "\u2191"}, {0x19, "\u2193"}, {0x1A, "\u2192"},
+      {0x1B, "\u2190"}, {0x1F, "\u25BC"}, {'A', "A"},       {'~', "~"},       {0x7F, "\u2302"},
   };
   for (const auto& [code, want] : cases) EXPECT_EQ(utf8Of(code), want) << int{code};
 }
@@ -81,7 +69,7 @@ TEST(Cp437, AsciiFallbacksArePrintable) {
   const std::vector<std::pair<unsigned char, char>> cases = {
       {0xC9, '+'}, {0xCD, '='}, {0xBA, '|'}, {0xC4, '-'}, {0xB3, '|'}, {0xC5, '+'},
       {0xB1, ':'}, {0xA4, 'n'}, {0x80, 'C'}, {0xFE, '#'}, {0x18, '^'}, {0x19, 'v'},
-      {0x00, ' '}, {0xFF, ' '}, {'A', 'A'}, {0xF0, '='},
+      {0x00, ' '}, {0xFF, ' '}, {'A', 'A'},  {0xF0, '='},
   };
   for (const auto& [code, want] : cases) EXPECT_EQ(t[code].bytes[0], want) << int{code};
   // Box pieces: straight lines stay lines, everything else is a corner.

@@ -28,10 +28,14 @@ TEST(InputQueue, ReleaseButtonsEndsAHeldPressWhereThePointerWas) {
   };
   const Case cases[] = {
       {"press applied", {M(true, false, 10, 5)}, 1, {M(false, false, 10, 5)}},
-      {"press and drag queued", {M(true, false, 10, 5), M(true, false, 12, 6)}, 0,
+      {"press and drag queued",
+       {M(true, false, 10, 5), M(true, false, 12, 6)},
+       0,
        {M(true, false, 10, 5), M(true, false, 12, 6), M(false, false, 12, 6)}},
       {"right button", {M(false, true, 3, 4)}, 1, {M(false, false, 3, 4)}},
-      {"already released", {M(true, false, 10, 5), M(false, false, 11, 5)}, 0,
+      {"already released",
+       {M(true, false, 10, 5), M(false, false, 11, 5)},
+       0,
        {M(true, false, 10, 5), M(false, false, 11, 5)}},
       {"nothing ever held", {}, 0, {}},
   };

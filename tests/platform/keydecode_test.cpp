@@ -135,8 +135,12 @@ const std::vector<Case> kCases = {
     {"\x1bx", {A(0x2D)}},
     {"\x1bX", {A(0x2D)}},
     {"\x1b\x18", {A(0x2D)}},
-    {"\x1b" "1", {A(0x78)}},
-    {"\x1b" "0", {A(0x81)}},
+    {"\x1b"
+     "1",
+     {A(0x78)}},
+    {"\x1b"
+     "0",
+     {A(0x81)}},
     {"\x1b-", {A(0x0C)}},
     {"\x1b\r", {A(0x1C)}},
     {"\x1b\x7f", {A(0x0E)}},
@@ -156,7 +160,9 @@ const std::vector<Case> kCases = {
     {"\xe2\x82\xac", {}},
     {"\xe6\x97\xa5", {}},
     {"\xf0\x9f\x98\x80", {}},
-    {"\xc3" "a", {K(0x1E, 'a')}},
+    {"\xc3"
+     "a",
+     {K(0x1E, 'a')}},
     {"\x80z", {K(0x2C, 'z')}},
     // Several keys in one read.
     {"ab\x1b[Ac", {K(0x1E, 'a'), K(0x30, 'b'), K(0x48), K(0x2E, 'c')}},
@@ -174,11 +180,10 @@ const std::vector<Case> kCases = {
     {"\x1b[<0;10;5M", {M(true, false, 10, 5)}},
     {"\x1b[<0;10;5M\x1b[<0;10;5m", {M(true, false, 10, 5), M(false, false, 10, 5)}},
     {"\x1b[<0;10;5M\x1b[<32;11;6M\x1b[<32;12;6M\x1b[<0;12;6m",
-     {M(true, false, 10, 5), M(true, false, 11, 6), M(true, false, 12, 6),
-      M(false, false, 12, 6)}},
+     {M(true, false, 10, 5), M(true, false, 11, 6), M(true, false, 12, 6), M(false, false, 12, 6)}},
     {"\x1b[<2;3;4M\x1b[<2;3;4m", {M(false, true, 3, 4), M(false, false, 3, 4)}},
-    {"\x1b[<0;1;1M\x1b[<2;1;1M\x1b[<0;1;1m", {M(true, false, 1, 1), M(true, true, 1, 1),
-                                            M(false, true, 1, 1)}},
+    {"\x1b[<0;1;1M\x1b[<2;1;1M\x1b[<0;1;1m",
+     {M(true, false, 1, 1), M(true, true, 1, 1), M(false, true, 1, 1)}},
     {"\x1b[<16;7;8M", {M(true, false, 7, 8)}},
     {"\x1b[<32;7;8M", {M(true, false, 7, 8)}},
     {"\x1b[<35;7;8M", {M(false, false, 7, 8)}},
@@ -215,44 +220,53 @@ struct TimedCase {
 
 const std::vector<TimedCase> kTimed = {
     {"Esc then key within the delay is Alt", {{0, "\x1b"}, {24, "x"}}, {A(0x2D)}},
-    {"Esc then key at the delay are two keys", {{0, "\x1b"}, {25, "x"}},
+    {"Esc then key at the delay are two keys",
+     {{0, "\x1b"}, {25, "x"}},
      {K(0x01, 27), K(0x2D, 'x')}},
-    {"Esc then key after the delay are two keys", {{0, "\x1b"}, {60, "x"}},
+    {"Esc then key after the delay are two keys",
+     {{0, "\x1b"}, {60, "x"}},
      {K(0x01, 27), K(0x2D, 'x')}},
     // Whatever the delay, a key the terminal sends in one write is whole.
     {"Alt+x in one read at the shortest delay", {{0, "\x1bx"}}, {A(0x2D)}, 1},
     {"Alt+F3 in one read at the shortest delay", {{0, "\x1b[13;3~"}}, {A(0x6A)}, 1},
-    {"Alt+F3 behind an Esc in one read at the shortest delay", {{0, "\x1b\x1bOR"}},
-     {A(0x6A)}, 1},
+    {"Alt+F3 behind an Esc in one read at the shortest delay", {{0, "\x1b\x1bOR"}}, {A(0x6A)}, 1},
     {"Esc then key a millisecond apart at the shortest delay are two keys",
-     {{0, "\x1b"}, {1, "x"}}, {K(0x01, 27), K(0x2D, 'x')}, 1},
-    {"Esc then key over a slow link at a long delay is Alt", {{0, "\x1b"}, {999, "x"}},
-     {A(0x2D)}, 1000},
-    {"Esc then key at a long delay are two keys", {{0, "\x1b"}, {1000, "x"}},
-     {K(0x01, 27), K(0x2D, 'x')}, 1000},
+     {{0, "\x1b"}, {1, "x"}},
+     {K(0x01, 27), K(0x2D, 'x')},
+     1},
+    {"Esc then key over a slow link at a long delay is Alt",
+     {{0, "\x1b"}, {999, "x"}},
+     {A(0x2D)},
+     1000},
+    {"Esc then key at a long delay are two keys",
+     {{0, "\x1b"}, {1000, "x"}},
+     {K(0x01, 27), K(0x2D, 'x')},
+     1000},
     {"sequence split after Esc", {{0, "\x1b"}, {5, "[15;3~"}}, {A(0x6C)}},
     {"sequence split in its parameters", {{0, "\x1b[1;"}, {5, "3P"}}, {A(0x68)}},
     {"mouse report split", {{0, "\x1b[<0;1"}, {5, "0;5M"}}, {M(true, false, 10, 5)}},
-    {"legacy mouse report split", {{0, "\x1b[M"}, {5, std::string(" *%")}},
+    {"legacy mouse report split",
+     {{0, "\x1b[M"}, {5, std::string(" *%")}},
      {M(true, false, 10, 5)}},
     {"character split", {{0, "\xc3"}, {5, "\xb1"}}, {K(0, 0xA4)}},
-    {"each new piece gives the rest more time",
-     {{0, "\x1b[2"}, {20, "4;"}, {40, "3~"}}, {A(0x8C)}},
-    {"unfinished sequence left too long is dropped", {{0, "\x1b[1;"}, {400, "x"}},
-     {K(0x2D, 'x')}},
-    {"unfinished mouse report left too long is dropped", {{0, "\x1b[<0;10"}, {400, "q"}},
+    {"each new piece gives the rest more time", {{0, "\x1b[2"}, {20, "4;"}, {40, "3~"}}, {A(0x8C)}},
+    {"unfinished sequence left too long is dropped", {{0, "\x1b[1;"}, {400, "x"}}, {K(0x2D, 'x')}},
+    {"unfinished mouse report left too long is dropped",
+     {{0, "\x1b[<0;10"}, {400, "q"}},
      {K(0x10, 'q')}},
     // Once more than an Esc and a byte came, the rest may come much later.
-    {"mouse report split over a slow link", {{0, "\x1b[<0;1"}, {399, "0;5M"}},
+    {"mouse report split over a slow link",
+     {{0, "\x1b[<0;1"}, {399, "0;5M"}},
      {M(true, false, 10, 5)}},
     {"sequence split over a slow link", {{0, "\x1b[1;"}, {300, "3P"}}, {A(0x68)}},
     {"character split over a slow link", {{0, "\xe2\x96"}, {300, "\x92"}}, {K(0, 0xB1)}},
     {"a sequence waits as long as the Esc delay when that is longer",
-     {{0, "\x1b[<0;1"}, {999, "0;5M"}}, {M(true, false, 10, 5)}, 1000},
+     {{0, "\x1b[<0;1"}, {999, "0;5M"}},
+     {M(true, false, 10, 5)},
+     1000},
     {"Esc and [ alone are Alt+[", {{0, "\x1b["}, {60, "A"}}, {A(0x1A), K(0x1E, 'A')}},
     {"two Escs alone are Alt+Esc", {{0, "\x1b\x1b"}}, {A(0x01)}},
-    {"half a character left too long is dropped", {{0, "\xe2\x96"}, {400, "a"}},
-     {K(0x1E, 'a')}},
+    {"half a character left too long is dropped", {{0, "\xe2\x96"}, {400, "a"}}, {K(0x1E, 'a')}},
 };
 
 TEST(KeyDecoder, Timing) {
@@ -296,10 +310,12 @@ TEST(KeyDecoder, EscDelayFromTheEnvironment) {
     const char* value;
     long long delay;
   } cases[] = {
-      {nullptr, 25},     {"", 25},      {"10", 10},   {"1", 1},       {"1000", 1000},
-      {"025", 25},       {"100", 100},  {"0", 25},    {"1001", 25},   {"-5", 25},
-      {"+10", 25},       {" 10", 25},   {"10 ", 25},  {"10ms", 25},   {"abc", 25},
-      {"1.5", 25},       {"0x10", 25},  {"99999999999999999999999", 25},
+      {nullptr, 25}, {"", 25},       {"10", 10},
+      {"1", 1},      {"1000", 1000}, {"025", 25},
+      {"100", 100},  {"0", 25},      {"1001", 25},
+      {"-5", 25},    {"+10", 25},    {" 10", 25},
+      {"10 ", 25},   {"10ms", 25},   {"abc", 25},
+      {"1.5", 25},   {"0x10", 25},   {"99999999999999999999999", 25},
   };
   for (const auto& c : cases)
     EXPECT_EQ(escDelayFrom(c.value), c.delay) << (c.value ? visible(c.value) : "unset");
@@ -326,27 +342,37 @@ TEST(KeyDecoder, EndlessSequenceIsDroppedWithoutWaiting) {
 // A report cut short by the next one leaves that one whole.
 TEST(KeyDecoder, MalformedOrCutMouseReportsGiveNoEvent) {
   const std::vector<Case> cases = {
-      {"\x1b[<0;;5M", {}},                 // an empty column
-      {"\x1b[<0;10;M", {}},                // an empty row
-      {"\x1b[<0;10M", {}},                 // no row
-      {"\x1b[<0;0;5M", {}},                // column 0
-      {"\x1b[<0;10;0M", {}},               // row 0
-      {"\x1b[<0;10;5;7M", {}},             // a parameter too many
-      {"\x1b[<0:1;10;5M", {}},             // a sub-parameter
+      {"\x1b[<0;;5M", {}},      // an empty column
+      {"\x1b[<0;10;M", {}},     // an empty row
+      {"\x1b[<0;10M", {}},      // no row
+      {"\x1b[<0;0;5M", {}},     // column 0
+      {"\x1b[<0;10;0M", {}},    // row 0
+      {"\x1b[<0;10;5;7M", {}},  // a parameter too many
+      {"\x1b[<0:1;10;5M", {}},  // a sub-parameter
       {"\x1b[<0;10:2;5M", {}},
-      {"\x1b[<256;10;5M", {}},             // a code no button has
+      {"\x1b[<256;10;5M", {}},  // a code no button has
       {"\x1b[<1048576;10;5M", {}},
-      {"\x1b[<0;10;5 M", {}},              // an intermediate byte
+      {"\x1b[<0;10;5 M", {}},                       // an intermediate byte
       {"\x1b[<0;10;5m", {M(false, false, 10, 5)}},  // a release is never a press
-      {legacyMouse(-1, 10, 5), {}},        // legacy: a code byte below 32
-      {legacyMouse(0, 0, 5), {}},          // column 0
-      {legacyMouse(0, 10, -31), {}},       // a row byte of 1
+      {legacyMouse(-1, 10, 5), {}},                 // legacy: a code byte below 32
+      {legacyMouse(0, 0, 5), {}},                   // column 0
+      {legacyMouse(0, 10, -31), {}},                // a row byte of 1
       // Cut by the report that follows: only that one counts.
-      {"\x1b[<0;10" "\x1b[<0;10;5m", {M(false, false, 10, 5)}},
-      {"\x1b[<0;10;5" "\x1b[<35;11;6M", {M(false, false, 11, 6)}},
-      {"\x1b[M " "\x1b[<0;3;4m", {M(false, false, 3, 4)}},
-      {"\x1b[M ," "\x1b[<0;3;4m", {M(false, false, 3, 4)}},
-      {"\x1b[M" "\x1b[<0;3;4m", {M(false, false, 3, 4)}},
+      {"\x1b[<0;10"
+       "\x1b[<0;10;5m",
+       {M(false, false, 10, 5)}},
+      {"\x1b[<0;10;5"
+       "\x1b[<35;11;6M",
+       {M(false, false, 11, 6)}},
+      {"\x1b[M "
+       "\x1b[<0;3;4m",
+       {M(false, false, 3, 4)}},
+      {"\x1b[M ,"
+       "\x1b[<0;3;4m",
+       {M(false, false, 3, 4)}},
+      {"\x1b[M"
+       "\x1b[<0;3;4m",
+       {M(false, false, 3, 4)}},
       // Cut and never finished.
       {"\x1b[<0;10;5", {}},
       {"\x1b[M !", {}},
@@ -372,7 +398,7 @@ TEST(KeyDecoder, ForgottenButtonsAreHeldAgainOnlyByReports) {
 TEST(KeyDecoder, TerminfoStringsWinAndTakeAlt) {
   KeyDecoder d;
   d.addKeyString("\x1b[192z", Key{0x85, 0});  // a Sun-style F11
-  d.addKeyString("\x1b[A", Key{0x50, 0});    // a terminal with its arrows swapped
+  d.addKeyString("\x1b[A", Key{0x50, 0});     // a terminal with its arrows swapped
   Events out;
   d.feed("\x1b[192z\x1b\x1b[192z\x1b[A\x1b[B", 0, out);
   EXPECT_EQ(out, (Events{K(0x85), A(0x8B), K(0x50), K(0x50)}));
@@ -405,7 +431,10 @@ TEST(KeyDecoder, AltWinsOverShiftOnTerminfoFunctionKeys) {
 TEST(KeyDecoder, SingleByteLocaleReadsItsCharacters) {
   KeyDecoder latin1(false);
   Events out;
-  latin1.feed("\xf1\xd1" "a", 0, out);
+  latin1.feed(
+      "\xf1\xd1"
+      "a",
+      0, out);
   EXPECT_EQ(out, (Events{K(0, 0xA4), K(0, 0xA5), K(0x1E, 'a')}));
 
   KeyDecoder other(false);
@@ -433,8 +462,8 @@ TEST(KeyDecoder, ArbitraryInputAlwaysSettles) {
       std::string bytes;
       const int n = static_cast<int>(rng() % 12);
       for (int i = 0; i < n; ++i) {
-        bytes += rng() % 8 == 0 ? static_cast<char>(rng() % 256)
-                                : alphabet[rng() % alphabet.size()];
+        bytes +=
+            rng() % 8 == 0 ? static_cast<char>(rng() % 256) : alphabet[rng() % alphabet.size()];
       }
       t += static_cast<long long>(rng() % 80);
       d.feed(bytes, t, out);

@@ -67,64 +67,89 @@ void nothing(Screen&) {}
 
 const std::vector<Change> kChanges = {
     {"one cell", nothing, [](Screen& s) { s.put(10, 5, 'A'); }, {}, "\x1b[5;10HA"},
-    {"one cell in new colours", nothing, [](Screen& s) { s.put(10, 5, 'A', 0x1E); }, {},
+    {"one cell in new colours",
+     nothing,
+     [](Screen& s) { s.put(10, 5, 'A', 0x1E); },
+     {},
      "\x1b[5;10H\x1b[93;44mA"},
-    {"adjacent cells take one move", nothing, [](Screen& s) { s.text(10, 5, "AB"); }, {},
+    {"adjacent cells take one move",
+     nothing,
+     [](Screen& s) { s.text(10, 5, "AB"); },
+     {},
      "\x1b[5;10HAB"},
-    {"a short gap in the same colours is sent again instead of a move", nothing,
+    {"a short gap in the same colours is sent again instead of a move",
+     nothing,
      [](Screen& s) {
        s.put(10, 5, 'A');
        s.put(13, 5, 'B');
      },
-     {}, "\x1b[5;10HA  B"},
+     {},
+     "\x1b[5;10HA  B"},
     // (The blanks after "xy" were drawn in its black foreground.)
-    {"a gap in other colours is jumped", [](Screen& s) { s.text(11, 5, "xy", 0x70); },
+    {"a gap in other colours is jumped",
+     [](Screen& s) { s.text(11, 5, "xy", 0x70); },
      [](Screen& s) {
        s.put(10, 5, 'A');
        s.put(13, 5, 'B');
      },
-     {}, "\x1b[5;10H\x1b[37mA\x1b[2CB"},
-    {"a jump to another row is an absolute move", nothing,
+     {},
+     "\x1b[5;10H\x1b[37mA\x1b[2CB"},
+    {"a jump to another row is an absolute move",
+     nothing,
      [](Screen& s) {
        s.put(10, 5, 'A');
        s.put(10, 7, 'B');
      },
-     {}, "\x1b[5;10HA\x1b[7;10HB"},
-    {"a long gap is jumped", nothing,
+     {},
+     "\x1b[5;10HA\x1b[7;10HB"},
+    {"a long gap is jumped",
+     nothing,
      [](Screen& s) {
        s.put(10, 5, 'A');
        s.put(30, 5, 'B');
      },
-     {}, "\x1b[5;10HA\x1b[19CB"},
+     {},
+     "\x1b[5;10HA\x1b[19CB"},
     {"a gap of glyphs longer than a move is jumped",
      [](Screen& s) { s.text(11, 5, "\xB1\xB1\xB1\xB1\xB1"); },
      [](Screen& s) {
        s.put(10, 5, 'A');
        s.put(16, 5, 'B');
      },
-     {}, "\x1b[5;10HA\x1b[5CB"},
-    {"the next row's first cell follows a newline", nothing,
+     {},
+     "\x1b[5;10HA\x1b[5CB"},
+    {"the next row's first cell follows a newline",
+     nothing,
      [](Screen& s) {
        s.put(80, 5, 'X');
        s.put(1, 6, 'Y');
      },
-     {}, "\x1b[5;80HX\r\nY"},
-    {"colours change only where they differ", nothing,
+     {},
+     "\x1b[5;80HX\r\nY"},
+    {"colours change only where they differ",
+     nothing,
      [](Screen& s) {
        s.text(10, 5, "AB", 0x1F);
        s.put(12, 5, 'C', 0x17);
      },
-     {}, "\x1b[5;10H\x1b[97;44mAB\x1b[37mC"},
-    {"a new attribute alone redraws the cell", nothing, [](Screen& s) { s.put(1, 1, ' ', 0x70); },
-     {}, "\x1b[1;1H\x1b[47m "},
-    {"a blank keeps the pen's foreground", nothing,
+     {},
+     "\x1b[5;10H\x1b[97;44mAB\x1b[37mC"},
+    {"a new attribute alone redraws the cell",
+     nothing,
+     [](Screen& s) { s.put(1, 1, ' ', 0x70); },
+     {},
+     "\x1b[1;1H\x1b[47m "},
+    {"a blank keeps the pen's foreground",
+     nothing,
      [](Screen& s) {
        s.put(10, 5, 'A', 0x1E);
        s.put(11, 5, ' ', 0x1F);
        s.put(12, 5, 'B', 0x1E);
      },
-     {}, "\x1b[5;10H\x1b[93;44mA B"},
-    {"every PC colour has its ANSI number", nothing,
+     {},
+     "\x1b[5;10H\x1b[93;44mA B"},
+    {"every PC colour has its ANSI number",
+     nothing,
      [](Screen& s) {
        for (int i = 0; i < 16; ++i) s.put(1 + i, 1, 'x', static_cast<unsigned char>(i << 4 | i));
      },
@@ -132,25 +157,36 @@ const std::vector<Change> kChanges = {
      "\x1b[1;1H\x1b[30mx\x1b[34;44mx\x1b[32;42mx\x1b[36;46mx\x1b[31;41mx\x1b[35;45mx"
      "\x1b[33;43mx\x1b[37;47mx\x1b[90;100mx\x1b[94;104mx\x1b[92;102mx\x1b[96;106mx"
      "\x1b[91;101mx\x1b[95;105mx\x1b[93;103mx\x1b[97;107mx"},
-    {"code page 437 glyphs in UTF-8", nothing,
-     [](Screen& s) { s.text(1, 1, std::string_view("\xB1\xC9\x00\xFF\x18\xF0", 6)); }, {},
+    {"code page 437 glyphs in UTF-8",
+     nothing,
+     [](Screen& s) { s.text(1, 1, std::string_view("\xB1\xC9\x00\xFF\x18\xF0", 6)); },
+     {},
      "\x1b[1;1H\xe2\x96\x92\xe2\x95\x94 \xc2\xa0\xe2\x86\x91\xe2\x89\xa1"},
-    {"the cursor is shown where it was placed", nothing, [](Screen& s) { s.put(10, 5, 'A'); },
-     {true, 3, 7}, "\x1b[5;10HA\x1b[7;3H\x1b[?25h"},
+    {"the cursor is shown where it was placed",
+     nothing,
+     [](Screen& s) { s.put(10, 5, 'A'); },
+     {true, 3, 7},
+     "\x1b[5;10HA\x1b[7;3H\x1b[?25h"},
     {"the cursor alone", nothing, nothing, {true, 1, 1}, "\x1b[1;1H\x1b[?25h"},
-    {"the bottom-right cell", nothing, [](Screen& s) { s.put(80, 25, 'Z'); }, {},
-     "\x1b[25;80HZ"},
-    {"a blank's foreground does not show", nothing,
-     [](Screen& s) { s.text(10, 5, "   ", 0x0F); }, {}, ""},
-    {"but under the cursor it does", nothing, [](Screen& s) { s.text(10, 5, "   ", 0x0F); },
-     {true, 11, 5}, "\x1b[5;11H\x1b[97m \x1b[5;11H\x1b[?25h"},
+    {"the bottom-right cell", nothing, [](Screen& s) { s.put(80, 25, 'Z'); }, {}, "\x1b[25;80HZ"},
+    {"a blank's foreground does not show",
+     nothing,
+     [](Screen& s) { s.text(10, 5, "   ", 0x0F); },
+     {},
+     ""},
+    {"but under the cursor it does",
+     nothing,
+     [](Screen& s) { s.text(10, 5, "   ", 0x0F); },
+     {true, 11, 5},
+     "\x1b[5;11H\x1b[97m \x1b[5;11H\x1b[?25h"},
     {"a blank in another foreground is sent again instead of a move",
      [](Screen& s) { s.put(11, 5, ' ', 0x0F); },
      [](Screen& s) {
        s.put(10, 5, 'A');
        s.put(12, 5, 'B');
      },
-     {}, "\x1b[5;10HA B"},
+     {},
+     "\x1b[5;10HA B"},
 };
 
 TEST(Writer, SendsOnlyWhatChanged) {
@@ -272,7 +308,9 @@ TEST(Writer, LineDrawingSetOutsideUtf8) {
   Screen s;
   s.put(12, 6, 0xC4);
   render(w, s);
-  s.text(10, 5, "\xC9\xCD\xBB" "A");
+  s.text(10, 5,
+         "\xC9\xCD\xBB"
+         "A");
   EXPECT_EQ(visible(render(w, s)), visible("\x1b[5;10H\x1b(0lqk\x1b(BA"));
   // A gap in the other set is jumped, not sent again.
   s.put(11, 6, 'a');

@@ -15,10 +15,14 @@ using argumentos::Orden;
 
 const char* nombre(Orden o) {
   switch (o) {
-    case Orden::kCorre: return "corre";
-    case Orden::kAyuda: return "ayuda";
-    case Orden::kVersion: return "version";
-    case Orden::kError: return "error";
+    case Orden::kCorre:
+      return "corre";
+    case Orden::kAyuda:
+      return "ayuda";
+    case Orden::kVersion:
+      return "version";
+    case Orden::kError:
+      return "error";
   }
   return "?";
 }
@@ -93,9 +97,8 @@ TEST(Argumentos, VersionAndError) {
   const std::string version = argumentos::Version();
   EXPECT_TRUE(version.starts_with(nombre + " (ventanas) ")) << version;
   EXPECT_EQ(version.find('\n'), version.size() - 1) << version;
-  EXPECT_EQ(argumentos::Error("--ayuda"),
-            nombre + ": argumento no reconocido: '--ayuda'\nUso: " + nombre +
-                " [--help | --version]\n");
+  EXPECT_EQ(argumentos::Error("--ayuda"), nombre + ": argumento no reconocido: '--ayuda'\nUso: " +
+                                              nombre + " [--help | --version]\n");
 }
 
 }  // namespace

@@ -10,12 +10,12 @@ using utils::LB;
 using utils::MouseX;
 using utils::MouseY;
 
-constexpr unsigned char kBarAttr = 0x70;   // black on light grey
-constexpr unsigned char kHotAttr = 0x74;   // red on light grey
+constexpr unsigned char kBarAttr = 0x70;    // black on light grey
+constexpr unsigned char kHotAttr = 0x74;    // red on light grey
 constexpr unsigned char kBlankAttr = 0x77;  // the bar's blanks
-constexpr unsigned char kLitAttr = 0x20;   // black on green
-constexpr unsigned char kLitHot = 0x24;    // red on green
-constexpr unsigned char kGrayLit = 0x08;   // dark grey on black
+constexpr unsigned char kLitAttr = 0x20;    // black on green
+constexpr unsigned char kLitHot = 0x24;     // red on green
+constexpr unsigned char kGrayLit = 0x08;    // dark grey on black
 
 class Nav : public ProgramMenuTest {
  protected:
@@ -133,7 +133,10 @@ TEST_F(Nav, PaintMenuDrawsTheBarAndTheStatusLine) {
     EXPECT_EQ(hl.attr(x, 1), hot ? kHotAttr : item != nullptr ? kBarAttr : kBlankAttr) << x;
     const bool key = programa::kDiferencias.pistasTeclas &&
                      ((x >= 13 && x <= 14) || (x >= 23 && x <= 24) || (x >= 36 && x <= 40));
-    EXPECT_EQ(hl.attr(x, 25), key ? kHotAttr : hints[static_cast<std::size_t>(x - 1)] != ' ' ? kBarAttr : kBlankAttr) << x;
+    EXPECT_EQ(hl.attr(x, 25), key                                             ? kHotAttr
+                              : hints[static_cast<std::size_t>(x - 1)] != ' ' ? kBarAttr
+                                                                              : kBlankAttr)
+        << x;
   }
   EXPECT_EQ(hl.ch(1, 2), 0xB1);  // the desktop is left alone
 }
@@ -212,7 +215,12 @@ TEST_F(Nav, MouseGestures) {
       {"straight to another item", {{kSysX, 1}, {6, 3}, {6, 5}}, 6, 5, 4, false},
       {"release on a grayed item", {{ventana, 1}, {55, 3}}, 55, 3, 0, false},
       {"release on an enabled item", {{ventana, 1}, {55, 4}}, 55, 4, 18, false},
-      {"across the bar to another menu", {{kSysX, 1}, {6, 3}, {ayuda, 1}, {66, 3}}, 66, 3, 29, false},
+      {"across the bar to another menu",
+       {{kSysX, 1}, {6, 3}, {ayuda, 1}, {66, 3}},
+       66,
+       3,
+       29,
+       false},
       {"release on an empty part of the bar", {{kSysX, 1}, {6, 3}, {58, 1}}, 58, 1, 0, false},
       {"release on the frame", {{kSysX, 1}, {2, 3}}, 2, 3, 0, false},
       // The item stays lit while the pointer is back on its own bar item.
@@ -310,22 +318,50 @@ TEST_F(Nav, KeyboardWalks) {
       {"Alt+hot key opens with the first item lit", {{V, true}}, 16, 17, 0},
       {"down visits grayed items", {{V, true}, {KEY_DOWN, false}, {KEY_DOWN, false}}, 16, 19, 0},
       {"down skips the separator",
-       {{V, true}, {KEY_DOWN, false}, {KEY_DOWN, false}, {KEY_DOWN, false}, {KEY_DOWN, false},
-        {KEY_DOWN, false}, {KEY_DOWN, false}},
-       16, 24, 0},
+       {{V, true},
+        {KEY_DOWN, false},
+        {KEY_DOWN, false},
+        {KEY_DOWN, false},
+        {KEY_DOWN, false},
+        {KEY_DOWN, false},
+        {KEY_DOWN, false}},
+       16,
+       24,
+       0},
       {"up from the first goes to the last", {{V, true}, {KEY_UP, false}}, 16, lastVentana, 0},
       {"down from the last goes to the first",
-       {{V, true}, {KEY_UP, false}, {KEY_DOWN, false}}, 16, 17, 0},
+       {{V, true}, {KEY_UP, false}, {KEY_DOWN, false}},
+       16,
+       17,
+       0},
       {"up skips the separator",
-       {{V, true}, {KEY_DOWN, false}, {KEY_DOWN, false}, {KEY_DOWN, false}, {KEY_DOWN, false},
-        {KEY_DOWN, false}, {KEY_DOWN, false}, {KEY_UP, false}},
-       16, 22, 0},
-      {"left opens the bar item in front", {{V, true}, {KEY_LEFT, false}}, beforeVentana,
-       firstOfBefore, 0},
+       {{V, true},
+        {KEY_DOWN, false},
+        {KEY_DOWN, false},
+        {KEY_DOWN, false},
+        {KEY_DOWN, false},
+        {KEY_DOWN, false},
+        {KEY_DOWN, false},
+        {KEY_UP, false}},
+       16,
+       22,
+       0},
+      {"left opens the bar item in front",
+       {{V, true}, {KEY_LEFT, false}},
+       beforeVentana,
+       firstOfBefore,
+       0},
       {"right on the last bar item opens the first", {{Y, true}, {KEY_RIGHT, false}}, 1, 2, 0},
       {"left on the first bar item opens the last",
-       {{Y, true}, {KEY_RIGHT, false}, {KEY_LEFT, false}}, 28, 29, 0},
-      {"a one-item pull-down stays put", {{Y, true}, {KEY_DOWN, false}, {KEY_UP, false}}, 28, 29, 0},
+       {{Y, true}, {KEY_RIGHT, false}, {KEY_LEFT, false}},
+       28,
+       29,
+       0},
+      {"a one-item pull-down stays put",
+       {{Y, true}, {KEY_DOWN, false}, {KEY_UP, false}},
+       28,
+       29,
+       0},
       {"Alt+another hot key opens that menu", {{V, true}, {Y, true}}, 28, 29, 0},
       {"a key that is nobody's hot key", {{V, true}, {0x10, false}}, 16, 17, 0},
       {"another pull-down's hot key does nothing", {{V, true}, {otherMenusKey, false}}, 16, 17, 0},
@@ -593,9 +629,18 @@ TEST_F(Nav, RandomWalksKeepTheMenuCoherent) {
   ASSERT_EQ(desk->Create("Dos", 0x20FB | WS_SHADOW, 2, 30, 8, 45, 14), 1);
   desk->PaintMenu();
   Snapshot();
-  std::vector<unsigned char> keys = {utils::KEY_UP,  utils::KEY_DOWN, utils::KEY_LEFT,
-                                     utils::KEY_RIGHT, utils::KEY_ENTER, utils::KEY_SPACE,
-                                     utils::KEY_ESC, utils::KEY_F1, 0x10, 0x12, 0x13, 0x2C};
+  std::vector<unsigned char> keys = {utils::KEY_UP,
+                                     utils::KEY_DOWN,
+                                     utils::KEY_LEFT,
+                                     utils::KEY_RIGHT,
+                                     utils::KEY_ENTER,
+                                     utils::KEY_SPACE,
+                                     utils::KEY_ESC,
+                                     utils::KEY_F1,
+                                     0x10,
+                                     0x12,
+                                     0x13,
+                                     0x2C};
   std::vector<int> barColumns;
   for (CMenu* p = desk->MenuBase->NextMenu; p != nullptr; p = p->NextMenu) {
     if (p->FastKey != 0) keys.push_back(p->FastKey);
@@ -612,7 +657,9 @@ TEST_F(Nav, RandomWalksKeepTheMenuCoherent) {
       const int what = desk->LOCK == 1 && pick(10) < 7 ? 9 : pick(10);
       if (what < 5) {
         int x = 1 + pick(80), y = 1 + pick(25);
-        if (pick(3) == 0) x = barColumns[static_cast<std::size_t>(pick(static_cast<int>(barColumns.size())))], y = 1;
+        if (pick(3) == 0)
+          x = barColumns[static_cast<std::size_t>(pick(static_cast<int>(barColumns.size())))],
+          y = 1;
         if (pick(3) == 0 && desk->MenuActive != nullptr) y = desk->MenuActive->iY + pick(3) - 1;
         Hold(x, y);
         held = true;
@@ -645,8 +692,8 @@ TEST_F(Nav, RandomWalksKeepTheMenuCoherent) {
       }
       int lit = 0;
       for (CMenu* p = desk->MenuBase; p != nullptr; p = p->NextMenu) {
-        const bool shouldBe = (p == desk->MenuActive) ||
-                              (p == desk->MenuParent && desk->ParentMenuItem != 0);
+        const bool shouldBe =
+            (p == desk->MenuActive) || (p == desk->MenuParent && desk->ParentMenuItem != 0);
         if (p->Enabled != 0) ++lit;
         if (p->_nLevel == 2) {
           EXPECT_EQ(p->Enabled != 0, shouldBe) << p->_nID;

@@ -3,9 +3,9 @@
 // them all, as it does before it sleeps.
 #include <functional>
 #include <random>
-#include <vector>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "arranque.h"
 #include "menu_fixture.h"
@@ -14,8 +14,8 @@ using namespace utils;
 
 namespace {
 
-constexpr unsigned long kStyle = 0x00FB;  // frame, title, buttons, size grips
-constexpr unsigned char kBackAttr = 0x17;  // "▒" light grey on blue
+constexpr unsigned long kStyle = 0x00FB;     // frame, title, buttons, size grips
+constexpr unsigned char kBackAttr = 0x17;    // "▒" light grey on blue
 constexpr unsigned char kStatusAttr = 0x70;  // black on light grey
 
 class Loop : public ConBucle<ProgramMenuTest> {
@@ -331,7 +331,8 @@ TEST_F(Loop, ChoosingZoomFromTheMenu) {
          Key(KEY_DOWN);
          Key(KEY_ENTER);
        }},
-      {"Alt+V, Z", [&] {
+      {"Alt+V, Z",
+       [&] {
          Key(altV, true);
          Key(To_Scan_Code('Z'));
        }},
@@ -475,13 +476,8 @@ TEST_F(Loop, SharedCommands) {
       {4, 2, 0, 0, 0, 2},   // end the program, the pointer hidden
       {9, 2, 0, 0, 0, 2},   // also in colas, which has no item 9
       {17, 1, 1, 1, 1, 1},  // disabled items' commands beep
-      {20, 1, 1, 1, 1, 1},
-      {999, 1, 1, 1, 1, 1},
-      {19, 2, 1, 0, 1, 2},
-      {21, 2, 1, 0, 1, 1},
-      {21, 0, 1, 0, 1, 0},
-      {22, 3, 1, 0, 1, 0},
-      {22, 0, 1, 0, 1, 0},
+      {20, 1, 1, 1, 1, 1}, {999, 1, 1, 1, 1, 1}, {19, 2, 1, 0, 1, 2}, {21, 2, 1, 0, 1, 1},
+      {21, 0, 1, 0, 1, 0}, {22, 3, 1, 0, 1, 0},  {22, 0, 1, 0, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -622,8 +618,8 @@ TEST_F(Loop, RandomUseKeepsTheDesktopCoherent) {
   // the user, who gives it up at once.
   hl.onIdle = [this] { hl.key(KEY_ESC, 27); };
   std::vector<int> barColumns;
-  std::vector<unsigned char> keys = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_ENTER,
-                                     KEY_SPACE, KEY_ESC, KEY_F5, KEY_F1, KEY_X};
+  std::vector<unsigned char> keys = {KEY_UP,    KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_ENTER,
+                                     KEY_SPACE, KEY_ESC,  KEY_F5,   KEY_F1,    KEY_X};
   for (CMenu* p = desk->MenuBase->NextMenu; p != nullptr; p = p->NextMenu) {
     if (p->_nLevel == 1) barColumns.push_back(p->iX + 1);
     if (p->FastKey != 0) keys.push_back(p->FastKey);

@@ -30,11 +30,23 @@ TEST_F(Input, ToScanCode) {
     int A;
     unsigned char code;
   } cases[] = {
-      {'e', 0, 0x12}, {'E', 1, 0x12}, {'a', 0, 0x1E}, {'z', 1, 0x2C}, {'M', 0, 0x32},
-      {'1', 0, 0x02}, {'9', 0, 0x0A}, {'0', 0, 0x0B},
+      {'e', 0, 0x12},
+      {'E', 1, 0x12},
+      {'a', 0, 0x1E},
+      {'z', 1, 0x2C},
+      {'M', 0, 0x32},
+      {'1', 0, 0x02},
+      {'9', 0, 0x0A},
+      {'0', 0, 0x0B},
       {'1', 1, static_cast<unsigned char>(altDigits ? 0x78 : 0x02)},
       {'0', 1, static_cast<unsigned char>(altDigits ? 0x81 : 0x0B)},
-      {' ', 0, 0}, {'&', 1, 0}, {'.', 0, 0}, {0xF0, 1, 0}, {0xA4, 0, 0}, {'{', 0, 0}, {'`', 0, 0},
+      {' ', 0, 0},
+      {'&', 1, 0},
+      {'.', 0, 0},
+      {0xF0, 1, 0},
+      {0xA4, 0, 0},
+      {'{', 0, 0},
+      {'`', 0, 0},
   };
   for (const auto& c : cases)
     EXPECT_EQ(To_Scan_Code(c.ch, c.A), c.code) << "'" << c.ch << "' A=" << c.A;
@@ -71,8 +83,8 @@ TEST_F(Input, AltIsTheAltOfTheKeyTakenLast) {
 
 TEST_F(Input, ConsoleReadingAnnouncesExtendedKeysWithZero) {
   hl.key(0x1E, 'a');
-  hl.key(0x48);            // Up: no character
-  hl.key(0x1E, 0, true);   // Alt+A: no character either
+  hl.key(0x48);           // Up: no character
+  hl.key(0x1E, 0, true);  // Alt+A: no character either
   hl.key(0x0E, 8);
   std::vector<int> got;
   while (Key_Waiting()) got.push_back(Get_Char());

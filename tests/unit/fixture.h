@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "arranque.h"
-#include "headless.h"
 #include "diferencias.h"
+#include "headless.h"
 #include "utils.h"
 #include "ventanas.h"
 

@@ -74,7 +74,7 @@ enum Aviso { kCalla, kPita };
 
 // What a run leaves after each step, to compare a refusal against.
 struct Huella {
-  std::vector<unsigned> ventanas;     // identifiers, bottom up
+  std::vector<unsigned> ventanas;       // identifiers, bottom up
   std::vector<std::string> contenidos;  // each window's title and content, bottom up
   unsigned char menu = 0;
   int pitidos = 0;
@@ -99,8 +99,8 @@ enum class Sonido {
   kReintentado,  // asked for again by a later pass: a move is silent, the menu's window beeps
   kCallado,      // a move, a resize, a zoom or a raise: silent
 };
-inline Sonido JuzgaRechazo(std::size_t k, const Huella& esperada, const Huella& vista,
-                           long pedidas, long pedidasCompleto) {
+inline Sonido JuzgaRechazo(std::size_t k, const Huella& esperada, const Huella& vista, long pedidas,
+                           long pedidasCompleto) {
   const int extra = vista.pitidos - esperada.pitidos;
   // Something not made shows in what is open or what it holds, or in
   // fewer allocations (a dialog that could not open asks for nothing
@@ -118,7 +118,6 @@ inline Sonido JuzgaRechazo(std::size_t k, const Huella& esperada, const Huella& 
   EXPECT_EQ(extra, 0) << "step " << k << ": a silent refusal beeped";
   return Sonido::kCallado;
 }
-
 
 // A run of a scripted session: a trace after start-up and after each step,
 // the allocations asked for in each step (start-up first) and in all, and

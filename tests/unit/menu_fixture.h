@@ -10,7 +10,6 @@
 
 class MenuTest : public DeskTest {
  protected:
-
   CMenu* Item(unsigned id) const { return MenuItem(*desk, id); }
   std::vector<unsigned> Ids() const {
     std::vector<unsigned> ids;

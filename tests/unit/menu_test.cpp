@@ -18,11 +18,12 @@ struct BarItem {
 
 std::vector<BarItem> ExpectedBar() {
   if (IsProgram("colas"))
-    return {{1, 2, 3, 0},      {5, 5, 8, 0x78},   {13, 13, 8, 0x79},
-            {33, 21, 8, 0x7A}, {39, 29, 8, 0x7B}, {45, 37, 8, 0x7C},
+    return {{1, 2, 3, 0},       {5, 5, 8, 0x78},   {13, 13, 8, 0x79},
+            {33, 21, 8, 0x7A},  {39, 29, 8, 0x7B}, {45, 37, 8, 0x7C},
             {52, 45, 11, 0x1E}, {16, 64, 9, 0x2F}, {28, 73, 7, 0x15}};
   if (IsProgram("campos"))
-    return {{1, 2, 3, 0}, {5, 5, 7, 0x20}, {10, 12, 11, 0x1E}, {16, 64, 9, 0x2F}, {28, 73, 7, 0x15}};
+    return {
+        {1, 2, 3, 0}, {5, 5, 7, 0x20}, {10, 12, 11, 0x1E}, {16, 64, 9, 0x2F}, {28, 73, 7, 0x15}};
   return {{1, 2, 3, 0}, {5, 5, 10, 0x2E}, {13, 15, 10, 0x21}, {16, 64, 9, 0x2F}, {28, 73, 7, 0x15}};
 }
 
@@ -147,7 +148,8 @@ TEST_F(MenuList, TextsHotKeysAndWidths) {
       {1, "&&x", "&&x", 0x2D, 3},
       {1, "Tama&\xA4o", "Tama&\xA4o", 0, 8},
       {1, "fin&", "fin&", 0, 5},
-      {1, longText.c_str(), "xxxxxxxxxxxxxxxxxxxxxxxxxxxx", 0x10, 30},  // cut; key from the whole text
+      {1, longText.c_str(), "xxxxxxxxxxxxxxxxxxxxxxxxxxxx", 0x10,
+       30},  // cut; key from the whole text
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

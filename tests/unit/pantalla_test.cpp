@@ -38,10 +38,8 @@ TEST_F(Screen, AttributeFromColoursAndTheKeepValue) {
   } cases[] = {
       {16, 0, 0x1E, 0x1E},  // foreground "keep"
       {16, 3, 0x1E, 0x1E},  // either one keeps the whole attribute
-      {4, 16, 0x1E, 0x1E},
-      {15, 1, 0x00, 0x1F},
-      {8, 0, 0x77, 0x08},
-      {7, 12, 0x00, 0xC7},  // a bright background sets the top bit
+      {4, 16, 0x1E, 0x1E}, {15, 1, 0x00, 0x1F},
+      {8, 0, 0x77, 0x08},  {7, 12, 0x00, 0xC7},  // a bright background sets the top bit
   };
   for (const auto& c : cases) {
     Buffer b(' ', c.start);

@@ -95,10 +95,9 @@ class Caminante {
 
   // A key at the desktop; a program's walk may add keys of its own.
   virtual void Tecla(plat::Headless& hl) {
-    static constexpr unsigned char kMovimiento[] = {utils::KEY_UP,    utils::KEY_DOWN,
-                                                    utils::KEY_LEFT,  utils::KEY_RIGHT,
-                                                    utils::KEY_ENTER, utils::KEY_SPACE,
-                                                    utils::KEY_ESC};
+    static constexpr unsigned char kMovimiento[] = {
+        utils::KEY_UP,    utils::KEY_DOWN,  utils::KEY_LEFT, utils::KEY_RIGHT,
+        utils::KEY_ENTER, utils::KEY_SPACE, utils::KEY_ESC};
     const int r = Pick(1000);
     if (r < 200) {
       hl.key(De(teclasBarra_), 0, true);
@@ -299,8 +298,8 @@ void CaminaLargo(const char* programa, const Eventos& c, Camina camina) {
   for (long hechos = 0; hechos < total; hechos += kPorSemilla, ++semilla)
     if (!camina(semilla, std::min(kPorSemilla, total - hechos))) break;
   const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-  std::printf("soak %s: seeds %u to %u, %ld events in %.1f s (%.0f events/s)\n", programa,
-              primera, semilla - 1, c.eventos, s, double(c.eventos) / s);
+  std::printf("soak %s: seeds %u to %u, %ld events in %.1f s (%.0f events/s)\n", programa, primera,
+              semilla - 1, c.eventos, s, double(c.eventos) / s);
 }
 
 // The short walks of a program with dialogs, walked by `Paseo` one per
@@ -321,9 +320,8 @@ bool CaminaCorto(const Caminata (&caminatas)[N], Cifras& c) {
 // `propias()` prints, then the beeps, the ends and the refusals.
 template <class Paseo, class Cifras, class Propias>
 void CaminaLargoConDialogos(const char* programa, Cifras& c, Propias propias) {
-  CaminaLargo(programa, c, [&c](unsigned semilla, long eventos) {
-    return Paseo(semilla).Corre(eventos, c);
-  });
+  CaminaLargo(programa, c,
+              [&c](unsigned semilla, long eventos) { return Paseo(semilla).Corre(eventos, c); });
   std::printf("  events    presses %ld, drag steps %ld, releases %ld, keys %ld (%ld in dialogs)\n",
               c.pulsaciones, c.arrastres, c.sueltas, c.teclas, c.enDialogo);
   propias();

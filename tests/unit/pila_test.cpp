@@ -27,13 +27,14 @@ TEST_F(Stack, PlacementAndClamps) {
     Rect want;
   } cases[] = {
       {0, 0, 0, 0, 0x00FB, {1, 2, 50, 15}},
-      {5, 0, 30, 10, 0x00FB, {1, 2, 50, 15}},       // any zero: automatic
+      {5, 0, 30, 10, 0x00FB, {1, 2, 50, 15}},  // any zero: automatic
       {70, 5, 20, 5, 0x00FB, {61, 5, 20, 5}},
       {5, 20, 20, 10, 0x00FB, {5, 15, 20, 10}},
       {5, 1, 20, 30, 0x00FB, {5, 2, 20, 23}},
       {1, 1, 90, 5, 0x00FB, {1, 2, 80, 5}},
       {10, 5, 40, 12, 0x20FB | WS_SHADOW, {10, 5, 42, 13}},
-      {50, 20, 40, 12, 0x20FB | WS_SHADOW, {41, 13, 40, 12}},  // grown past the edges, clamped again
+      {50, 20, 40, 12, 0x20FB | WS_SHADOW, {41, 13, 40, 12}},  // grown past the edges, clamped
+                                                               // again
       {3, 3, 5, 1, 0x00FB, {3, 3, 16, 2}},
       {78, 3, 3, 5, 0x00FB, {78, 3, 3, 5}},  // narrow at the right edge
   };
@@ -150,12 +151,9 @@ TEST_F(Stack, MoveWindowClamps) {
     int x, y, w, h;
     Rect want;
   } cases[] = {
-      {80, 5, 0, 0, {80, 5, 1, 10}},
-      {0, 5, 0, 0, {1, 5, 30, 10}},
-      {10, 5, 30, 1, {10, 5, 30, 2}},
-      {10, 0, 100, 30, {10, 2, 71, 23}},
-      {10, 30, 20, 5, {10, 24, 20, 1}},
-      {60, 20, 30, 10, {60, 20, 21, 5}},
+      {80, 5, 0, 0, {80, 5, 1, 10}},    {0, 5, 0, 0, {1, 5, 30, 10}},
+      {10, 5, 30, 1, {10, 5, 30, 2}},   {10, 0, 100, 30, {10, 2, 71, 23}},
+      {10, 30, 20, 5, {10, 24, 20, 1}}, {60, 20, 30, 10, {60, 20, 21, 5}},
       {5, 5, 10, 10, {5, 5, 16, 10}},
   };
   for (const auto& c : cases) {
@@ -241,11 +239,11 @@ TEST_F(Stack, HitTestOfAnActiveWindow) {
     int x, y;
     unsigned code;
   } cases[] = {
-      {10, 5, HT_NOWHERE}, {41, 5, HT_NOWHERE}, {11, 4, HT_NOWHERE}, {11, 15, HT_NOWHERE},
-      {11, 5, HT_SIZE_TL}, {40, 5, HT_SIZE_TR},  {12, 5, HT_CAPTION}, {13, 5, HT_CLOSE},
+      {10, 5, HT_NOWHERE}, {41, 5, HT_NOWHERE},  {11, 4, HT_NOWHERE},  {11, 15, HT_NOWHERE},
+      {11, 5, HT_SIZE_TL}, {40, 5, HT_SIZE_TR},  {12, 5, HT_CAPTION},  {13, 5, HT_CLOSE},
       {15, 5, HT_CLOSE},   {16, 5, HT_CAPTION},  {33, 5, HT_MINIMIZE}, {35, 5, HT_MINIMIZE},
-      {36, 5, HT_ZOOM},    {38, 5, HT_ZOOM},     {39, 5, HT_CAPTION}, {11, 14, HT_SIZE_BL},
-      {38, 14, HT_CLIENT},  {39, 14, HT_SIZE_BR}, {40, 14, HT_SIZE_BR}, {12, 14, HT_CLIENT},
+      {36, 5, HT_ZOOM},    {38, 5, HT_ZOOM},     {39, 5, HT_CAPTION},  {11, 14, HT_SIZE_BL},
+      {38, 14, HT_CLIENT}, {39, 14, HT_SIZE_BR}, {40, 14, HT_SIZE_BR}, {12, 14, HT_CLIENT},
       {11, 8, HT_CLIENT},  {25, 10, HT_CLIENT},  {40, 9, HT_CLIENT},
   };
   for (const auto& c : cases) {
@@ -270,11 +268,11 @@ TEST_F(Stack, HitTestByStyle) {
     int x, y;
     unsigned code;
   } cases[] = {
-      {0x3204, 25, 10, HT_CAPTION},             // block frame drags from anywhere
+      {0x3204, 25, 10, HT_CAPTION},  // block frame drags from anywhere
       {0x3204, 22, 8, HT_CLOSE},
       {0x3F01 & ~WS_POPUP, 25, 10, HT_CLIENT},  // fixed: everything is content
       {0x3F01 & ~WS_POPUP, 22, 8, HT_CLIENT},
-      {0x0100 | WS_CAPTION, 22, 8, HT_CAPTION},  // no close button
+      {0x0100 | WS_CAPTION, 22, 8, HT_CAPTION},   // no close button
       {0x0040 | WS_CAPTION, 46, 8, HT_MINIMIZE},  // minimize alone takes the zoom place
       {0x0040 | WS_CAPTION, 43, 8, HT_CAPTION},
       {0x0020 | WS_CAPTION, 43, 8, HT_CAPTION},
@@ -298,9 +296,8 @@ TEST_F(Stack, HitTestOfAnInactiveWindow) {
     int x, y;
     unsigned code;
   } cases[] = {
-      {40, 10, HT_RAISEMOVE}, {11, 10, HT_RAISEMOVE}, {20, 5, HT_RAISEMOVE},
-      {20, 14, HT_RAISEMOVE}, {20, 10, HT_RAISE},     {41, 10, HT_NOWHERE},
-      {20, 15, HT_NOWHERE},   {13, 5, HT_RAISEMOVE},
+      {40, 10, HT_RAISEMOVE}, {11, 10, HT_RAISEMOVE}, {20, 5, HT_RAISEMOVE}, {20, 14, HT_RAISEMOVE},
+      {20, 10, HT_RAISE},     {41, 10, HT_NOWHERE},   {20, 15, HT_NOWHERE},  {13, 5, HT_RAISEMOVE},
   };
   for (const auto& c : cases) EXPECT_EQ(a.IsHere(c.x, c.y), c.code) << c.x << "," << c.y;
 }
@@ -355,8 +352,8 @@ TEST_F(Stack, CascadeMovesOnlyTheTopWindow) {
 }
 
 TEST_F(Stack, RandomSequencesKeepTheStackAndTheScreenRight) {
-  const unsigned long styles[] = {0x00FB, 0x20FB | WS_SHADOW, 0x00EB, 0x300A, 0x310A,
-                                  0x1003, 0x420A, 0x3204};
+  const unsigned long styles[] = {
+      0x00FB, 0x20FB | WS_SHADOW, 0x00EB, 0x300A, 0x310A, 0x1003, 0x420A, 0x3204};
   for (unsigned seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE(::testing::Message() << "seed " << seed);
     std::mt19937 rng(seed);
@@ -379,9 +376,13 @@ TEST_F(Stack, RandomSequencesKeepTheStackAndTheScreenRight) {
                        autoPlace ? 0 : pick(-5, 85), pick(-2, 27), pick(0, 90), pick(0, 30));
           break;
         }
-        case 2: desk->Destroy(); break;
+        case 2:
+          desk->Destroy();
+          break;
         case 3:
-        case 4: desk->BringWindowToTop(static_cast<unsigned>(pick(1, 8))); break;
+        case 4:
+          desk->BringWindowToTop(static_cast<unsigned>(pick(1, 8)));
+          break;
         case 5:
           if (&top != desk->WndBase) top.MoveWindow(pick(-3, 85), pick(0, 27), 0, 0, 1, scr());
           break;
@@ -389,9 +390,15 @@ TEST_F(Stack, RandomSequencesKeepTheStackAndTheScreenRight) {
           if (&top != desk->WndBase)
             top.MoveWindow(top.iX, top.iY, pick(1, 85), pick(1, 26), 1, scr());
           break;
-        case 7: top.ShowWindow(pick(0, 1) ? SW_MINIMIZE : SW_MAXIMIZE, scr()); break;
-        case 8: top.ShowWindow(SW_RESTORE, scr()); break;
-        case 9: desk->Cascade(); break;
+        case 7:
+          top.ShowWindow(pick(0, 1) ? SW_MINIMIZE : SW_MAXIMIZE, scr());
+          break;
+        case 8:
+          top.ShowWindow(SW_RESTORE, scr());
+          break;
+        case 9:
+          desk->Cascade();
+          break;
       }
       hl.failAllocation(0);
       ExpectSettled();

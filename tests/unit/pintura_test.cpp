@@ -21,7 +21,10 @@ class Painting : public DeskTest {
 TEST_F(Painting, ActiveProgramWindowTopAndBottomLines) {
   ASSERT_EQ(desk->Create("Clientes", 0x00FB, 1, 1, 2, 80, 23), 1);
   const unsigned char frame = attr(15, 1), button = attr(10, 1);
-  std::string top = "\xC9\xCD[\xFE]\xCD" "1\xCD Clientes " + std::string(54, '\xCD') + "[\x19][\x18]\xCD\xBB";
+  std::string top =
+      "\xC9\xCD[\xFE]\xCD"
+      "1\xCD Clientes " +
+      std::string(54, '\xCD') + "[\x19][\x18]\xCD\xBB";
   ASSERT_EQ(top.size(), 80u);
   for (int x = 1; x <= 80; ++x) {
     EXPECT_EQ(hl.ch(x, 2), static_cast<unsigned char>(top[x - 1])) << x;
@@ -40,7 +43,10 @@ TEST_F(Painting, InactiveWindowHasASingleFrameInItsSecondColourAndNoButtons) {
   ASSERT_EQ(desk->Create("Clientes", 0x00FB, 1, 1, 2, 80, 23), 1);
   top().Turn(0, scr());
   const unsigned char a = attr(7, 1);
-  ExpectRow(2, 1, "\xDA\xC4" "1\xC4 Clientes \xC4\xC4", a);
+  ExpectRow(2, 1,
+            "\xDA\xC4"
+            "1\xC4 Clientes \xC4\xC4",
+            a);
   ExpectRow(2, 78, "\xC4\xC4\xBF", a);
   ExpectRow(24, 78, "\xC4\xC4\xD9", a);
   ExpectRow(10, 1, "\xB3", a);
@@ -103,19 +109,25 @@ TEST_F(Painting, TitleIsCutToTheRoomLeft) {
   // arboles and one more in the other programs.
   const int room = IsProgram("arboles") ? 10 : 11;
   ASSERT_EQ(desk->Create("Facturas de: Juan Perez Gomez", 0x00FB, 20, 1, 2, 30, 10), 1);
-  const std::string shown = std::string("Facturas de: Juan").substr(0, static_cast<std::size_t>(room));
+  const std::string shown =
+      std::string("Facturas de: Juan").substr(0, static_cast<std::size_t>(room));
   // A two-digit number takes three columns before the title.
-  EXPECT_EQ(hl.row(2, 6, 11 + room), "\xCD" "20\xCD " + shown + " ");
+  EXPECT_EQ(hl.row(2, 6, 11 + room),
+            "\xCD"
+            "20\xCD " +
+                shown + " ");
   // The longer title of campos and colas reaches the minimize button.
   EXPECT_EQ(hl.ch(12 + room, 2), IsProgram("arboles") ? 0xCD : '[');
 
   // At the minimum width the room is gone: no title and no blanks.
   desk->WndActiva->MoveWindow(1, 2, 16, 5, 1, scr());
-  EXPECT_EQ(hl.row(2, 1, 16), "\xC9\xCD[\xFE]\xCD" "20[\x19][\x18]\xCD\xBB");
+  EXPECT_EQ(hl.row(2, 1, 16),
+            "\xC9\xCD[\xFE]\xCD"
+            "20[\x19][\x18]\xCD\xBB");
 }
 
 TEST_F(Painting, ShadowShowsTheCoveredCellsInDarkGrey) {
-  utils::print(1, 10, "ABCDEFGHIJ", 14, 4, scr());  // under the shadow row
+  utils::print(1, 10, "ABCDEFGHIJ", 14, 4, scr());                      // under the shadow row
   ASSERT_EQ(desk->Create("S", 0x00FB | WS_SHADOW, 4, 1, 2, 20, 8), 1);  // 22 x 9
   CWnd& w = top();
   ASSERT_EQ(w.iAncho, 22);
@@ -173,7 +185,8 @@ TEST_F(Painting, PopupMarginsAndContentsInsideTheMargins) {
 TEST_F(Painting, ContentsAreClippedToTheFrame) {
   ASSERT_EQ(desk->Create("C", 0x00FB, 1, 5, 5, 20, 6), 1);
   CWnd& w = top();
-  for (int y = 1; y <= 25; ++y) utils::print(1, y, std::string(80, 'o').c_str(), 14, 1, w.Contenido);
+  for (int y = 1; y <= 25; ++y)
+    utils::print(1, y, std::string(80, 'o').c_str(), 14, 1, w.Contenido);
   w.PaintWindow(scr());
   EXPECT_EQ(hl.ch(5, 6), 0xBA);
   EXPECT_EQ(hl.ch(6, 6), 'o');
@@ -197,7 +210,8 @@ TEST_F(Painting, EnableWithoutAScreenOnlyChangesTheFlag) {
 
 TEST_F(Painting, HidingAfterShowingRestoresTheExactCells) {
   for (int y = 1; y <= 25; ++y)
-    for (int x = 1; x <= 80; ++x) utils::print(x, y, static_cast<char>(x + y), x % 16, y % 8, scr());
+    for (int x = 1; x <= 80; ++x)
+      utils::print(x, y, static_cast<char>(x + y), x % 16, y % 8, scr());
   const Buffer before = ScreenNow();
   CWnd w;
   w.SetWindowStyle(0x20FB | WS_SHADOW);

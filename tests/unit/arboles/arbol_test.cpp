@@ -3,11 +3,12 @@
 // rename that moves a client, the number limits, and a chain of clients as
 // deep as the numbers go, walked on a small stack.
 
+#include "arbol.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "arbol.h"
 #include "arboles_fixture.h"
 
 namespace {
@@ -83,7 +84,13 @@ TEST_F(Arbol, NamesCompareByteByByte) {
       {{"ana", "Ana"}, {"Ana", "ana"}},
       {{"alvarez", "Zapata"}, {"Zapata", "alvarez"}},
       {{"Perez", "Pere", "Perez "}, {"Pere", "Perez", "Perez "}},
-      {{"Zoe", "\xA5" "and\xA3", "Muoz", "Mu\xA4oz"}, {"Muoz", "Mu\xA4oz", "Zoe", "\xA5" "and\xA3"}},
+      {{"Zoe",
+        "\xA5"
+        "and\xA3",
+        "Muoz", "Mu\xA4oz"},
+       {"Muoz", "Mu\xA4oz", "Zoe",
+        "\xA5"
+        "and\xA3"}},
   };
   for (const Case& c : cases) {
     tree t;

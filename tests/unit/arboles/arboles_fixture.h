@@ -3,12 +3,12 @@
 // exact cells.
 #pragma once
 
+#include <pthread.h>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <pthread.h>
 
 #include "arbol.h"
 #include "arranque.h"
@@ -16,11 +16,13 @@
 #include "miembros.h"
 
 // Attributes as background * 16 + foreground.
-inline constexpr unsigned char A(int fg, int bg) { return static_cast<unsigned char>(bg * 16 + fg); }
+inline constexpr unsigned char A(int fg, int bg) {
+  return static_cast<unsigned char>(bg * 16 + fg);
+}
 
 // A row of a cell buffer: its characters from x0 on, and each cell's attribute.
 inline void ExpectCells(const unsigned char* buf, int x0, int y, const std::string& chars,
-                 unsigned char a) {
+                        unsigned char a) {
   for (std::size_t i = 0; i < chars.size(); ++i) {
     const int x = x0 + static_cast<int>(i);
     const unsigned char* c = buf + plat::cellOffset(x, y);
@@ -131,4 +133,3 @@ class ArbolesTest : public ConBucle<DeskTest> {
   std::vector<Paso> pasos_;
   std::size_t siguiente_ = 0;
 };
-

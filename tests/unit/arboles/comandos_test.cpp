@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "arboles_fixture.h"
 #include "arbol.h"
+#include "arboles_fixture.h"
 
 using namespace utils;
 
@@ -105,8 +105,9 @@ class Comandos : public ArbolesTest {
 };
 
 TEST_F(Comandos, CreatingClients) {
-  Corre(kCrear, {Ve("Crear un nuevo cliente...", 2, "Cliente numero: 1",
-                    [&] { Llena({"Perez", "Calle 5"})(); })});
+  Corre(kCrear, {Ve("Crear un nuevo cliente...", 2, "Cliente numero: 1", [&] {
+          Llena({"Perez", "Calle 5"})();
+        })});
   const CWnd* lista = Win(1);
   ASSERT_NE(lista, nullptr);
   EXPECT_EQ(RectOf(*lista), (Rect{1, 2, 80, 11}));
@@ -126,12 +127,13 @@ TEST_F(Comandos, CreatingClients) {
   // Cancelled: no list drawn.
   ASSERT_EQ(desk->MenuAccion(21), 1);  // the list closed
   Corre(kCrear, {[&] {
-                   Escribe("Alba");
-                   Esc();
-                 }});
+          Escribe("Alba");
+          Esc();
+        }});
   EXPECT_EQ(Win(1), nullptr);
-  Corre(kCrear, {Ve("Crear un nuevo cliente...", 2, "Cliente numero: 2",
-                    [&] { Llena({"Alba", "Norte 1"})(); })});
+  Corre(kCrear, {Ve("Crear un nuevo cliente...", 2, "Cliente numero: 2", [&] {
+          Llena({"Alba", "Norte 1"})();
+        })});
   EXPECT_EQ(Fila(5, 2, 6), "Alba ");
   EXPECT_EQ(Fila(6, 2, 7), "Perez ");
   EXPECT_EQ(Fila(5, 31, 34), " | 2");
@@ -149,11 +151,10 @@ TEST_F(Comandos, InvoiceForANewClient) {
               EXPECT_EQ(Contenido(*Dlg(), 6, 3, 3), "Zoe");
               Llena({"Norte 1"})();  // the focus on the empty field
             }),
-         Ve("Nueva factura...", 2, "Cliente: Zoe",
-            [&] {
-              EXPECT_EQ(Contenido(*Dlg(), 3, 17, 2), "Factura Numero: 1");
-              Llena({"T-1", "Tornillo", "1.50", "3"})();
-            })});
+         Ve("Nueva factura...", 2, "Cliente: Zoe", [&] {
+           EXPECT_EQ(Contenido(*Dlg(), 3, 17, 2), "Factura Numero: 1");
+           Llena({"T-1", "Tornillo", "1.50", "3"})();
+         })});
   const tree::nodo* zoe = Busca("Zoe");
   ASSERT_NE(zoe, nullptr);
   EXPECT_STREQ(zoe->addr, "Norte 1");
@@ -193,7 +194,8 @@ TEST_F(Comandos, InvoiceCancelledAfterANewClient) {
 // dropped and the invoice goes to that client.
 TEST_F(Comandos, NewClientRenamedToAnExistingOne) {
   Cliente("Alba", "Sur 2");
-  Corre(kCrearFactura, {Llena({"Zoe"}), [&] {
+  Corre(kCrearFactura, {Llena({"Zoe"}),
+                        [&] {
                           Tab();
                           Borra(3);
                           Escribe("Alba");
@@ -261,12 +263,13 @@ TEST_F(Comandos, ThePrintOutShowsOnlyTheInvoiceAsked) {
   EXPECT_EQ(Contenido(*w, 5, 64, 2),
             "Cant   Clave           Descripcion               P.U.    Importe");
   EXPECT_EQ(Contenido(*w, 6, 66, 2), "\xC4\xC4\xC4\xC4\xC2" + std::string(9, '\xC4') + "\xC2" +
-                                          std::string(30, '\xC4') + "\xC2" +
-                                          std::string(9, '\xC4') + "\xC2" +
-                                          std::string(10, '\xC4'));
+                                         std::string(30, '\xC4') + "\xC2" + std::string(9, '\xC4') +
+                                         "\xC2" + std::string(10, '\xC4'));
   EXPECT_EQ(Color(*w, 6, 6), A(DARKGRAY, LIGHTGRAY));
   EXPECT_EQ(Contenido(*w, 7, 66, 2),
-            "3   \xB3T-1      \xB3Tornillos de rosca fina       \xB3" "1.50     \xB3" "4.50      ");
+            "3   \xB3T-1      \xB3Tornillos de rosca fina       \xB3"
+            "1.50     \xB3"
+            "4.50      ");
   EXPECT_EQ(Color(*w, 7, 7), A(BLUE, LIGHTGRAY));
   EXPECT_EQ(Contenido(*w, 17, 12, 1), "\xB3    \xB3      ");
   EXPECT_EQ(Contenido(*w, 18, 7, 5), "\xCD\xCF\xCD\xCD\xCD\xCD\xCD");
@@ -294,8 +297,8 @@ TEST_F(Comandos, OneClientsInvoices) {
   Corre(kListaPorCliente,
         {Ve("Localizar cliente...", 2, "Escriba el nombre del cliente que", Llena({"Nadie"})),
          Mensaje("AVISO!", "El cliente especificado no existe.", "Verifique el nombre.")});
-  Corre(kListaPorCliente, {Llena({"Zoe"}),
-                           Mensaje("AVISO!", "No existen facturas del", "cliente especificado.")});
+  Corre(kListaPorCliente,
+        {Llena({"Zoe"}), Mensaje("AVISO!", "No existen facturas del", "cliente especificado.")});
   EXPECT_EQ(Win(20), nullptr);
 
   Corre(kListaPorCliente, {Llena({"Perez"})});
@@ -320,16 +323,15 @@ TEST_F(Comandos, ConsultingAndRenamingAClient) {
   tree::nodo* alba = Cliente("Alba", "Norte 1");
   Factura(alba, "C", "Clavo", 100, 1);
   Cliente("Perez", "Sur 2");
-  Corre(kConsultar, {Llena({"Alba"}), Ve("Consultar o modificar un cliente...", 2,
-                                         "Consultando y/o", [&] {
-                                           EXPECT_EQ(Contenido(*Dlg(), 3, 29, 2),
-                                                     "Modificando cliente numero: 1");
-                                           EXPECT_EQ(Contenido(*Dlg(), 6, 4, 3), "Alba");
-                                           EXPECT_EQ(Contenido(*Dlg(), 9, 7, 3), "Norte 1");
-                                           Borra(4);  // the focus on the name
-                                           Escribe("Zulu");
-                                           Enter();
-                                         })});
+  Corre(kConsultar,
+        {Llena({"Alba"}), Ve("Consultar o modificar un cliente...", 2, "Consultando y/o", [&] {
+           EXPECT_EQ(Contenido(*Dlg(), 3, 29, 2), "Modificando cliente numero: 1");
+           EXPECT_EQ(Contenido(*Dlg(), 6, 4, 3), "Alba");
+           EXPECT_EQ(Contenido(*Dlg(), 9, 7, 3), "Norte 1");
+           Borra(4);  // the focus on the name
+           Escribe("Zulu");
+           Enter();
+         })});
   EXPECT_EQ(Nombres(), (std::vector<std::string>{"Perez", "Zulu"}));
   const tree::nodo* zulu = Busca("Zulu");
   ASSERT_NE(zulu, nullptr);
@@ -365,8 +367,8 @@ TEST_F(Comandos, NumbersUsedUp) {
   Cliente("Perez");
   desk->Miembros().arbol.clientes = 32768;
   hl.beeps = 0;
-  Corre(kCrear, {Ve("Crear un nuevo cliente...", 2, "Cliente numero: 32768",
-                    Llena({"Alba", "Norte"}))});
+  Corre(kCrear,
+        {Ve("Crear un nuevo cliente...", 2, "Cliente numero: 32768", Llena({"Alba", "Norte"}))});
   EXPECT_EQ(Nombres(), std::vector<std::string>{"Perez"});
   EXPECT_EQ(hl.beeps, 1);
   registro = 32768;
@@ -414,7 +416,7 @@ TEST_F(Comandos, AboutBoxAndItsHiddenZone) {
   EXPECT_EQ(Count(), 1);
   EXPECT_EQ(hl.beeps, pitidos);
   EXPECT_NE(Fila(19, 24, 54), "Zona escondida de la ventana :)");  // below the box
-  ASSERT_EQ(desk->MenuAccion(18), 1);                  // zoom
+  ASSERT_EQ(desk->MenuAccion(18), 1);                              // zoom
   EXPECT_EQ(Fila(15, 5, 35), "Zona escondida de la ventana :)");
 }
 

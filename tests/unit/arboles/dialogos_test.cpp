@@ -123,16 +123,19 @@ TEST_F(Dialogos, OnlySpaceEnterAndEscCloseTheMessage) {
     bool cierra;
   };
   const Case cases[] = {
-      {"Space", {0x39, ' '}, true}, {"Enter", {0x1C, 13}, true}, {"Esc", {0x01, 27}, true},
-      {"a", {0x1E, 'a'}, false},    {"Tab", {0x0F, 9}, false},   {"F1", {0x3B, 0}, false},
-      {"Up", {0x48, 0}, false},     {"Alt+X", {0x2D, 0, true}, false},
+      {"Space", {0x39, ' '}, true},
+      {"Enter", {0x1C, 13}, true},
+      {"Esc", {0x01, 27}, true},
+      {"a", {0x1E, 'a'}, false},
+      {"Tab", {0x0F, 9}, false},
+      {"F1", {0x3B, 0}, false},
+      {"Up", {0x48, 0}, false},
+      {"Alt+X", {0x2D, 0, true}, false},
       {"Alt+Enter", {0x1C, 0, true}, false},
   };
   for (const Case& c : cases) {
     bool abierto = false;
-    Guion({[&] {
-             hl.key(c.k.scan, c.k.ascii, c.k.alt);
-           },
+    Guion({[&] { hl.key(c.k.scan, c.k.ascii, c.k.alt); },
            [&] {
              abierto = true;
              Tecla(0x01, 27);
@@ -328,16 +331,17 @@ class Formulario : public Dialogos {
  protected:
   // The form of a new invoice: four fields and the date.
   int Factura() {
-    return desk->Miembros().ask_info("Nueva factura...", "Cliente: Perez", "Factura Numero: 1", "Codigo:", a1,
-                          "Descripcion:", a2, "Precio unitario:", &a3, "Cantidad:", &a4, &fecha);
+    return desk->Miembros().ask_info("Nueva factura...", "Cliente: Perez", "Factura Numero: 1",
+                                     "Codigo:", a1, "Descripcion:", a2, "Precio unitario:", &a3,
+                                     "Cantidad:", &a4, &fecha);
   }
   int Cliente() {
     return desk->Miembros().ask_info("Crear un nuevo cliente...", "Cliente numero: 1", "",
-                          "Nombre del cliente:", a1, "Direccion del cliente:", a2);
+                                     "Nombre del cliente:", a1, "Direccion del cliente:", a2);
   }
   int Nombre() {
     return desk->Miembros().ask_info("Localizar cliente...", "Escriba el nombre del cliente que",
-                          "desea localizar.", "Nombre del cliente:", a1);
+                                     "desea localizar.", "Nombre del cliente:", a1);
   }
   // The focus: the field whose text is highlighted, with the cursor after it.
   void ExpectFoco(int x, int y, const std::string& texto) {
@@ -355,31 +359,31 @@ class Formulario : public Dialogos {
 
 TEST_F(Formulario, OneFieldLayout) {
   Guion({[&] {
-    ASSERT_NE(Dlg(), nullptr);
-    EXPECT_EQ(RectOf(*Dlg()), (Rect{20, 5, 48, 15}));
-    EXPECT_EQ(std::string(Dlg()->Name), "Localizar cliente...");
-    ExpectCells(scr(), 22, 7, "Escriba el nombre del cliente que", A(BLACK, LIGHTGRAY));
-    ExpectCells(scr(), 22, 8, "desea localizar.", A(BLACK, LIGHTGRAY));
-    ExpectCells(scr(), 22, 10, "Nombre del cliente:", A(BLACK, LIGHTGRAY));
-    ExpectCells(scr(), 22, 11, std::string(42, ' '), A(WHITE, BLUE));
-    ExpectCells(scr(), 30, 16, " ", A(BLACK, GREEN));
-    ExpectCells(scr(), 31, 16, "A", A(RED, GREEN));
-    ExpectCells(scr(), 32, 16, "ceptar ", A(BLACK, GREEN));
-    ExpectCells(scr(), 46, 16, " ", A(BLACK, GREEN));
-    ExpectCells(scr(), 47, 16, "C", A(RED, GREEN));
-    ExpectCells(scr(), 56, 16, "\xDC", A(BLACK, LIGHTGRAY));
-    EXPECT_EQ(Fila(6, 21, 64).find("Fecha"), std::string::npos);
-    EXPECT_EQ(Fila(19, 21, 64).find("Total"), std::string::npos);
-    EXPECT_EQ(hl.cursorX, 23);
-    EXPECT_EQ(hl.cursorY, 11);
-    ExpectEstadoEnDialogo(" 9:05:07");
-    Tecla(0x0F, 9);  // Tab stays on the one field
-    Escribe("Ana");
-  },
-  [&] {
-    ExpectFoco(23, 11, "Ana");
-    Tecla(0x1C, 13);
-  }});
+           ASSERT_NE(Dlg(), nullptr);
+           EXPECT_EQ(RectOf(*Dlg()), (Rect{20, 5, 48, 15}));
+           EXPECT_EQ(std::string(Dlg()->Name), "Localizar cliente...");
+           ExpectCells(scr(), 22, 7, "Escriba el nombre del cliente que", A(BLACK, LIGHTGRAY));
+           ExpectCells(scr(), 22, 8, "desea localizar.", A(BLACK, LIGHTGRAY));
+           ExpectCells(scr(), 22, 10, "Nombre del cliente:", A(BLACK, LIGHTGRAY));
+           ExpectCells(scr(), 22, 11, std::string(42, ' '), A(WHITE, BLUE));
+           ExpectCells(scr(), 30, 16, " ", A(BLACK, GREEN));
+           ExpectCells(scr(), 31, 16, "A", A(RED, GREEN));
+           ExpectCells(scr(), 32, 16, "ceptar ", A(BLACK, GREEN));
+           ExpectCells(scr(), 46, 16, " ", A(BLACK, GREEN));
+           ExpectCells(scr(), 47, 16, "C", A(RED, GREEN));
+           ExpectCells(scr(), 56, 16, "\xDC", A(BLACK, LIGHTGRAY));
+           EXPECT_EQ(Fila(6, 21, 64).find("Fecha"), std::string::npos);
+           EXPECT_EQ(Fila(19, 21, 64).find("Total"), std::string::npos);
+           EXPECT_EQ(hl.cursorX, 23);
+           EXPECT_EQ(hl.cursorY, 11);
+           ExpectEstadoEnDialogo(" 9:05:07");
+           Tecla(0x0F, 9);  // Tab stays on the one field
+           Escribe("Ana");
+         },
+         [&] {
+           ExpectFoco(23, 11, "Ana");
+           Tecla(0x1C, 13);
+         }});
   EXPECT_EQ(Nombre(), 1);
   EXPECT_STREQ(a1, "Ana");
   EXPECT_EQ(hl.cursorX, 0);  // hidden again
@@ -388,36 +392,36 @@ TEST_F(Formulario, OneFieldLayout) {
 
 TEST_F(Formulario, FourFieldLayoutWithTheDateAndTheTotal) {
   Guion({[&] {
-    ASSERT_NE(Dlg(), nullptr);
-    EXPECT_EQ(RectOf(*Dlg()), (Rect{20, 3, 48, 20}));
-    ExpectCells(scr(), 46, 4, "Fecha: 05/03/1998", A(BLACK, LIGHTGRAY));
-    ExpectCells(scr(), 22, 14, "Precio unitario:", A(BLACK, LIGHTGRAY));
-    ExpectCells(scr(), 22, 15, " ", A(WHITE, BLUE));
-    ExpectCells(scr(), 23, 15, "$", A(LIGHTGRAY, BLUE));
-    ExpectCells(scr(), 24, 15, std::string(26, ' '), A(WHITE, BLUE));
-    ExpectCells(scr(), 51, 14, "Cantidad:", A(BLACK, LIGHTGRAY));
-    ExpectCells(scr(), 51, 15, std::string(13, ' '), A(WHITE, BLUE));
-    ExpectCells(scr(), 23, 17, "Total: ", A(BLACK, LIGHTGRAY));
-    ExpectCells(scr(), 30, 17, " $ 0.00           ", A(CYAN, BLUE));
-    ExpectCells(scr(), 30, 19, " ", A(BLACK, GREEN));
-    ExpectCells(scr(), 46, 19, " ", A(BLACK, GREEN));
-    EXPECT_EQ(hl.cursorX, 23);
-    EXPECT_EQ(hl.cursorY, 9);
-    Escribe("T-1");
-    Tecla(0x0F, 9);
-    Escribe("Tornillo");
-    Tecla(0x0F, 9);
-    Escribe("1.5");
-    Tecla(0x0F, 9);
-    Escribe("3");
-  },
-  [&] {
-    ExpectFoco(52, 15, "3");
-    ExpectCells(scr(), 25, 15, "1.5", A(LIGHTGRAY, BLUE));
-    ExpectCells(scr(), 33, 17, "4.50           ", A(CYAN, BLUE));
-    hl.day = 6;  // midnight passes while the form is open
-    Tecla(0x1C, 13);
-  }});
+           ASSERT_NE(Dlg(), nullptr);
+           EXPECT_EQ(RectOf(*Dlg()), (Rect{20, 3, 48, 20}));
+           ExpectCells(scr(), 46, 4, "Fecha: 05/03/1998", A(BLACK, LIGHTGRAY));
+           ExpectCells(scr(), 22, 14, "Precio unitario:", A(BLACK, LIGHTGRAY));
+           ExpectCells(scr(), 22, 15, " ", A(WHITE, BLUE));
+           ExpectCells(scr(), 23, 15, "$", A(LIGHTGRAY, BLUE));
+           ExpectCells(scr(), 24, 15, std::string(26, ' '), A(WHITE, BLUE));
+           ExpectCells(scr(), 51, 14, "Cantidad:", A(BLACK, LIGHTGRAY));
+           ExpectCells(scr(), 51, 15, std::string(13, ' '), A(WHITE, BLUE));
+           ExpectCells(scr(), 23, 17, "Total: ", A(BLACK, LIGHTGRAY));
+           ExpectCells(scr(), 30, 17, " $ 0.00           ", A(CYAN, BLUE));
+           ExpectCells(scr(), 30, 19, " ", A(BLACK, GREEN));
+           ExpectCells(scr(), 46, 19, " ", A(BLACK, GREEN));
+           EXPECT_EQ(hl.cursorX, 23);
+           EXPECT_EQ(hl.cursorY, 9);
+           Escribe("T-1");
+           Tecla(0x0F, 9);
+           Escribe("Tornillo");
+           Tecla(0x0F, 9);
+           Escribe("1.5");
+           Tecla(0x0F, 9);
+           Escribe("3");
+         },
+         [&] {
+           ExpectFoco(52, 15, "3");
+           ExpectCells(scr(), 25, 15, "1.5", A(LIGHTGRAY, BLUE));
+           ExpectCells(scr(), 33, 17, "4.50           ", A(CYAN, BLUE));
+           hl.day = 6;  // midnight passes while the form is open
+           Tecla(0x1C, 13);
+         }});
   ASSERT_EQ(Factura(), 1);
   EXPECT_STREQ(a1, "T-1");
   EXPECT_STREQ(a2, "Tornillo");
@@ -524,11 +528,11 @@ TEST_F(Formulario, TypingIntoFields) {
            ExpectFoco(23, 9, std::string(38, 'x'));
            ExpectCells(scr(), 61, 9, "  ", A(WHITE, BLUE));
            EXPECT_EQ(Dlg()->Contenido[plat::cellOffset(41, 6) + 1], A(LIGHTGRAY, BLUE));
-           hl.key(0x48, 0);          // Up: extended, nothing
-           hl.key(0x3B, 0);          // F1
-           hl.key(0x2D, 0, true);    // Alt+X
-           hl.key(0x07, 0x1E);       // a control character
-           hl.key(0, 0xC4);          // a box-drawing character
+           hl.key(0x48, 0);        // Up: extended, nothing
+           hl.key(0x3B, 0);        // F1
+           hl.key(0x2D, 0, true);  // Alt+X
+           hl.key(0x07, 0x1E);     // a control character
+           hl.key(0, 0xC4);        // a box-drawing character
            Tecla(0x0F, 9);
            Tecla(0x0F, 9);
          },
@@ -562,16 +566,14 @@ TEST_F(Formulario, CharactersEachFieldTakes) {
     bool numero;  // the price and the quantity keep it
   };
   std::vector<Case> cases = {
-      {"a", 'a', true, false},        {"Z", 'Z', true, false},
-      {"blank", ' ', true, false},    {"~", '~', true, false},
-      {"0", '0', true, true},         {"9", '9', true, true},
-      {".", '.', true, true},         {",", ',', true, false},
-      {"-", '-', true, false},        {"0x7F", 0x7F, true, false},  // a terminal's 0x7F is Backspace
-      {"Ctrl+A", 0x01, false, false}, {"Ctrl+G", 0x07, false, false},
-      {"0x1F", 0x1F, false, false},   {"░", 0xB0, false, false},
-      {"│", 0xB3, false, false},      {"═", 0xCD, false, false},
-      {"█", 0xDB, false, false},      {"ß", 0xE1, false, false},
-      {"±", 0xF1, false, false},      {"0xFF", 0xFF, false, false},
+      {"a", 'a', true, false},        {"Z", 'Z', true, false},        {"blank", ' ', true, false},
+      {"~", '~', true, false},        {"0", '0', true, true},         {"9", '9', true, true},
+      {".", '.', true, true},         {",", ',', true, false},        {"-", '-', true, false},
+      {"0x7F", 0x7F, true, false},  // a terminal's 0x7F is Backspace
+      {"Ctrl+A", 0x01, false, false}, {"Ctrl+G", 0x07, false, false}, {"0x1F", 0x1F, false, false},
+      {"░", 0xB0, false, false},      {"│", 0xB3, false, false},      {"═", 0xCD, false, false},
+      {"█", 0xDB, false, false},      {"ß", 0xE1, false, false},      {"±", 0xF1, false, false},
+      {"0xFF", 0xFF, false, false},
   };
   // Code page 437 from 128 to 175, in order: a text takes each of them.
   const std::string glifos = "ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»";
@@ -659,11 +661,21 @@ TEST_F(Formulario, TheRunningTotal) {
     const char* total;
   };
   const Case cases[] = {
-      {"1.5", "3", "4.50"},       {"0.05", "2", ".10"},     {"10", "0", "0.00"},
-      {"10", "", "0.00"},         {"", "7", "0.00"},        {"0.05", "1", ".05"},
-      {"0.01", "9", ".09"},       {"1.15", "1", "1.15"},    {"0.29", "100", "29.00"},
-      {"0.125", "1", ".12"},      {"2", "2.5", "4.00"},     {"123.45", "100", "12345.00"},
-      {"1.2.3", "1", "1.20"},     {".5", "1", ".50"},       {"42949672.95", "1", "42949672.95"},
+      {"1.5", "3", "4.50"},
+      {"0.05", "2", ".10"},
+      {"10", "0", "0.00"},
+      {"10", "", "0.00"},
+      {"", "7", "0.00"},
+      {"0.05", "1", ".05"},
+      {"0.01", "9", ".09"},
+      {"1.15", "1", "1.15"},
+      {"0.29", "100", "29.00"},
+      {"0.125", "1", ".12"},
+      {"2", "2.5", "4.00"},
+      {"123.45", "100", "12345.00"},
+      {"1.2.3", "1", "1.20"},
+      {".5", "1", ".50"},
+      {"42949672.95", "1", "42949672.95"},
       {"99999999999", "32767", "3276699999967233.00"},
   };
   for (const Case& c : cases) {
@@ -701,7 +713,7 @@ TEST_F(Formulario, TheRunningTotalStaysInsideTheForm) {
       {"1.5", "3", "4.50"},
       {"99999999999", "32767", "3276699999967233.00"},
       {"99999999999999999999.99", "1000000000", "99999999999999999999990000000.00"},  // 32
-      {"99999999999999999999.99", "10000000000", std::string(32, '*')},            // 33
+      {"99999999999999999999.99", "10000000000", std::string(32, '*')},               // 33
       {"0.05", "2", ".10"},
   };
   const int fila = 17, desde = 33, caja = 47, marco = 65;  // on the screen
@@ -897,34 +909,35 @@ TEST_F(Formulario, CancelByButtonAndByCloseBox) {
 // repainted fields show unhighlighted until the release draws the focus
 // again, with the cursor at its new place.
 TEST_F(Formulario, DraggingTheForm) {
-  Guion({[&] { Escribe("Ana"); },
-         [&] {
-           Raton(40, 5, true);
-           Raton(80, 25, true);
-         },
-         [&] {
-           EXPECT_EQ(RectOf(*Dlg()), (Rect{33, 10, 48, 15}));
-           EXPECT_EQ(Dlg()->bMoving, 1);
-           ExpectCells(scr(), 36, 16, "Ana", A(LIGHTGRAY, BLUE));
-           Raton(80, 25, false);
-         },
-         [&] {
-           EXPECT_EQ(Dlg()->bMoving, 0);
-           ExpectFoco(36, 16, "Ana");
-           Raton(1, 1, true);
-           Raton(1, 1, false);
-         },
-         [&] {
-           EXPECT_EQ(RectOf(*Dlg()), (Rect{33, 10, 48, 15}));  // a press off the title moves nothing
-           Raton(53, 10, true);
-           Raton(1, 1, true);
-           Raton(1, 1, false);
-         },
-         [&] {
-           EXPECT_EQ(RectOf(*Dlg()), (Rect{1, 2, 48, 15}));
-           ExpectFoco(4, 8, "Ana");
-           Tecla(0x1C, 13);
-         }});
+  Guion(
+      {[&] { Escribe("Ana"); },
+       [&] {
+         Raton(40, 5, true);
+         Raton(80, 25, true);
+       },
+       [&] {
+         EXPECT_EQ(RectOf(*Dlg()), (Rect{33, 10, 48, 15}));
+         EXPECT_EQ(Dlg()->bMoving, 1);
+         ExpectCells(scr(), 36, 16, "Ana", A(LIGHTGRAY, BLUE));
+         Raton(80, 25, false);
+       },
+       [&] {
+         EXPECT_EQ(Dlg()->bMoving, 0);
+         ExpectFoco(36, 16, "Ana");
+         Raton(1, 1, true);
+         Raton(1, 1, false);
+       },
+       [&] {
+         EXPECT_EQ(RectOf(*Dlg()), (Rect{33, 10, 48, 15}));  // a press off the title moves nothing
+         Raton(53, 10, true);
+         Raton(1, 1, true);
+         Raton(1, 1, false);
+       },
+       [&] {
+         EXPECT_EQ(RectOf(*Dlg()), (Rect{1, 2, 48, 15}));
+         ExpectFoco(4, 8, "Ana");
+         Tecla(0x1C, 13);
+       }});
   EXPECT_EQ(Nombre(), 1);
   EXPECT_TRUE(ScreenNow().LooksLike(reposo, 2, 24));
 }

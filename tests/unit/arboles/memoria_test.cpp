@@ -26,9 +26,19 @@ using vigia::Cambio;
 
 // Menu identifiers: bar items, then items.
 enum : unsigned {
-  kClientes = 5, kCrear = 6, kConsultar = 8, kListaClientes = 38, kFacturas = 13,
-  kCrearFactura = 33, kBorrarFactura = 31, kBuscarFactura = 14, kListaFacturas = 61,
-  kListaPorCliente = 32, kVentana = 16, kCerrarTodas = 22, kVentanaClientes = 24,
+  kClientes = 5,
+  kCrear = 6,
+  kConsultar = 8,
+  kListaClientes = 38,
+  kFacturas = 13,
+  kCrearFactura = 33,
+  kBorrarFactura = 31,
+  kBuscarFactura = 14,
+  kListaFacturas = 61,
+  kListaPorCliente = 32,
+  kVentana = 16,
+  kCerrarTodas = 22,
+  kVentanaClientes = 24,
   kVentanaFacturas = 26,
 };
 

@@ -37,7 +37,16 @@ struct Cifras : EventosConDialogos {
 
 // Texts the user types, by what the field asks for.
 constexpr const char* kNombres[] = {
-    "Ana", "ana", "Perez", "Alba", "Zamora", "Zoe", "Juan Perez", "Lopez", "Mu\xA4oz", "B",
+    "Ana",
+    "ana",
+    "Perez",
+    "Alba",
+    "Zamora",
+    "Zoe",
+    "Juan Perez",
+    "Lopez",
+    "Mu\xA4oz",
+    "B",
     "Nombre de cuarenta caracteres exactos...",
     "Un nombre que no cabe en los cuarenta caracteres",
 };

@@ -3,8 +3,8 @@
 // lines of the print-out.
 #include <string>
 
-#include "arboles_fixture.h"
 #include "arbol.h"
+#include "arboles_fixture.h"
 
 using namespace utils;
 
@@ -179,7 +179,9 @@ TEST_F(Vistas, CompactListInTwoColumnSets) {
   EXPECT_EQ(Fila(b, 21, 1, 4), "21  ");
   EXPECT_EQ(Fila(b, 22, 1, 4), "####");
   // The 22nd opens the right half, with a bar in column 40 of its rows.
-  EXPECT_EQ(Fila(b, 1, 40, 80), "\xB3" "22     | K       | 05/03/1998 |#33.00###");
+  EXPECT_EQ(Fila(b, 1, 40, 80),
+            "\xB3"
+            "22     | K       | 05/03/1998 |#33.00###");
   ExpectCells(b.bytes, 40, 1, "\xB3", kGris);
   EXPECT_EQ(Fila(b, 21, 41, 42), "42");
   // The 43rd falls outside the buffer; row 1 of the left half is intact.

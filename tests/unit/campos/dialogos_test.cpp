@@ -159,8 +159,10 @@ TEST_F(Dialogos, AbortedByEscOrAPressOutside) {
     int pasos;  // steps completed before
     bool fuera;
   };
-  const Case cases[] = {{"Esc in the type", 0, false}, {"Esc in the name", 1, false},
-                        {"Esc in the value", 2, false}, {"press outside in the value", 2, true},
+  const Case cases[] = {{"Esc in the type", 0, false},
+                        {"Esc in the name", 1, false},
+                        {"Esc in the value", 2, false},
+                        {"press outside in the value", 2, true},
                         {"press outside in the type", 0, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.que);

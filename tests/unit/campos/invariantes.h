@@ -38,7 +38,8 @@ inline std::string ProblemaDelModelo(const CDesk& d) {
     ++vistos[static_cast<std::size_t>(pila[i])];
     if (i > 1 && pila[i - 1] <= pila[i]) return mal("the stack is not descending at", i);
   }
-  if (d.Miembros().NBase->Prev != nullptr || PunteroLleno(*d.Miembros().NBase) != 0) return "the chain's head is not empty";
+  if (d.Miembros().NBase->Prev != nullptr || PunteroLleno(*d.Miembros().NBase) != 0)
+    return "the chain's head is not empty";
   int campos = 0, bytes = 0;
   const Nodo* ultimo = d.Miembros().NBase;
   for (const Nodo* n = d.Miembros().NBase->Next; n != nullptr; ultimo = n, n = n->Next) {
@@ -49,11 +50,13 @@ inline std::string ProblemaDelModelo(const CDesk& d) {
         n->_bytes != TipoDe(n->_tipo).bytes * n->_size)
       return mal("the type, count or bytes are wrong in field", campos);
     if (!n->IsOK()) return mal("no blocks in field", campos);
-    if (PunteroLleno(*n) != Escalar(n->_tipo)) return mal("the value is not under its type's pointer in field", campos);
+    if (PunteroLleno(*n) != Escalar(n->_tipo))
+      return mal("the value is not under its type's pointer in field", campos);
     if ((n->_tipo == 11 || n->_tipo == 12) && n->Bytes()[n->_bytes - 1] != 0)
       return mal("no final zero in field", campos);
     for (int k = 0; k < n->_bytes; ++k) {
-      if (n->BLK[k] < 1 || n->BLK[k] > kBloques) return mal("a block out of range in field", campos);
+      if (n->BLK[k] < 1 || n->BLK[k] > kBloques)
+        return mal("a block out of range in field", campos);
       ++vistos[static_cast<std::size_t>(n->BLK[k])];
     }
     bytes += n->_bytes;
@@ -63,7 +66,8 @@ inline std::string ProblemaDelModelo(const CDesk& d) {
     if (vistos[static_cast<std::size_t>(b)] != 1) return mal("not held exactly once: block", b);
   if (d.Mem != bytes) return mal("Mem is not the fields' bytes:", d.Mem);
   if (d.Mem != kBloques - tope) return mal("Mem is not 60 - tope:", d.Mem);
-  if (d.Miembros().Campos != campos) return mal("Campos does not count the chain:", d.Miembros().Campos);
+  if (d.Miembros().Campos != campos)
+    return mal("Campos does not count the chain:", d.Miembros().Campos);
   return "";
 }
 

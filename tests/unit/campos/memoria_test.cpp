@@ -35,8 +35,16 @@ struct Paso {
 
 // Menu identifiers: bar items, then items.
 enum : unsigned {
-  kSistema = 1, kRedibujar = 2, kDatos = 5, kNuevo = 6, kActualiza = 10, kMemoria = 11,
-  kVentana = 16, kCerrarTodas = 22, kAbreEstructura = 24, kAbreMemoria = 26,
+  kSistema = 1,
+  kRedibujar = 2,
+  kDatos = 5,
+  kNuevo = 6,
+  kActualiza = 10,
+  kMemoria = 11,
+  kVentana = 16,
+  kCerrarTodas = 22,
+  kAbreEstructura = 24,
+  kAbreMemoria = 26,
 };
 
 const std::vector<Paso>& Guion() {
@@ -125,21 +133,20 @@ Recorrido<Rastro> Corre(long falla) {
 TEST(SinMemoria, EveryAllocationRefusedInTurn) {
   int campos = 0;
   std::array<int, 3> sonidos{};
-  Barre<Rastro>(Corre, [&](std::size_t k, const Recorrido<Rastro>& completo,
-                           const Recorrido<Rastro>& r) {
-    const Rastro& esperado = completo.rastros[k];
-    const Rastro& visto = r.rastros[k];
-    if (visto.campos != esperado.campos) {
-      // A field not made, or not deleted since its dialog could not open.
-      EXPECT_EQ(visto.huella.pitidos - esperado.huella.pitidos, 1)
-          << "step " << k << ": a field refused";
-      ++campos;
-      return;
-    }
-    ++sonidos[static_cast<std::size_t>(JuzgaRechazo(k, esperado.huella, visto.huella,
-                                                    r.pedidasPorPaso[k],
-                                                    completo.pedidasPorPaso[k]))];
-  });
+  Barre<Rastro>(
+      Corre, [&](std::size_t k, const Recorrido<Rastro>& completo, const Recorrido<Rastro>& r) {
+        const Rastro& esperado = completo.rastros[k];
+        const Rastro& visto = r.rastros[k];
+        if (visto.campos != esperado.campos) {
+          // A field not made, or not deleted since its dialog could not open.
+          EXPECT_EQ(visto.huella.pitidos - esperado.huella.pitidos, 1)
+              << "step " << k << ": a field refused";
+          ++campos;
+          return;
+        }
+        ++sonidos[static_cast<std::size_t>(JuzgaRechazo(
+            k, esperado.huella, visto.huella, r.pedidasPorPaso[k], completo.pedidasPorPaso[k]))];
+      });
   // The sweep does reach every kind.
   EXPECT_GT(campos, 0);
   for (int n : sonidos) EXPECT_GT(n, 0);

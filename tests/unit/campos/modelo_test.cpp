@@ -181,7 +181,8 @@ TEST(Guarda, StoresTheMachineRepresentation) {
     std::fill(b.begin(), b.begin() + n, 0);
     Guarda(c.tipo, c.texto, c.size, b.data());
     EXPECT_EQ(Hex(b.data(), n), c.bytes);
-    for (int k = n; k < n + 4; ++k) EXPECT_EQ(b[static_cast<std::size_t>(k)], 0xEE) << "past the value";
+    for (int k = n; k < n + 4; ++k)
+      EXPECT_EQ(b[static_cast<std::size_t>(k)], 0xEE) << "past the value";
   }
 }
 

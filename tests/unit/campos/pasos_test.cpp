@@ -1,10 +1,11 @@
 // What the keys do in each step of the field dialogs: the type text and its
 // brackets, the name, the value by type, and a field's number.
+#include "pasos.h"
+
 #include <string>
 #include <string_view>
 
 #include "campos_fixture.h"
-#include "pasos.h"
 
 using namespace campos;
 
@@ -220,8 +221,8 @@ TEST(PasoNumero, TakesOneOrTwoDigitsUpToTheFields) {
     int fin;
   };
   const Case cases[] = {
-      {3, "01", "01", 0, 0}, {3, "3", "3", 0, 0},  {3, "4", "4", 0, 1},
-      {3, "0", "0", 0, 1},   {3, "", "", 0, 1},    {24, "123", "12", 1, 0},
+      {3, "01", "01", 0, 0}, {3, "3", "3", 0, 0},    {3, "4", "4", 0, 1},
+      {3, "0", "0", 0, 1},   {3, "", "", 0, 1},      {24, "123", "12", 1, 0},
       {3, "a2;", "2", 0, 0}, {24, "24", "24", 0, 0}, {24, "25", "25", 0, 1},
   };
   for (const Case& c : cases) {

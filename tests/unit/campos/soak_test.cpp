@@ -29,16 +29,44 @@ struct Cifras : EventosConDialogos {
 };
 
 constexpr const char* kTipos[] = {
-    "int",        "char",          "unsigned char", "unsigned int", "short int",   "unsigned long",
-    "long",       "float",         "double",        "long double",  "int[3]",      "char []",
-    "char[6]",    "long double [2]", "float[4]",    "double [ 2 ]", "unsigned char[5]",
-    "long [3",    "short int [2]", "unsigned long[2]", "INT[2]",    "Char [0]",    "int [0]",
-    "int []",     "int [5a]",      "int [[2]",      "int [2]]",     "xyz",         "int ",
-    "char [1234]", "[5]",          "float [2] abc", "int[7",        "double[8]",
+    "int",
+    "char",
+    "unsigned char",
+    "unsigned int",
+    "short int",
+    "unsigned long",
+    "long",
+    "float",
+    "double",
+    "long double",
+    "int[3]",
+    "char []",
+    "char[6]",
+    "long double [2]",
+    "float[4]",
+    "double [ 2 ]",
+    "unsigned char[5]",
+    "long [3",
+    "short int [2]",
+    "unsigned long[2]",
+    "INT[2]",
+    "Char [0]",
+    "int [0]",
+    "int []",
+    "int [5a]",
+    "int [[2]",
+    "int [2]]",
+    "xyz",
+    "int ",
+    "char [1234]",
+    "[5]",
+    "float [2] abc",
+    "int[7",
+    "double[8]",
 };
-constexpr const char* kValores[] = {"7",   "40000", "1.5", "1,2,3", ",5",  "hola", "x",  "0.1",
-                                    ",",   "a b;", "123456789012", ".5.5", "9,,9", "Z", "3.25,",
-                                    "65535", "2.5,0.125,8"};
+constexpr const char* kValores[] = {"7",    "40000", "1.5",   "1,2,3", ",5",           "hola",
+                                    "x",    "0.1",   ",",     "a b;",  "123456789012", ".5.5",
+                                    "9,,9", "Z",     "3.25,", "65535", "2.5,0.125,8"};
 
 class Paseo : public PaseoConDialogos<Cifras> {
  public:

@@ -41,7 +41,9 @@ inline Campos Lee(const CDesk& d) {
 }
 
 // The free blocks, the next one handed out first.
-inline std::vector<int> Libres() { return std::vector<int>(campos::pila + 1, campos::pila + 1 + campos::tope); }
+inline std::vector<int> Libres() {
+  return std::vector<int>(campos::pila + 1, campos::pila + 1 + campos::tope);
+}
 
 enum class Cambio { kNada, kNuevo, kBorrado, kImposible };
 inline constexpr const char* kNombreCambio[] = {"nada", "nuevo", "borrado", "imposible"};
@@ -62,11 +64,13 @@ inline bool Plausible(const Campo& c) {
 // `despues`.
 inline Cambio Explica(const Campos& antes, const std::vector<int>& libres, const Campos& despues) {
   if (despues == antes) return Cambio::kNada;
-  if (despues.size() == antes.size() + 1 && std::equal(antes.begin(), antes.end(), despues.begin())) {
+  if (despues.size() == antes.size() + 1 &&
+      std::equal(antes.begin(), antes.end(), despues.begin())) {
     const Campo& nuevo = despues.back();
     // The smallest free blocks, in ascending order.
-    const std::vector<int> esperados(libres.rbegin(), libres.rbegin() + static_cast<long>(
-                                                          std::min(libres.size(), nuevo.bloques.size())));
+    const std::vector<int> esperados(
+        libres.rbegin(),
+        libres.rbegin() + static_cast<long>(std::min(libres.size(), nuevo.bloques.size())));
     if (nuevo.bloques == esperados && Plausible(nuevo)) return Cambio::kNuevo;
     return Cambio::kImposible;
   }
@@ -95,8 +99,8 @@ inline Cambio Revisa(Sesion& s, Campos& modelo, std::vector<int>& libres, bool p
   if (::testing::Test::HasFatalFailure()) return Cambio::kImposible;
   const Campos ahora = Lee(d);
   const Cambio c = Explica(modelo, libres, ahora);
-  EXPECT_NE(c, Cambio::kImposible) << "no command changes the fields this way: from " << modelo
-                                   << "to " << ahora;
+  EXPECT_NE(c, Cambio::kImposible)
+      << "no command changes the fields this way: from " << modelo << "to " << ahora;
   modelo = ahora;
   libres = Libres();
 

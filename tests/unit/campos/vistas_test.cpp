@@ -1,11 +1,12 @@
 // The windows of campos: a memory block as drawn, Memoria, Pila and
 // Estructura rebuilt from the model, the commands that open and rebuild
 // them, start-up, the redraw and the About box.
+#include "vistas.h"
+
 #include <string>
 #include <vector>
 
 #include "campos_fixture.h"
-#include "vistas.h"
 
 using namespace utils;
 using namespace campos;
@@ -164,9 +165,9 @@ TEST_F(Vistas, FieldsInTheThreeWindows) {
 // After a deletion the windows show the gap: its blocks free in black, the
 // stack with them on top, the fields after it one colour earlier.
 TEST_F(Vistas, AfterADeletionTheWindowsShowTheGap) {
-  Agrega(4, "a ", 1, "1");      // blocks 1, 2
-  Agrega(12, "b ", 3, "xy");    // 3 to 5
-  Agrega(7, "c ", 1, "65");     // 6 to 9
+  Agrega(4, "a ", 1, "1");    // blocks 1, 2
+  Agrega(12, "b ", 3, "xy");  // 3 to 5
+  Agrega(7, "c ", 1, "65");   // 6 to 9
   desk->Miembros().Borra(2);
   Do(14);
   for (int bloque : {3, 4, 5}) {
@@ -242,7 +243,7 @@ TEST_F(Vistas, CommandsRaiseOrReopenTheirWindows) {
   struct Case {
     unsigned comando, ventana;
   };
-  const Case cases[] = {{11, kMemoria}, {12, kPila},     {30, kEstructura}, {24, kEstructura},
+  const Case cases[] = {{11, kMemoria},  {12, kPila},    {30, kEstructura}, {24, kEstructura},
                         {25, kMensajes}, {26, kMemoria}, {27, kPila}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.comando);

@@ -1,11 +1,12 @@
 // colas as the user drives it: start-up, the box commands, random elements,
 // the two windows and the help text that follows the focus, the About box,
 // the redraw, and what the program writes when it ends.
+#include "colas.h"
+
 #include <string>
 #include <vector>
 
 #include "arranque.h"
-#include "colas.h"
 #include "fixture.h"
 #include "miembros.h"
 
@@ -37,7 +38,8 @@ class Colas : public ConBucle<DeskTest> {
   }
   std::vector<int> Levels(int box) const {
     std::vector<int> v;
-    for (const nodo* p = desk->Miembros().caja[box - 1].base; p != nullptr; p = p->next) v.push_back(p->nivel);
+    for (const nodo* p = desk->Miembros().caja[box - 1].base; p != nullptr; p = p->next)
+      v.push_back(p->nivel);
     return v;
   }
   // The elements box n shows on the screen, in the "Cajas" window at its
@@ -64,9 +66,12 @@ class Colas : public ConBucle<DeskTest> {
   // The help text a window's content holds, written or not.
   static int HelpHeld(const CWnd* m) {
     switch (m->Contenido[plat::cellOffset(4, 2)]) {
-      case 'u': return 0;  // "En una cola"
-      case 'e': return 1;  // "En el caso"
-      default: return -1;
+      case 'u':
+        return 0;  // "En una cola"
+      case 'e':
+        return 1;  // "En el caso"
+      default:
+        return -1;
     }
   }
 };
@@ -84,14 +89,33 @@ TEST_F(Colas, StartsWithTheBoxesOnTopAndTheGeneralTextBelow) {
     const char* text;  // from column 1
   };
   const Row rows[] = {
-      {3, "\xBA" "     CAJA:   CAJA:   CAJA:   CAJA:   CAJA:"},
-      {4, "\xBA" "      (1)     (2)     (3)     (4)     (5)"},
-      {5, "\xBA" "      " "   " "     " "   "},
-      {18, "\xB3" "En una cola de prioridad se  deben insertar  elementos de la misma manera que \xB3"},
-      {19, "\xB3" "se insertan en una cola normal. La diferencia que tiene una cola de prioridad \xB3"},
-      {20, "\xB3" "con respecto a  una cola comun  y  corriente es  que en una cola manejada por \xB3"},
-      {21, "\xB3" "prioridades,  al extraer un elemento,  se  obtiene  el  elemento con el nivel \xB3"},
-      {22, "\xB3" "mas alto.      "},
+      {3,
+       "\xBA"
+       "     CAJA:   CAJA:   CAJA:   CAJA:   CAJA:"},
+      {4,
+       "\xBA"
+       "      (1)     (2)     (3)     (4)     (5)"},
+      {5,
+       "\xBA"
+       "      "
+       "   "
+       "     "
+       "   "},
+      {18,
+       "\xB3"
+       "En una cola de prioridad se  deben insertar  elementos de la misma manera que \xB3"},
+      {19,
+       "\xB3"
+       "se insertan en una cola normal. La diferencia que tiene una cola de prioridad \xB3"},
+      {20,
+       "\xB3"
+       "con respecto a  una cola comun  y  corriente es  que en una cola manejada por \xB3"},
+      {21,
+       "\xB3"
+       "prioridades,  al extraer un elemento,  se  obtiene  el  elemento con el nivel \xB3"},
+      {22,
+       "\xB3"
+       "mas alto.      "},
   };
   for (const Row& r : rows) {
     const std::string text(r.text);
@@ -262,7 +286,7 @@ TEST_F(Colas, ClosedWindowsComeBackWithTheBoxesKept) {
   EXPECT_EQ(Shown(1), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(Shown(5), std::vector<int>{3});
 
-  Do(22);  // all closed
+  Do(22);                // all closed
   EXPECT_EQ(Do(32), 1);  // "Extraer" on the empty box 2
   EXPECT_EQ(hl.beeps, 1);
   EXPECT_EQ(Stack(), std::vector<unsigned>{kCajas});
@@ -399,7 +423,8 @@ TEST_F(Colas, TwentyElementsWithAllocationsFailing) {
     Do(24);
     for (int box = 1; box <= 5; ++box) {
       const std::vector<int> all = Levels(box);
-      EXPECT_EQ(Shown(box), std::vector<int>(all.begin(), all.begin() + std::min<std::size_t>(all.size(), 10)));
+      EXPECT_EQ(Shown(box),
+                std::vector<int>(all.begin(), all.begin() + std::min<std::size_t>(all.size(), 10)));
     }
   }
 }
@@ -414,7 +439,8 @@ TEST(Despedida, WritesTheClosingLines) {
   EXPECT_EQ(lines[2], "  Colas por prioridad.");
   EXPECT_EQ(lines[3], "  Estructuras de Datos   Noviembre - 1998.");
   EXPECT_EQ(lines[4], "");
-  for (int i : {1, 5, 6, 7, 8}) EXPECT_EQ(lines[static_cast<std::size_t>(i)].substr(0, 3).size(), 3u) << i;
+  for (int i : {1, 5, 6, 7, 8})
+    EXPECT_EQ(lines[static_cast<std::size_t>(i)].substr(0, 3).size(), 3u) << i;
   EXPECT_EQ(lines[9], "");
 }
 

@@ -1,11 +1,12 @@
 // The queue of one box: the order elements leave in, what a failed
 // allocation leaves behind, and the box's column as drawn into a buffer.
+#include "lista.h"
+
 #include <string>
 #include <vector>
 
 #include "colas.h"
 #include "fixture.h"
-#include "lista.h"
 
 using namespace utils;
 
@@ -22,7 +23,8 @@ class Lista : public HeadlessTest {
       EXPECT_EQ(q.actual->next, nullptr);
     }
     for (const nodo* p = q.base; p != nullptr; p = p->next) forward.push_back(p->nivel);
-    for (const nodo* p = q.actual; p != nullptr; p = p->prev) backward.insert(backward.begin(), p->nivel);
+    for (const nodo* p = q.actual; p != nullptr; p = p->prev)
+      backward.insert(backward.begin(), p->nivel);
     EXPECT_EQ(forward, backward);
     return forward;
   }
@@ -108,8 +110,8 @@ TEST_F(Lista, DrawsTheHeaderAndTheColumnOfEachBox) {
   struct Case {
     int box, caja, column;  // "CAJA:" from `caja`, the column from `column`
   };
-  for (const Case& c : {Case{1, 6, 7}, Case{2, 14, 15}, Case{3, 22, 23}, Case{4, 30, 31},
-                        Case{5, 38, 39}}) {
+  for (const Case& c :
+       {Case{1, 6, 7}, Case{2, 14, 15}, Case{3, 22, 23}, Case{4, 30, 31}, Case{5, 38, 39}}) {
     SCOPED_TRACE(c.box);
     Buffer b('.', 0x07);
     q.vacia();
@@ -123,16 +125,11 @@ TEST_F(Lista, DrawsTheHeaderAndTheColumnOfEachBox) {
       unsigned char attr;
     };
     const Expect cells[] = {
-        {c.caja, 1, "CAJA:", attr(WHITE, BLUE)},
-        {c.column, 2, "(", attr(WHITE, BLUE)},
-        {c.column + 1, 2, digit, attr(LIGHTCYAN, BLUE)},
-        {c.column + 2, 2, ")", attr(WHITE, BLUE)},
-        {c.column, 3, "[", attr(LIGHTGREEN, BLUE)},
-        {c.column + 1, 3, "2", attr(YELLOW, BLUE)},
-        {c.column + 2, 3, "]", attr(LIGHTGREEN, BLUE)},
-        {c.column + 1, 4, "3", attr(YELLOW, BLUE)},
-        {c.column, 5, "   ", attr(WHITE, BLUE)},
-        {c.column, 24, "   ", attr(WHITE, BLUE)},
+        {c.caja, 1, "CAJA:", attr(WHITE, BLUE)},         {c.column, 2, "(", attr(WHITE, BLUE)},
+        {c.column + 1, 2, digit, attr(LIGHTCYAN, BLUE)}, {c.column + 2, 2, ")", attr(WHITE, BLUE)},
+        {c.column, 3, "[", attr(LIGHTGREEN, BLUE)},      {c.column + 1, 3, "2", attr(YELLOW, BLUE)},
+        {c.column + 2, 3, "]", attr(LIGHTGREEN, BLUE)},  {c.column + 1, 4, "3", attr(YELLOW, BLUE)},
+        {c.column, 5, "   ", attr(WHITE, BLUE)},         {c.column, 24, "   ", attr(WHITE, BLUE)},
     };
     for (const Expect& e : cells)
       for (std::size_t i = 0; i < e.text.size(); ++i) {

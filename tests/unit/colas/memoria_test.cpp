@@ -31,9 +31,22 @@ struct Paso {
 
 // Menu identifiers: bar items, then items.
 enum : unsigned {
-  kSistema = 1, kRedibujar = 2, kCaja1 = 5, kNivel1Caja1 = 6, kCaja2 = 13, kNivel2Caja2 = 15,
-  kExtraerCaja2 = 32, kCaja3 = 33, kVaciaCaja3 = 62, kVentana = 16, kZoom = 18,
-  kCerrarTodas = 22, kCajas = 24, kMensajes = 25, kAleatorio = 52, kVeinte = 56,
+  kSistema = 1,
+  kRedibujar = 2,
+  kCaja1 = 5,
+  kNivel1Caja1 = 6,
+  kCaja2 = 13,
+  kNivel2Caja2 = 15,
+  kExtraerCaja2 = 32,
+  kCaja3 = 33,
+  kVaciaCaja3 = 62,
+  kVentana = 16,
+  kZoom = 18,
+  kCerrarTodas = 22,
+  kCajas = 24,
+  kMensajes = 25,
+  kAleatorio = 52,
+  kVeinte = 56,
   kVaciaTodo = 65,
 };
 
@@ -127,32 +140,32 @@ Recorrido<Rastro> Corre(long falla) {
 
 TEST(SinMemoria, EveryAllocationRefusedInTurn) {
   int perdidas = 0, anunciadas = 0, calladas = 0;
-  Barre<Rastro>(Corre, [&](std::size_t k, const Recorrido<Rastro>& completo,
-                           const Recorrido<Rastro>& r) {
-    const Huella& esperada = completo.rastros[k].huella;
-    const Huella& vista = r.rastros[k].huella;
-    const int extra = vista.pitidos - esperada.pitidos;
-    // Start-up refuses only menu items and windows.
-    const Aviso aviso = k == 0 ? kPita : Guion()[k - 1].aviso;
-    if (r.rastros[k].perdio) {
-      EXPECT_EQ(extra, 0) << "step " << k << ": an element not added beeped";
-      ++perdidas;
-      return;
-    }
-    // (The menu window is refused twice over: by the window manager and by
-    // the menu, each with its beep.)
-    if (aviso == kPita) {
-      EXPECT_GE(extra, 1) << "step " << k << ": a refusal not heard";
-      ++anunciadas;
-    } else {
-      EXPECT_EQ(extra, 0) << "step " << k << ": a silent refusal beeped";
-      ++calladas;
-    }
-    // A refusal that changes what is open must be heard.
-    if (vista.ventanas != esperada.ventanas || vista.menu != esperada.menu) {
-      EXPECT_EQ(aviso, kPita) << "step " << k << ": a window or the menu did not open";
-    }
-  });
+  Barre<Rastro>(
+      Corre, [&](std::size_t k, const Recorrido<Rastro>& completo, const Recorrido<Rastro>& r) {
+        const Huella& esperada = completo.rastros[k].huella;
+        const Huella& vista = r.rastros[k].huella;
+        const int extra = vista.pitidos - esperada.pitidos;
+        // Start-up refuses only menu items and windows.
+        const Aviso aviso = k == 0 ? kPita : Guion()[k - 1].aviso;
+        if (r.rastros[k].perdio) {
+          EXPECT_EQ(extra, 0) << "step " << k << ": an element not added beeped";
+          ++perdidas;
+          return;
+        }
+        // (The menu window is refused twice over: by the window manager and by
+        // the menu, each with its beep.)
+        if (aviso == kPita) {
+          EXPECT_GE(extra, 1) << "step " << k << ": a refusal not heard";
+          ++anunciadas;
+        } else {
+          EXPECT_EQ(extra, 0) << "step " << k << ": a silent refusal beeped";
+          ++calladas;
+        }
+        // A refusal that changes what is open must be heard.
+        if (vista.ventanas != esperada.ventanas || vista.menu != esperada.menu) {
+          EXPECT_EQ(aviso, kPita) << "step " << k << ": a window or the menu did not open";
+        }
+      });
   // The sweep does reach every kind.
   EXPECT_GT(perdidas, 0);
   EXPECT_GT(anunciadas, 0);

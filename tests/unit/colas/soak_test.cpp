@@ -78,7 +78,6 @@ class Paseo : public Caminante {
     }
     return true;
   }
-
 };
 
 constexpr Caminata kCaminatas[] = {{1, 10000}, {2, 10000}, {3, 10000}, {4, 10000}};
@@ -93,25 +92,25 @@ TEST(Soak, RandomUseKeepsColasCoherent) {
   EXPECT_GT(c.menu[2], 0);
   EXPECT_GT(c.finales, 0);
   EXPECT_GT(c.perdidos + c.rechazos, 0);
-  for (Cambio k : {Cambio::kInserta, Cambio::kExtrae, Cambio::kVacia, Cambio::kAleatorio,
-                   Cambio::kVaciaTodo})
+  for (Cambio k :
+       {Cambio::kInserta, Cambio::kExtrae, Cambio::kVacia, Cambio::kAleatorio, Cambio::kVaciaTodo})
     EXPECT_GT(c.cambios[static_cast<std::size_t>(k)], 0) << vigia::kNombreCambio[int(k)];
 }
 
 TEST(Soak, DISABLED_Largo) {
   Cifras c;
-  CaminaLargo("colas", c, [&c](unsigned semilla, long eventos) {
-    return Paseo(semilla).Corre(eventos, c);
-  });
+  CaminaLargo("colas", c,
+              [&c](unsigned semilla, long eventos) { return Paseo(semilla).Corre(eventos, c); });
   std::printf("  events    presses %ld, drag steps %ld, releases %ld, keys %ld\n", c.pulsaciones,
               c.arrastres, c.sueltas, c.teclas);
   std::printf("  menu      closed %ld, mouse %ld, keyboard %ld (events left in each state)\n",
               c.menu[0], c.menu[1], c.menu[2]);
-  std::printf("  windows   0: %ld, 1: %ld, 2: %ld, 3: %ld, 4+: %ld\n", c.ventanas[0],
-              c.ventanas[1], c.ventanas[2], c.ventanas[3], c.ventanas[4]);
+  std::printf("  windows   0: %ld, 1: %ld, 2: %ld, 3: %ld, 4+: %ld\n", c.ventanas[0], c.ventanas[1],
+              c.ventanas[2], c.ventanas[3], c.ventanas[4]);
   std::printf("  queues    ");
   for (std::size_t k = 0; k + 1 < c.cambios.size(); ++k)
-    std::printf("%s %ld%s", vigia::kNombreCambio[k], c.cambios[k], k + 2 < c.cambios.size() ? ", " : "\n");
+    std::printf("%s %ld%s", vigia::kNombreCambio[k], c.cambios[k],
+                k + 2 < c.cambios.size() ? ", " : "\n");
   std::printf("  longest queue %zu; beeps %ld; program ends %ld\n", c.colaMayor, c.pitidos,
               c.finales);
   std::printf("  allocations refused %ld, elements lost to them %ld\n", c.rechazos, c.perdidos);

@@ -46,14 +46,15 @@ inline std::ostream& operator<<(std::ostream& os, const Colas& c) {
 inline Colas Lee(const CDesk& d) {
   Colas c;
   for (int n = 0; n < 5; ++n)
-    for (const nodo* p = d.Miembros().caja[n].base; p != nullptr; p = p->next) c.caja[n].push_back(p->nivel);
+    for (const nodo* p = d.Miembros().caja[n].base; p != nullptr; p = p->next)
+      c.caja[n].push_back(p->nivel);
   c.azar = d.Miembros().azar;
   return c;
 }
 
 // What a step did to the queues, as one command of colas explains it.
 enum class Cambio { kNada, kInserta, kExtrae, kVacia, kAleatorio, kVaciaTodo, kImposible };
-inline constexpr const char* kNombreCambio[] = {"nada",      "inserta",     "extrae",   "vacia",
+inline constexpr const char* kNombreCambio[] = {"nada",      "inserta",    "extrae",   "vacia",
                                                 "aleatorio", "vacia todo", "imposible"};
 
 struct Lectura {
@@ -135,8 +136,7 @@ inline void ExpectCajasMuestran(const CDesk& d, const Colas& c) {
       const std::size_t i = static_cast<std::size_t>(y - 3);
       const std::string held{static_cast<char>(ch(x, y)), static_cast<char>(ch(x + 1, y)),
                              static_cast<char>(ch(x + 2, y))};
-      const std::string want =
-          i < v.size() ? "[" + std::to_string(v[i]) + "]" : std::string("   ");
+      const std::string want = i < v.size() ? "[" + std::to_string(v[i]) + "]" : std::string("   ");
       ASSERT_EQ(held, want) << "box " << n << ", row " << y;
     }
   }
