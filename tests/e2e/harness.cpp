@@ -402,6 +402,33 @@ std::string termiosDiff(const termios& a, const termios& b) {
   return os.str();
 }
 
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// The program's wall clock set as the options ask, by libfaketime loaded
+// into the program alone. The time is UTC, so that no zone's change of
+// hour meets a test; the monotonic clock stays real, so that timers and
+// waits keep their lengths. A sanitized program accepts a library loaded
+// before its runtime once told to.
+void setClock(const Options& opt, Environment& env) {
+  const std::string library = E2E_FAKETIME;
+  if (library.empty()) {
+    throw std::runtime_error(
+        "a test sets the clock, which needs libfaketime (Debian package libfaketime); "
+        "scripts/deps.sh installs it");
+  }
+  env.emplace_back("LD_PRELOAD", library);
+  env.emplace_back("FAKETIME", (opt.clockStopped ? "" : "@") + opt.clock);
+  env.emplace_back("DONT_FAKE_MONOTONIC", "1");
+  env.emplace_back("TZ", "UTC");
+  const auto asan =
+      std::find_if(env.begin(), env.end(), [](const auto& e) { return e.first == "ASAN_OPTIONS"; });
+  if (asan == env.end()) {
+    env.emplace_back("ASAN_OPTIONS", "verify_asan_link_order=0");
+  } else {
+    asan->second += ":verify_asan_link_order=0";
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -617,10 +644,19 @@ struct Term::Impl {
     // Everything the child needs is built before the fork.
     std::vector<std::string> args{path.substr(path.rfind('/') + 1)};
     args.insert(args.end(), opt.args.begin(), opt.args.end());
-    std::vector<std::pair<std::string, std::string>> env;
+    Environment env;
     for (const char* keep : {"HOME", "PATH", "USER", "LOGNAME", "TMPDIR", "TERMINFO",
                              "TERMINFO_DIRS", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
       if (const char* v = std::getenv(keep)) env.emplace_back(keep, v);
+    }
+    // E2E_CLOCK starts every program whose test leaves the clock alone at
+    // that time, to run the tests at any hour of any day.
+    if (const char* clock = std::getenv("E2E_CLOCK"); opt.clock.empty() && clock && *clock) {
+      Options atThatHour = opt;
+      atThatHour.clock = clock;
+      setClock(atThatHour, env);
+    } else if (!opt.clock.empty()) {
+      setClock(opt, env);
     }
     env.emplace_back("TERM", opt.term);
     env.emplace_back("LANG", opt.locale);

@@ -66,6 +66,13 @@ struct Options {
   // have left it: writes that find the terminal's buffer full then fail
   // instead of waiting.
   bool nonBlocking = false;
+  // The wall clock the program sees, in UTC ("YYYY-MM-DD hh:mm:ss"): it
+  // starts there and runs on, or stands still there with `clockStopped`.
+  // Empty: the machine's own clock, or the time in E2E_CLOCK when that is
+  // set. Set through libfaketime, for the program only; its timers keep the
+  // real monotonic clock.
+  std::string clock{};
+  bool clockStopped = false;
 };
 
 // One cell of the emulated screen.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 #include <sstream>
 
 namespace e2e {
@@ -69,15 +68,6 @@ Place find(const Term& t, std::string_view text, int y0, int y1) {
 ::testing::AssertionResult waitShown(Term& t, std::string_view text, bool shown) {
   return t.waitFor(std::string(shown ? "\"" : "no \"") + std::string(text) + "\"",
                    [&] { return bool(find(t, text)) == shown; });
-}
-
-std::string today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  char s[48];
-  std::snprintf(s, sizeof s, "%02d/%02d/%d", tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900);
-  return s;
 }
 
 ::testing::AssertionResult choose(Term& t, char barKey, std::string_view item, char itemKey) {

@@ -90,9 +90,11 @@ std::string runningModesProblem(const Term& t);
 // (its closing lines).
 ::testing::AssertionResult leavesByAltX(Term& t, std::string& after);
 
-// Today as the programs write dates: day/month/year, with two-digit day
-// and month.
-std::string today();
+// The wall clock of the tests that read dates: noon of a fixed day, running
+// on from there, so that no test meets midnight; kTestDay is that day as
+// the programs write dates (day/month/year).
+inline constexpr const char* kTestClock = "2026-06-15 12:00:00";
+inline const std::string kTestDay = "15/06/2026";
 
 // Chooses an item of a pull-down as a user does: Alt and the bar item's hot
 // key, then, once the pull-down shows (`item` is one of its texts), the
