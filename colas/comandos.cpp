@@ -59,7 +59,7 @@ constexpr LineaAcerca kAcerca[] = {
 CWnd* MuestraCajas(CDesk& d) {
   if (d.WndActiva->_nID == kVentanaMensajes) draw_mensaje(0, d.WndActiva->Contenido);
   d.PintaActiva();
-  CWnd* cajas = d.Abre("Cajas", 0x00FB, kVentanaCajas, 1, 1, 80, 14);
+  CWnd* cajas = d.Abre("Cajas", WS_STANDARD, kVentanaCajas, 1, 1, 80, 14);
   if (cajas != nullptr)
     for (std::int16_t n = 1; n <= 5; ++n) d.Miembros().caja[n - 1].draw(n, cajas->Contenido);
   return cajas;
@@ -98,7 +98,7 @@ bool OrdenDeCaja(CDesk& d, unsigned int nID) {
 }
 
 void Mensajes(CDesk& d) {
-  CWnd* m = d.Abre("Mensajes", 0x20FB, kVentanaMensajes, 1, 16, 80, 9);
+  CWnd* m = d.Abre("Mensajes", WS_STANDARD | WS_COLORSET(2), kVentanaMensajes, 1, 16, 80, 9);
   if (m == nullptr) return;
   draw_mensaje(1, m->Contenido);
   m->PaintWindow(Pantalla());

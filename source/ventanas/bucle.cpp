@@ -163,8 +163,8 @@ void CDesk::Redimensiona(unsigned int esquina) {
                           MouseX + (esquina == 4 ? XEsquina : 0));
   const Eje v = AjustaEje(esquina <= 2, a->iY, a->iAlto, a->PlusShadowY, 2, MouseY);
   unsigned char* s = Pantalla();
-  Dif = a->MoveWindow(h.origen, v.origen, h.tam, v.tam, 10, s);
-  if (Dif != 10) return;
+  Dif = a->MoveWindow(h.origen, v.origen, h.tam, v.tam, MW_MOVED, s);
+  if (Dif != MW_MOVED) return;
   MouseHide();
   for (const programa::ContenidoVentana& c : programa::kDiferencias.contenidoVentana)
     if (c.ventana == a->_nID) MenuAccion(c.comando);

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Instants, StoppedClock,
                                            Instant{"2026-12-18 09:59:59", " 9:59:59", "18/12/2026"},
                                            Instant{"2026-12-31 23:59:59", "23:59:59", "31/12/2026"},
                                            Instant{"2028-02-29 00:00:00", " 0:00:00", "29/02/2028"},
-                                           Instant{"2028-02-29 12:00:00", "12:00:00", "29/02/2028"}),
+                                           Instant{"2028-02-29 12:00:00", "12:00:00",
+                                                   "29/02/2028"}),
                          clockName<Instant>);
 
 // With the clock running: the second at which the hour gains or loses a
