@@ -514,8 +514,8 @@ bool Terminal::deliver() {
   for (const auto& e : events_) {
     if (const Key* k = std::get_if<Key>(&e))
       input_.pushKey(*k);
-    else if (!writer_.tooSmall())
-      mouse = input_.pushMouse(std::get<Mouse>(e)) || mouse;
+    else if (const Mouse* m = std::get_if<Mouse>(&e); m != nullptr && !writer_.tooSmall())
+      mouse = input_.pushMouse(*m) || mouse;
   }
   return mouse;
 }
