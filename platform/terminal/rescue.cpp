@@ -12,6 +12,8 @@
 #include <cstring>
 #include <ctime>
 
+#include "keyboard_protocol.h"
+
 namespace plat {
 
 Rescue rescue;
@@ -26,6 +28,9 @@ namespace {
 // glyphs on cells that are drawn again or left with the alternate screen.
 constexpr std::string_view kCancelaUtf8 = "\x80\x80\x80\x18";
 constexpr std::string_view kCancela = "\x18";
+
+// Asks for the terminal's status; it answers Esc [ 0 n.
+constexpr std::string_view kStatusRequest = "\x1b[5n";
 
 // End the program with 128 + their number.
 constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
@@ -100,9 +105,10 @@ bool sendOnTheWayOut(const char* p, std::size_t n) {
 // Reads and throws away input until the terminal's answer to the status
 // request sent behind tracking-off comes (or a limit is reached). The
 // terminal answers in order, so every mouse report it sent before it saw
-// tracking turned off is read before the answer, however slow the link;
-// a pause in the input tells nothing on a link slower than the pause.
-// Async-signal-safe; input must still be raw.
+// tracking turned off, and every answer to an earlier question, is read
+// before the answer, however slow the link; a pause in the input tells
+// nothing on a link slower than the pause. Async-signal-safe; input must
+// still be raw.
 void discardLateInput() {
   constexpr long long kLimitMs = 500;
   timespec start{};
@@ -134,9 +140,11 @@ void discardLateInput() {
 }
 
 // Gives the terminal back as it was found. Async-signal-safe, and over in
-// well under a second even when the terminal reads nothing. Mouse
-// tracking goes off first and reports already on their way are thrown
-// away with the rest of the unread input, so none of it reaches the shell.
+// well under a second even when the terminal reads nothing. First what
+// makes the terminal send: the keyboard protocol's mode is popped (still
+// on the alternate screen, whose own mode it is) and mouse tracking goes
+// off; reports and answers already on their way are thrown away with the
+// rest of the unread input, so none of it reaches the shell.
 void giveBack() {
   if (!rescue.owned) return;
   rescue.owned = 0;
@@ -145,8 +153,19 @@ void giveBack() {
   const int flags = fcntl(rescue.out, F_GETFL);
   const bool blocking = flags >= 0 && (flags & O_NONBLOCK) == 0 &&
                         fcntl(rescue.out, F_SETFL, flags | O_NONBLOCK) == 0;
-  if (rescue.mouseOffLen > 0 && sendOnTheWayOut(rescue.mouseOff, rescue.mouseOffLen))
-    discardLateInput();
+  char quiet[sizeof rescue.mouseOff + 16];
+  std::size_t n = 0;
+  const auto add = [&quiet, &n](std::string_view s) {
+    std::memcpy(quiet + n, s.data(), s.size());
+    n += s.size();
+  };
+  if (rescue.keyboardPushed) add(keyboard_protocol::kPop);
+  add(std::string_view(rescue.mouseOff, rescue.mouseOffLen));
+  const bool drain = rescue.mouseOffLen > 0 || rescue.answersDue;
+  if (drain) add(kStatusRequest);
+  rescue.keyboardPushed = 0;
+  rescue.answersDue = 0;
+  if (n > 0 && sendOnTheWayOut(quiet, n) && drain) discardLateInput();
   sendOnTheWayOut(rescue.restore, rescue.restoreLen);
   if (blocking) fcntl(rescue.out, F_SETFL, flags);
   // Not TCSAFLUSH, which would wait for a terminal that may never read.

@@ -17,9 +17,7 @@ struct Rescue {
   int in = -1;
   int out = -1;  // a non-blocking file of the terminal's own, or standard output
   termios saved{};
-  // Turns mouse tracking off and asks for the terminal's status behind it;
-  // empty without tracking.
-  char mouseOff[32]{};
+  char mouseOff[32]{};  // turns mouse tracking off; empty without it
   std::size_t mouseOffLen = 0;
   char restore[512]{};  // the rest of the terminal's modes as they were found
   std::size_t restoreLen = 0;
@@ -32,6 +30,11 @@ struct Rescue {
   // Output is on its way or was given up half sent: what the terminal took
   // last may end inside a sequence.
   volatile std::sig_atomic_t cut = 0;
+  // The keyboard protocol's mode is pushed, and the way out pops it.
+  volatile std::sig_atomic_t keyboardPushed = 0;
+  // The terminal was asked something whose answers have not all been read:
+  // the way out reads them, so that they do not reach the shell.
+  volatile std::sig_atomic_t answersDue = 0;
 
   void setMouseOff(std::string_view bytes);
   void setRestore(std::string_view bytes);

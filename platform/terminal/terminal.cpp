@@ -1,7 +1,8 @@
 // The terminal platform's tty side: raw mode, the alternate screen, the
-// self-pipe that brings resize and job-control signals to the next poll,
-// and output that waits for a slow terminal without ever holding up a
-// signal. Giving the terminal back on every way out is rescue.cpp's.
+// keyboard protocol where the terminal speaks it, the self-pipe that brings
+// resize and job-control signals to the next poll, and output that waits
+// for a slow terminal without ever holding up a signal. Giving the
+// terminal back on every way out is rescue.cpp's.
 #include "terminal.h"
 
 #include <fcntl.h>
@@ -23,10 +24,12 @@
 #include <ctime>
 #include <cwchar>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cp437.h"
 #include "input_queue.h"
+#include "keyboard_protocol.h"
 #include "keydecode.h"
 #include "rescue.h"
 #include "terminfo.h"
@@ -109,6 +112,10 @@ class Terminal final : public Platform {
   ssize_t readSome(char* buf, std::size_t n);
   bool decode(std::string_view bytes);
   bool deliver();
+  int signalOf(const Key& k) const;
+  void raiseFromKey(int sig) const;
+  void answered(const Answer& a);
+  void pushKeyboardMode();
   bool handleSignals();
   void suspend();
   [[noreturn]] void hangUp();
@@ -126,10 +133,16 @@ class Terminal final : public Platform {
   std::string saveModes_;  // sent only when taking a terminal that was given back
   termios raw_{};
   bool mouse_ = false;
+  // The terminal answered the keyboard protocol's query: it speaks it.
+  bool keyboardProtocol_ = false;
+  // The terminal answered the device attributes asked behind the query:
+  // every answer it had for it came before, and it need not be asked again.
+  bool settled_ = false;
   bool linuxConsole_ = false;
   bool consoleShift_ = false;  // the console tells the real shift state
   // The terminal is the controlling terminal: the kernel turns Ctrl+C into
-  // SIGINT and tells of resizes with SIGWINCH. Otherwise the program does.
+  // SIGINT and tells of resizes with SIGWINCH. Otherwise the program does
+  // (and it does for keys the keyboard protocol sends as sequences).
   bool controlling_ = true;
   int defaultCols_, defaultRows_;
   winsize size_{};  // as last read; zero when unknown
@@ -238,7 +251,7 @@ Terminal::Terminal(const TermInfo& ti, bool utf8, const termios& saved, long lon
     restore += "\x1b[?1036r";
   }
   if (mouse_) setup_ += "\x1b[?1002h\x1b[?1006h";
-  rescue.setMouseOff(mouse_ ? "\x1b[?1006l\x1b[?1002l\x1b[5n" : "");
+  rescue.setMouseOff(mouse_ ? "\x1b[?1006l\x1b[?1002l" : "");
   rescue.setRestore(restore);
   rescue.setCancel(utf8);
   rescue.in = STDIN_FILENO;
@@ -273,15 +286,32 @@ Terminal::~Terminal() {
 
 // Puts the terminal in our modes and has the whole screen drawn again.
 // `fresh`: the terminal is in the user's modes, which are saved first.
+// Until the terminal has answered, it is asked whether it speaks the
+// keyboard protocol; where it does, the protocol's mode is pushed.
 void Terminal::take(bool fresh) {
   rescue.owned = 1;
   // At once: waiting for output to drain would wait on a terminal that
   // may not read.
   tcsetattr(STDIN_FILENO, TCSANOW, &raw_);
-  const std::string setup = fresh ? saveModes_ + setup_ : setup_;
+  std::string setup = fresh ? saveModes_ + setup_ : setup_;
+  if (!settled_) {
+    rescue.answersDue = 1;
+    setup += keyboard_protocol::kQuery;
+  }
   send(setup, false);
+  pushKeyboardMode();
   writer_.invalidate();
   readSize();
+}
+
+// Has a terminal that speaks the keyboard protocol send Esc, Alt and Ctrl
+// keys as sequences of their own, once per taking; the way out pops it.
+// Marked pushed only once all of it went out: a push cut short is
+// cancelled on the way out, and nothing is popped for it.
+void Terminal::pushKeyboardMode() {
+  if (!keyboardProtocol_ || !rescue.owned || rescue.keyboardPushed) return;
+  send(keyboard_protocol::kPush, false);
+  rescue.keyboardPushed = 1;
 }
 
 // The terminal's size, and the screen drawn afresh for it. While the
@@ -493,31 +523,67 @@ ssize_t Terminal::readSome(char* buf, std::size_t n) {
 
 // Decodes what was read and queues it. True when a mouse report was queued.
 bool Terminal::decode(std::string_view bytes) {
-  if (!controlling_) {
-    // The keys that would have raised SIGINT and SIGQUIT.
-    for (const auto& [key, sig] : {std::pair{VINTR, SIGINT}, std::pair{VQUIT, SIGQUIT}}) {
-      const cc_t c = raw_.c_cc[key];
-      if (c != _POSIX_VDISABLE && bytes.find(static_cast<char>(c)) != std::string_view::npos)
-        raise(sig);
-    }
-  }
   events_.clear();
   decoder_.feed(bytes, nowMs(), events_);
   return deliver();
 }
 
-// Queues decoded input. Mouse reports made while the too-small notice is
-// up are dropped: the notice hides what they would press. True when a
-// mouse report was queued.
+// Queues decoded input, raises the signals of the keys that stand for
+// one, and takes the terminal's answers. Mouse reports made while the
+// too-small notice is up are dropped: the notice hides what they would
+// press. True when a mouse report was queued.
 bool Terminal::deliver() {
   bool mouse = false;
   for (const auto& e : events_) {
-    if (const Key* k = std::get_if<Key>(&e))
-      input_.pushKey(*k);
-    else if (const Mouse* m = std::get_if<Mouse>(&e); m != nullptr && !writer_.tooSmall())
-      mouse = input_.pushMouse(*m) || mouse;
+    if (const Key* k = std::get_if<Key>(&e)) {
+      if (const int sig = signalOf(*k); sig != 0)
+        raiseFromKey(sig);
+      else
+        input_.pushKey(*k);
+    } else if (const Answer* a = std::get_if<Answer>(&e)) {
+      answered(*a);
+    } else if (!writer_.tooSmall()) {
+      mouse = input_.pushMouse(std::get<Mouse>(e)) || mouse;
+    }
   }
   return mouse;
+}
+
+// The signal a key stands for when it reaches the program as a key: the
+// kernel turns the bytes of Ctrl+C, Ctrl+\ and Ctrl+Z into signals only on
+// the controlling terminal, and never sees the keyboard protocol's
+// sequences for them as those keys. 0 for any other key.
+int Terminal::signalOf(const Key& k) const {
+  if (k.alt || k.ascii == 0) return 0;
+  const std::pair<int, int> keys[] = {{VINTR, SIGINT}, {VQUIT, SIGQUIT}, {VSUSP, SIGTSTP}};
+  for (const auto& [key, sig] : keys) {
+    const cc_t c = raw_.c_cc[key];
+    // Only the controlling terminal stops the program: it has job control.
+    if (c != _POSIX_VDISABLE && c == k.ascii && (sig != SIGTSTP || controlling_)) return sig;
+  }
+  return 0;
+}
+
+// Sends a key's signal where the kernel would send it: the terminal's
+// foreground process group, the program's own, or the program alone
+// without a controlling terminal.
+void Terminal::raiseFromKey(int sig) const {
+  if (controlling_)
+    kill(0, sig);
+  else
+    raise(sig);
+}
+
+// Where the terminal speaks the keyboard protocol, its mode is pushed.
+// The device attributes come after every other answer to the query.
+void Terminal::answered(const Answer& a) {
+  if (a.kind == Answer::kKeyboardFlags) {
+    keyboardProtocol_ = true;
+    pushKeyboardMode();
+  } else {
+    settled_ = true;
+    rescue.answersDue = 0;
+  }
 }
 
 // Takes the signals the self-pipe brought. True when the terminal's screen
