@@ -39,7 +39,7 @@ class KeyDecoder {
   // chose otherwise: too short to be felt, and a key the terminal sends in
   // one write never waits for it. A terminal that speaks the keyboard
   // protocol sends Esc as a sequence of its own, which waits for nothing.
-  static constexpr long long kEscDelayMs = 25;
+  static constexpr long long kEscDelayMs = 10;
   // How long the rest of a sequence already begun (longer than an Esc and
   // one byte, or a character cut inside its UTF-8 bytes) is waited for
   // before what was kept is dropped, when the Esc delay is shorter: over a

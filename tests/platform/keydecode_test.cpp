@@ -375,12 +375,12 @@ TEST(KeyDecoder, Timing) {
 }
 
 // A lone Esc is still pending a millisecond before its delay is up and is
-// the Esc key once it is: 25 ms unless the decoder is given another delay.
+// the Esc key once it is: 10 ms unless the decoder is given another delay.
 TEST(KeyDecoder, LoneEscWaitsForItsDeadlineOnly) {
   const struct {
     std::optional<long long> given;
     long long delay;
-  } cases[] = {{std::nullopt, 25}, {1, 1}, {10, 10}, {1000, 1000}};
+  } cases[] = {{std::nullopt, 10}, {1, 1}, {25, 25}, {1000, 1000}};
   for (const auto& c : cases) {
     SCOPED_TRACE("delay " + std::to_string(c.delay));
     KeyDecoder d = c.given ? KeyDecoder(true, *c.given) : KeyDecoder();
@@ -405,12 +405,12 @@ TEST(KeyDecoder, EscDelayFromTheEnvironment) {
     const char* value;
     long long delay;
   } cases[] = {
-      {nullptr, 25}, {"", 25},       {"10", 10},
+      {nullptr, 10}, {"", 10},       {"25", 25},
       {"1", 1},      {"1000", 1000}, {"025", 25},
-      {"100", 100},  {"0", 25},      {"1001", 25},
-      {"-5", 25},    {"+10", 25},    {" 10", 25},
-      {"10 ", 25},   {"10ms", 25},   {"abc", 25},
-      {"1.5", 25},   {"0x10", 25},   {"99999999999999999999999", 25},
+      {"100", 100},  {"0", 10},      {"1001", 10},
+      {"-5", 10},    {"+25", 10},    {" 25", 10},
+      {"25 ", 10},   {"25ms", 10},   {"abc", 10},
+      {"1.5", 10},   {"0x10", 10},   {"99999999999999999999999", 10},
   };
   for (const auto& c : cases)
     EXPECT_EQ(escDelayFrom(c.value), c.delay) << (c.value ? visible(c.value) : "unset");
