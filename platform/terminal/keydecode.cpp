@@ -122,7 +122,9 @@ struct Modifiers {
   bool shift = false, alt = false, ctrl = false;
 };
 
-// xterm's modifier parameter: 1 + (Shift 1, Alt 2, Ctrl 4, Meta 8).
+// xterm's modifier parameter: 1 + (Shift 1, Alt 2, Ctrl 4, Meta 8). The
+// keyboard protocol's is the same, with Super for 8, and Caps Lock (64)
+// and Num Lock (128), which change no key.
 Modifiers modifiers(int param) {
   const int m = param > 1 ? param - 1 : 0;
   return Modifiers{(m & 1) != 0, (m & 10) != 0, (m & 4) != 0};
@@ -180,14 +182,15 @@ unsigned char ctrlByte(unsigned char c) {
 }
 
 // The keypad's keys as the keyboard protocol numbers them, from KP_0 on:
-// first those that type a character, then the cursor and editing keys
-// (the last, KP_BEGIN, is the centre key).
+// first those that type a character, then the cursor and editing keys.
 constexpr int kKeypadFirst = 57399;
 constexpr char kKeypadText[] = "0123456789./*-+\r=,";
 constexpr int kKeypadTextCount = sizeof kKeypadText - 1;
 constexpr unsigned char kKeypadNav[] = {kLeft, kRight, kUp,  kDown, kPgUp,  kPgDn,
                                         kHome, kEnd,   kIns, kDel,  kCentre};
 constexpr int kKeypadLast = kKeypadFirst + kKeypadTextCount + sizeof kKeypadNav - 1;
+// The last, KP_BEGIN (the centre key), also comes as CSI 57427 ~.
+constexpr int kKeypadBegin = kKeypadLast;
 
 // The key a byte types, with Alt when it is held.
 Key typed(unsigned char c, bool alt) { return alt ? withAlt(keyForByte(c), c) : keyForByte(c); }
@@ -502,8 +505,7 @@ void KeyDecoder::csi(std::string_view params, char final, bool alt, std::vector<
         if (const auto k = keyForCode(p[2], m)) push(*k);
         return;
       }
-      // The keyboard protocol's keypad centre key.
-      if (n == kKeypadLast) return push(*keyForCode(n, m));
+      if (n == kKeypadBegin) return push(*keyForCode(n, m));
       switch (n) {
         case 1:
         case 7:
