@@ -20,8 +20,8 @@ namespace plat {
 
 // A terminal's answer to a question the platform asked: the flags of the
 // keyboard protocol (CSI ? flags u), which only a terminal that speaks it
-// sends, or the primary device attributes (CSI ? ... c), which every
-// terminal sends, after the other answers.
+// sends, or the primary device attributes (CSI ? ... c), which terminals
+// send whether they speak it or not, after the other answers.
 struct Answer {
   enum Kind : unsigned char { kKeyboardFlags, kDeviceAttributes };
   Kind kind = kDeviceAttributes;
