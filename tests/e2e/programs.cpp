@@ -329,6 +329,12 @@ std::string runningModesProblem(const Term& t) {
   if (t.cursorVisible()) return "the cursor is shown";
   if (!t.decMode(1002)) return "button-event mouse tracking (1002) is not on";
   if (!t.decMode(1006)) return "SGR mouse reports (1006) are not on";
+  const int flags = t.keyboardFlags();
+  if (t.speaksKeyboardProtocol() && flags != 1)
+    return "the keyboard protocol's flags are " + std::to_string(flags) + ", not 1";
+  if (!t.speaksKeyboardProtocol() && flags != 0)
+    return "the keyboard protocol's flags are " + std::to_string(flags) + " on a terminal " +
+           "that does not speak it";
   return "";
 }
 

@@ -73,7 +73,8 @@ std::string outsideBlankProblem(const Term& t);
 std::string noticeProblem(const Term& t);
 
 // The modes a running program keeps: alternate screen, hidden cursor,
-// button-event mouse tracking with SGR reports.
+// button-event mouse tracking with SGR reports, and the keyboard protocol's
+// flag 1 where the terminal speaks it (none where it does not).
 std::string runningModesProblem(const Term& t);
 
 // Waits until the program shows its start screen, in the modes it runs in,
