@@ -1,5 +1,7 @@
 // The commands of colas: the boxes, random elements, its two windows, the
 // About box, and the help text that follows the focus.
+#include "comandos.h"
+
 #include <cstdio>
 
 #include "acerca.h"
@@ -12,21 +14,6 @@ using namespace utils;
 namespace colas {
 
 namespace {
-
-enum : unsigned int {
-  kCajas = 24,
-  kMensajes = 25,
-  kAcercaDe = 29,
-  kMuestraCajas = 30,
-  kUnElemento = 53,
-  kCincoElementos = 54,
-  kDiezElementos = 55,
-  kVeinteElementos = 56,
-  kVaciaTodo = 65,
-};
-
-constexpr unsigned int kVentanaCajas = 1;
-constexpr unsigned int kVentanaMensajes = 2;
 
 constexpr const char* kTexto0[] = {
     "En una cola de prioridad se  deben insertar  elementos de la misma manera que  ",
@@ -139,14 +126,14 @@ using namespace colas;
 
 Resultado Comando(CDesk& d, unsigned int nID) {
   switch (nID) {
-    case kCajas:
+    case kAbreCajas:
       MuestraCajas(d);
       d.PintaActiva();
       break;
-    case kMensajes:
+    case kAbreMensajes:
       Mensajes(d);
       break;
-    case kAcercaDe:
+    case comando::kAcercaDe:
       AcercaDe(d, kAcerca);
       break;
     case kMuestraCajas:

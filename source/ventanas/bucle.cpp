@@ -3,6 +3,7 @@
 // with the button up, one key for the menu or as a command key.
 #include <cstdio>
 
+#include "comandos_comunes.h"
 #include "ventanas.h"
 
 using namespace utils;
@@ -186,7 +187,7 @@ unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
     case KEY_X:
       return alt ? 0 : 1;
     case KEY_F1:
-      return MenuAccion(29);
+      return MenuAccion(comando::kAcercaDe);
     case KEY_F5:
       CambiaZoom();
       return 1;
