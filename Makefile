@@ -11,13 +11,15 @@
 #                 (/usr/local), within DESTDIR when it is given
 # make package    builds the Debian package into build/
 # make format     lays out the C++ sources as .clang-format says
+# make web        builds the three programs for the browser into
+#                 build-web/site/ (static files; see the README)
 P ?= colas
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 QUICK_TARGETS = unit_arboles unit_campos unit_colas platform_tests
 
-.PHONY: all run test check bench soak install package format deps configure build build-asan clean
+.PHONY: all run test check bench soak install package format deps configure build build-asan clean web
 
 all: build
 
@@ -70,5 +72,8 @@ format:
 	@scripts/deps.sh format
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
+web: configure
+	@JOBS=$(JOBS) scripts/web.sh
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-web
