@@ -15,6 +15,18 @@ std::uint32_t rgba(std::uint32_t rgb) {
 
 }  // namespace
 
+std::string utf8(std::string_view cp437) {
+  std::string s;
+  for (const char c : cp437) {
+    char u[4];
+    if (c == '\n')
+      s.push_back('\n');
+    else
+      s.append(u, cp437::encodeUtf8(cp437::toUnicode(static_cast<unsigned char>(c)), u));
+  }
+  return s;
+}
+
 Pintor::Pintor(const Fuente& fuente) : fuente_(fuente) {}
 
 std::uint32_t Pintor::pixel(int x, int y) const {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "fuente.h"
 #include "platform.h"
@@ -20,6 +21,9 @@ inline constexpr int kHeight = kRows * kGlyphHeight;  // 400
 inline constexpr std::array<std::uint32_t, 16> kPaleta{
     0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+
+// Code page 437 text as UTF-8, its line breaks kept.
+std::string utf8(std::string_view cp437);
 
 // A rectangle of pixels; empty when `w` is 0.
 struct Zona {

@@ -40,19 +40,6 @@ namespace plat {
 
 namespace {
 
-std::string utf8(std::string_view cp437) {
-  std::string s;
-  for (const char c : cp437) {
-    const auto code = static_cast<unsigned char>(c);
-    char u[4];
-    if (code == '\n')
-      s.push_back('\n');
-    else
-      s.append(u, cp437::encodeUtf8(cp437::toUnicode(code), u));
-  }
-  return s;
-}
-
 class Web;
 Web* activa = nullptr;  // the platform the page's input goes to
 
@@ -154,7 +141,7 @@ class Web : public Platform {
 
   void leave(std::string_view closingLines) override {
     flush();
-    web_sale(utf8(closingLines).c_str());
+    web_sale(web::utf8(closingLines).c_str());
   }
 
   // The page's input.

@@ -87,13 +87,13 @@ const Pagina = (() => {
 
     function tecla(e) {
       if (!v.viva || v.modulo === null || e.isComposing) return;
-      despiertaAudio();
       const m = v.modulo;
       const buzon = m._web_buzon();
       m.stringToUTF8(e.key, buzon, 64);
       m.stringToUTF8(e.code, buzon + 64, 64);
       if (m._web_tecla(buzon, buzon + 64, modificadores(e)) !== 0) {
         e.preventDefault();
+        despiertaAudio();
         despierta();
       } else if (e.key === 'Alt') {
         e.preventDefault();  // a menu of the browser's would take the focus
