@@ -5,6 +5,7 @@
 set -e
 cd "$(dirname "$0")/.."
 build=${BUILD:-build}
+case $build in /*) ;; *) build=$(pwd)/$build ;; esac
 jobs=${JOBS:-2}
 # Debian's Emscripten runs its JavaScript tools with the machine's node,
 # which must find Debian's JavaScript modules.
@@ -12,6 +13,6 @@ jobs=${JOBS:-2}
 cmake --build "$build" -j "$jobs" --target fuente_cp437
 if [ ! -f build-web/CMakeCache.txt ]; then
   emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
-    -DFUENTE_CP437="$(pwd)/$build/bin/fuente_cp437" >/dev/null
+    -DFUENTE_CP437="$build/bin/fuente_cp437" >/dev/null
 fi
 cmake --build build-web -j "$jobs"

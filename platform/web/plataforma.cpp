@@ -17,10 +17,12 @@
 #include "web.h"
 
 // The page's side. Each is a method of the object the page passed in as
-// the module's `pagina`.
+// the module's `pagina`. The bodies are JavaScript, which the C++ layout
+// must not touch.
+// clang-format off
 EM_JS(int, web_fuente, (void* destino, int bytes), {
   const f = Module.pagina.fuente;
-  if (!f || f.length != = bytes) return 0;
+  if (!f || f.length !== bytes) return 0;
   HEAPU8.set(f, destino);
   return 1;
 });
@@ -35,6 +37,7 @@ EM_JS(void, web_conecta, (const void* celdas), { Module.pagina.conecta(Module, c
 EM_JS(void, web_sale, (const char* texto), { Module.pagina.sale(UTF8ToString(texto)); });
 EM_JS(void, web_termina, (int estado), { Module.pagina.termina(estado); });
 EM_ASYNC_JS(void, web_duerme, (int ms), { await Module.pagina.duerme(ms); });
+// clang-format on
 
 namespace plat {
 

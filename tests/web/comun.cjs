@@ -82,9 +82,10 @@ function relojFijo() {
   globalThis.Date = Fijo;
 }
 
-// Opens a program's page at one step of its screen (2 pixels a cell's
-// pixel: 1280 x 800), with its clock set; resolves once the program sleeps.
-async function abre(b, url, programa, {ancho = 1300, alto = 820} = {}) {
+// Opens a program's page with its clock set; resolves once the program
+// sleeps. The window is large enough for one step of the screen (640 x 400)
+// with room around it, where a drag can leave the canvas.
+async function abre(b, url, programa, {ancho = 1000, alto = 700} = {}) {
   const p = await b.newPage();
   const errores = [];
   p.on('pageerror', (e) => errores.push(e.message));

@@ -53,7 +53,7 @@ test('the page shows what the headless platform shows', async (t) => {
     if (vistazo) {
       const dialogos = {colas: ['tecla F1'], campos: ['tecla F3'], arboles: ['tecla Alt+KeyC', 'tecla KeyC']};
       for (const programa of Object.keys(dialogos)) {
-        const p = await c.abre(b, url, programa);
+        const p = await c.abre(b, url, programa, {ancho: 1300, alto: 820});
         await p.screenshot({path: path.join(vistazo, programa + '.png')});
         for (const s of dialogos[programa]) await c.paso(p, s);
         await p.screenshot({path: path.join(vistazo, programa + '-dialogo.png')});

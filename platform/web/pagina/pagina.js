@@ -254,6 +254,7 @@ const Pagina = (() => {
     return {
       viva: v.viva,
       enCalma: v.dormido && v.atendidos === v.recibidos,
+      recibidos: v.recibidos,
       celdas: v.viva ? Array.from(v.modulo.HEAPU8.subarray(v.celdasPtr, v.celdasPtr + 4000)) : [],
       despedida: $('despedida').textContent,
       aviso: aviso.hidden ? '' : aviso.textContent,
