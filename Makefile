@@ -52,8 +52,14 @@ check: configure
 	@cmake --build build -j $(JOBS) --target $(QUICK_TARGETS)
 	@cd build && ctest --output-on-failure -j $(JOBS) -L quick
 
+# The web site's figures too, once make web and the browser tests' npm
+# install (make test) have run.
 bench: build
 	@for b in build/bin/bench_*; do [ -x "$$b" ] && { "$$b"; echo; }; done; true
+	@if [ -f build-web/site/colas.wasm ] && [ -d build/web-node/node_modules ]; then \
+	    NODE_PATH=$(CURDIR)/build/web-node/node_modules WEB_SITIO=$(CURDIR)/build-web/site \
+	        node bench/web.cjs; \
+	else echo "web figures: none (make web, and make test for puppeteer-core, first)"; fi
 
 soak: build-asan
 	@for p in colas campos arboles; do \

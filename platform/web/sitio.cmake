@@ -33,8 +33,8 @@ set(WEB_LINK_OPTIONS
     -sEXPORT_NAME=Programa
     -sENVIRONMENT=web
     -sEXPORTED_FUNCTIONS=_main
-    -sEXPORTED_RUNTIME_METHODS=stringToUTF8
-    -sINCOMING_MODULE_JS_API=pagina,onAbort,locateFile)
+    -sEXPORTED_RUNTIME_METHODS=stringToUTF8,addRunDependency,removeRunDependency
+    -sINCOMING_MODULE_JS_API=pagina,onAbort,preRun,locateFile)
 
 foreach(p IN LISTS PROGRAMAS)
   add_executable(web_${p} ${p}/web.cpp)

@@ -57,6 +57,7 @@ const Pagina = (() => {
   }
 
   let fuente = null;  // the font's bytes, fetched once for every start
+  let fuenteLista = null;  // resolved once they are here
   let actual = null;  // the running program's side of the page
 
   // One life of the program.
@@ -157,7 +158,7 @@ const Pagina = (() => {
 
     // What the program calls (see plataforma.cpp).
     const pagina = {
-      fuente,
+      fuente: null,
       conecta(modulo, celdasPtr) {
         v.modulo = modulo;
         v.celdasPtr = celdasPtr;
@@ -206,7 +207,16 @@ const Pagina = (() => {
     }
     v.fallo = fallo;
 
-    Programa({pagina, onAbort: fallo}).catch((e) => fallo(String(e)));
+    // The program's WebAssembly and the font are fetched at once; the
+    // program starts when both are here.
+    const esperaFuente = (m) => {
+      m.addRunDependency('fuente');
+      fuenteLista.then(() => {
+        pagina.fuente = fuente;
+        m.removeRunDependency('fuente');
+      });
+    };
+    Programa({pagina, onAbort: fallo, preRun: [esperaFuente]}).catch((e) => fallo(String(e)));
     return v;
   }
 
@@ -231,19 +241,20 @@ const Pagina = (() => {
 
   function arranca(Programa) {
     $('otra').addEventListener('click', () => empieza(Programa));
-    fetch('cp437.fnt')
-        .then((r) => {
-          if (!r.ok) throw new Error('cp437.fnt: ' + r.status);
-          return r.arrayBuffer();
-        })
-        .then((b) => {
-          fuente = new Uint8Array(b);
-          empieza(Programa);
-        })
-        .catch((e) => {
-          aviso.textContent = 'No se pudo cargar la página: ' + e.message;
-          aviso.hidden = false;
-        });
+    fuenteLista = fetch('cp437.fnt')
+                      .then((r) => {
+                        if (!r.ok) throw new Error('cp437.fnt: ' + r.status);
+                        return r.arrayBuffer();
+                      })
+                      .then((b) => {
+                        fuente = new Uint8Array(b);
+                      })
+                      .catch((e) => {
+                        aviso.textContent = 'No se pudo cargar la página: ' + e.message;
+                        aviso.hidden = false;
+                        return new Promise(() => {});  // the program never starts
+                      });
+    empieza(Programa);
   }
 
   // For the tests: the program's cells, and whether it has taken all the
