@@ -1,5 +1,3 @@
-#include "fuente.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "cp437.h"
+#include "fuente.h"
 
 namespace plat::web {
 namespace {
@@ -60,10 +59,12 @@ TEST(WebFont, GlyphsFoundByTheirCharacterInAnyOrderAndAcrossFonts) {
   // Font 1 holds codes 0x80..0xFF in reverse order (and 0x10 only as its
   // alternative); font 2 holds 1..0x7F.
   std::vector<std::string> alto;
-  for (int c = 0xFF; c >= 0x80; --c) alto.push_back(Utf8(cp437::toUnicode(static_cast<unsigned char>(c))));
+  for (int c = 0xFF; c >= 0x80; --c)
+    alto.push_back(Utf8(cp437::toUnicode(static_cast<unsigned char>(c))));
   alto.push_back(Utf8(0x25B6));
   std::vector<char32_t> bajo(256, 0xFFFD);
-  for (int c = 1; c < 0x80; ++c) bajo[c] = c == 0x10 ? 0xFFFD : cp437::toUnicode(static_cast<unsigned char>(c));
+  for (int c = 1; c < 0x80; ++c)
+    bajo[c] = c == 0x10 ? 0xFFFD : cp437::toUnicode(static_cast<unsigned char>(c));
   const auto f1 = Psf2(alto);
   const auto f2 = Psf1(bajo);
   const auto r = fuenteCp437({f1, f2});

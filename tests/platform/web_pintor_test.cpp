@@ -1,10 +1,9 @@
-#include "pintor.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 
 #include "fuente.h"
+#include "pintor.h"
 
 namespace plat::web {
 namespace {
@@ -94,11 +93,16 @@ TEST(WebPicture, RowsAsText) {
   const Fuente f = Prueba();
   Pintor p(f);
   Pantalla s;
-  const char* fila = "\xC9\xCD Ca\xA4" "a ";
+  const char* fila =
+      "\xC9\xCD Ca\xA4"
+      "a ";
   for (int x = 1; fila[x - 1] != 0; ++x) s.pon(x, 1, static_cast<unsigned char>(fila[x - 1]), 7);
   s.pon(9, 2, 0xB1, 7);
   p.pinta(s.c.data());
-  EXPECT_EQ(p.texto(1), "\xE2\x95\x94\xE2\x95\x90 Ca\xC3\xB1" "a") << "trailing blanks dropped";
+  EXPECT_EQ(p.texto(1),
+            "\xE2\x95\x94\xE2\x95\x90 Ca\xC3\xB1"
+            "a")
+      << "trailing blanks dropped";
   EXPECT_EQ(p.texto(2), "        \xE2\x96\x92");
   EXPECT_EQ(p.texto(3), "");
   EXPECT_EQ(utf8("Adi\xA2s\nya"), "Adi\xC3\xB3s\nya");

@@ -1,11 +1,10 @@
-#include "teclas.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "printers.h"
+#include "teclas.h"
 
 namespace plat::web {
 namespace {
@@ -66,8 +65,7 @@ const Caso kCasos[] = {
 };
 
 TEST(WebKeys, BrowserEventsBecomePcKeys) {
-  for (const Caso& c : kCasos)
-    EXPECT_EQ(keyFromBrowser(c.key, c.code, c.mods), c.pc) << c.que;
+  for (const Caso& c : kCasos) EXPECT_EQ(keyFromBrowser(c.key, c.code, c.mods), c.pc) << c.que;
 }
 
 }  // namespace
