@@ -11,13 +11,15 @@
 #                 (/usr/local), within DESTDIR when it is given
 # make package    builds the Debian package into build/
 # make format     lays out the C++ sources as .clang-format says
+# make web        builds the three programs for the browser into
+#                 build-web/site/ (static files; see the README)
 P ?= colas
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 QUICK_TARGETS = unit_arboles unit_campos unit_colas platform_tests
 
-.PHONY: all run test check bench soak install package format deps configure build build-asan clean
+.PHONY: all run test check bench soak install package format deps configure build build-asan clean web
 
 all: build
 
@@ -50,8 +52,14 @@ check: configure
 	@cmake --build build -j $(JOBS) --target $(QUICK_TARGETS)
 	@cd build && ctest --output-on-failure -j $(JOBS) -L quick
 
+# The web site's figures too, once make web and the browser tests' npm
+# install (make test) have run.
 bench: build
 	@for b in build/bin/bench_*; do [ -x "$$b" ] && { "$$b"; echo; }; done; true
+	@if [ -f build-web/site/colas.wasm ] && [ -d build/web-node/node_modules ]; then \
+	    NODE_PATH=$(CURDIR)/build/web-node/node_modules WEB_SITIO=$(CURDIR)/build-web/site \
+	        node bench/web.cjs; \
+	else echo "web figures: none (make web, and make test for puppeteer-core, first)"; fi
 
 soak: build-asan
 	@for p in colas campos arboles; do \
@@ -70,5 +78,8 @@ format:
 	@scripts/deps.sh format
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
+web: configure
+	@JOBS=$(JOBS) scripts/web.sh
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-web

@@ -42,7 +42,7 @@ bool Admite(int tipo, unsigned char k) {
 class Formulario {
  public:
   Formulario(CDesk& desk, const char* Q2, const char* Q3, const char* Q4)
-      : desk_(desk), dlg_(desk), hay_{true, Q2 != nullptr, Q3 != nullptr, Q4 != nullptr} {}
+      : dlg_(desk), hay_{true, Q2 != nullptr, Q3 != nullptr, Q4 != nullptr} {}
 
   // Opens the form; false when its window could not be made.
   bool Abre(const char* caption, const char* title, const char* title2, const char* Q1,
@@ -72,7 +72,6 @@ class Formulario {
   void Tecla(unsigned char k);
   void Selecciona();  // the field under the pointer takes the focus
 
-  CDesk& desk_;
   Dialogo dlg_;
   CWnd* wnd_ = nullptr;
   const bool hay_[4];

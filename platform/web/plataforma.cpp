@@ -1,0 +1,211 @@
+// The platform on a web page. The page (pagina.js) hands the program its
+// font and its input; the program hands the page its picture, its text,
+// its sounds and the end of its life, through the functions below.
+#include <emscripten.h>
+
+#include <array>
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "cp437.h"
+#include "fuente.h"
+#include "input_queue.h"
+#include "pintor.h"
+#include "teclas.h"
+#include "web.h"
+
+// The page's side. Each is a method of the object the page passed in as
+// the module's `pagina`. The bodies are JavaScript, which the C++ layout
+// must not touch.
+// clang-format off
+EM_JS(int, web_fuente, (void* destino, int bytes), {
+  const f = Module.pagina.fuente;
+  if (!f || f.length !== bytes) return 0;
+  HEAPU8.set(f, destino);
+  return 1;
+});
+EM_JS(void, web_pinta, (const void* px, int x, int y, int w, int h), {
+  Module.pagina.pinta(new Uint8ClampedArray(HEAPU8.buffer, px, 640 * 400 * 4), x, y, w, h);
+});
+EM_JS(void, web_fila, (int y, const char* texto), { Module.pagina.fila(y, UTF8ToString(texto)); });
+EM_JS(void, web_foco, (int y), { Module.pagina.foco(y); });
+EM_JS(void, web_cursor, (int x, int y, int rgb), { Module.pagina.cursor(x, y, rgb); });
+EM_JS(void, web_tono, (int hz, int ms), { Module.pagina.tono(hz, ms); });
+EM_JS(void, web_conecta, (const void* celdas), { Module.pagina.conecta(Module, celdas); });
+EM_JS(void, web_sale, (const char* texto), { Module.pagina.sale(UTF8ToString(texto)); });
+EM_JS(void, web_termina, (int estado), { Module.pagina.termina(estado); });
+EM_ASYNC_JS(void, web_duerme, (int ms), { await Module.pagina.duerme(ms); });
+// clang-format on
+
+namespace plat {
+
+namespace {
+
+class Web;
+Web* activa = nullptr;  // the platform the page's input goes to
+
+class Web : public Platform {
+ public:
+  explicit Web(std::unique_ptr<web::Fuente> fuente)
+      : fuente_(std::move(fuente)), pintor_(*fuente_) {
+    activa = this;
+    web_conecta(cells_.data());
+  }
+  ~Web() override { activa = nullptr; }
+
+  unsigned char* cells() override { return cells_.data(); }
+  void setTextColours(int fg, int bg) override {
+    fg_ = fg;
+    bg_ = bg;
+  }
+  void clearScreen() override {
+    fillCells(cells_.data(), ' ', static_cast<unsigned char>((bg_ * 16 + fg_) & 0xFF));
+  }
+  void placeCursor(int x, int y) override {
+    cursorX_ = x;
+    cursorY_ = y;
+  }
+  void hideCursor() override { cursorX_ = cursorY_ = 0; }
+
+  void flush() override {
+    const web::Zona z = pintor_.pinta(cells_.data());
+    if (z.w != 0) web_pinta(pintor_.pixeles(), z.x, z.y, z.w, z.h);
+    int fx = 0, fy = 0;
+    const bool hayFoco = focusPoint(fx, fy);
+    for (int y = 1; y <= kRows; ++y)
+      if (pintor_.filaCambiada(y)) web_fila(y, pintor_.texto(y).c_str());
+    // The row with the focus is announced when the focus moves or its row
+    // changes.
+    if (hayFoco && (fx != focoX_ || fy != focoY_ || pintor_.filaCambiada(fy))) {
+      focoX_ = fx;
+      focoY_ = fy;
+      web_foco(fy);
+    }
+    int rgb = 0;
+    if (cursorX_ != 0) {
+      const unsigned char a = cells_[static_cast<std::size_t>(cellOffset(cursorX_, cursorY_) + 1)];
+      rgb = static_cast<int>(web::kPaleta[a & 0x0F]);
+    }
+    if (cursorX_ != cursorMostradoX_ || cursorY_ != cursorMostradoY_ || rgb != cursorRgb_) {
+      cursorMostradoX_ = cursorX_;
+      cursorMostradoY_ = cursorY_;
+      cursorRgb_ = rgb;
+      web_cursor(cursorX_, cursorY_, rgb);
+    }
+    for (const auto& [hz, ms] : tonos_) web_tono(hz, ms);
+    tonos_.clear();
+  }
+  // The browser shows a picture at its own frame; nothing to wait for.
+  void waitRetrace() override {}
+  void beep(int hz, int ms) override { tonos_.emplace_back(hz, ms); }
+
+  bool keyWaiting() override { return input_.keyWaiting(); }
+  Key takeKey() override { return input_.takeKey(); }
+  unsigned shiftState() override { return input_.altHeld() ? kShiftAlt : 0; }
+
+  // The browser shows its own pointer and cannot be told to move it.
+  bool mouseReset() override { return true; }
+  void mouseVisible(bool) override {}
+  void mousePlace(int, int) override {}
+  Mouse mouseRead() override { return input_.readMouse(); }
+  bool mousePending() override { return input_.mousePending(); }
+
+  void timeOfDay(int& h, int& m, int& s) override {
+    const std::tm t = ahora();
+    h = t.tm_hour;
+    m = t.tm_min;
+    s = t.tm_sec;
+  }
+  void today(int& y, int& m, int& d) override {
+    const std::tm t = ahora();
+    y = t.tm_year + 1900;
+    m = t.tm_mon + 1;
+    d = t.tm_mday;
+  }
+  int msToNextSecond() override {
+    using namespace std::chrono;
+    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return static_cast<int>(1000 - ms % 1000);
+  }
+
+  void idle(int ms) override {
+    flush();
+    web_duerme(ms);
+  }
+
+  [[noreturn]] void exitProgram(int code) override {
+    flush();
+    web_termina(code);
+    emscripten_force_exit(code);
+    __builtin_unreachable();
+  }
+
+  void leave(std::string_view closingLines) override {
+    flush();
+    web_sale(web::utf8(closingLines).c_str());
+  }
+
+  // The page's input.
+  bool tecla(const char* key, const char* code, unsigned mods) {
+    const auto k = web::keyFromBrowser(key, code, mods);
+    if (!k) return false;
+    input_.pushKey(*k);
+    return true;
+  }
+  void raton(int x, int y, int botones) {
+    input_.pushMouse(Mouse{(botones & 1) != 0, (botones & 2) != 0, x, y});
+  }
+
+ private:
+  static std::tm ahora() {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return local;
+  }
+
+  std::unique_ptr<web::Fuente> fuente_;
+  web::Pintor pintor_;
+  std::array<unsigned char, kCellBytes> cells_{};
+  InputQueue input_;
+  std::vector<std::pair<int, int>> tonos_;
+  int fg_ = 7, bg_ = 0;
+  int cursorX_ = 0, cursorY_ = 0;
+  int cursorMostradoX_ = 0, cursorMostradoY_ = 0, cursorRgb_ = 0;
+  int focoX_ = 0, focoY_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> openWeb() {
+  auto fuente = std::make_unique<web::Fuente>();
+  if (web_fuente(fuente->data(), static_cast<int>(fuente->size())) == 0) {
+    web_termina(1);
+    return nullptr;
+  }
+  return std::make_unique<Web>(std::move(fuente));
+}
+
+}  // namespace plat
+
+// What the page calls. A key returns 1 when it is one of the programs'
+// keys, which the browser must then leave alone.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int web_tecla(const char* key, const char* code, int mods) {
+  return plat::activa != nullptr && plat::activa->tecla(key, code, static_cast<unsigned>(mods)) ? 1
+                                                                                                : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void web_raton(int x, int y, int botones) {
+  if (plat::activa != nullptr) plat::activa->raton(x, y, botones);
+}
+
+// Where the page writes a key's two names (64 bytes each) for web_tecla.
+EMSCRIPTEN_KEEPALIVE char* web_buzon() {
+  static char buzon[128];
+  return buzon;
+}
+}

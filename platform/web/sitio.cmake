@@ -1,0 +1,61 @@
+# The site that `make web` builds into build-web/site/: an index page, one
+# page per program (its HTML, its JavaScript and WebAssembly), the page
+# script and style they share, and the code page 437 font, converted here
+# from two VGA console fonts of Debian's console-setup-linux (the first has
+# all but four accented letters, which the second gives) by the native tool
+# fuente_cp437 (FUENTE_CP437, built by the plain build).
+set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
+set(PAGINA_DIR ${CMAKE_SOURCE_DIR}/platform/web/pagina)
+set(FUENTE_CP437 "" CACHE FILEPATH "The native font converter, fuente_cp437")
+set(FUENTES_PSF /usr/share/consolefonts/FullGreek-VGA16.psf.gz
+                /usr/share/consolefonts/Uni2-VGA16.psf.gz)
+if(NOT EXISTS "${FUENTE_CP437}")
+  message(FATAL_ERROR "FUENTE_CP437 must name the native fuente_cp437 tool (make web builds it)")
+endif()
+set(FUENTES_PLANAS "")
+set(DESCOMPRIME "")
+foreach(f IN LISTS FUENTES_PSF)
+  if(NOT EXISTS "${f}")
+    message(FATAL_ERROR "${f} is missing: scripts/deps.sh installs console-setup-linux")
+  endif()
+  get_filename_component(nombre ${f} NAME_WE)
+  list(APPEND FUENTES_PLANAS ${nombre}.psf)
+  list(APPEND DESCOMPRIME COMMAND sh -c [[gzip -dc "$0" > "$1"]] ${f} ${nombre}.psf)
+endforeach()
+
+# The old Emscripten of Debian 12 is built with LLVM 14, whose warnings
+# differ from GCC's; the code is warning-free under both.
+set(WEB_LINK_OPTIONS
+    -sASYNCIFY
+    -sASYNCIFY_STACK_SIZE=16384
+    -sALLOW_MEMORY_GROWTH=1
+    -sMODULARIZE=1
+    -sEXPORT_NAME=Programa
+    -sENVIRONMENT=web
+    -sEXPORTED_FUNCTIONS=_main
+    -sEXPORTED_RUNTIME_METHODS=stringToUTF8,addRunDependency,removeRunDependency
+    -sINCOMING_MODULE_JS_API=pagina,onAbort,preRun,locateFile)
+
+foreach(p IN LISTS PROGRAMAS)
+  add_executable(web_${p} ${p}/web.cpp)
+  target_link_libraries(web_${p} PRIVATE programa_${p} platform_web)
+  target_link_options(web_${p} PRIVATE ${WEB_LINK_OPTIONS})
+  set_target_properties(web_${p} PROPERTIES OUTPUT_NAME ${p} SUFFIX .js
+                                            RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR})
+  set(PROGRAMA ${p})
+  configure_file(${PAGINA_DIR}/programa.html ${SITE_DIR}/${p}.html @ONLY)
+endforeach()
+
+foreach(f index.html pagina.js ventanas.css)
+  configure_file(${PAGINA_DIR}/${f} ${SITE_DIR}/${f} COPYONLY)
+endforeach()
+
+add_custom_command(
+  OUTPUT ${SITE_DIR}/cp437.fnt
+  ${DESCOMPRIME}
+  COMMAND ${FUENTE_CP437} ${SITE_DIR}/cp437.fnt ${FUENTES_PLANAS}
+  DEPENDS ${FUENTES_PSF} ${FUENTE_CP437}
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  COMMENT "Converting the console font to code page 437"
+  VERBATIM)
+add_custom_target(fuente ALL DEPENDS ${SITE_DIR}/cp437.fnt)

@@ -1,0 +1,134 @@
+#include "teclas.h"
+
+#include <array>
+#include <utility>
+
+#include "cp437.h"
+#include "keydecode.h"
+
+namespace plat::web {
+
+namespace {
+
+// Keys without a character, by the name the browser gives them.
+constexpr std::array<std::pair<std::string_view, unsigned char>, 10> kNavegacion{{
+    {"ArrowUp", 0x48},
+    {"ArrowDown", 0x50},
+    {"ArrowLeft", 0x4B},
+    {"ArrowRight", 0x4D},
+    {"Home", 0x47},
+    {"End", 0x4F},
+    {"PageUp", 0x49},
+    {"PageDown", 0x51},
+    {"Insert", 0x52},
+    {"Delete", 0x53},
+}};
+
+// Keys that type a control character.
+constexpr std::array<std::pair<std::string_view, unsigned char>, 4> kControl{{
+    {"Enter", 13},
+    {"Escape", 27},
+    {"Tab", 9},
+    {"Backspace", 8},
+}};
+
+// The one code point `s` holds in UTF-8, or -1 when it holds none or more.
+long unCaracter(std::string_view s) {
+  if (s.empty()) return -1;
+  const auto c = static_cast<unsigned char>(s[0]);
+  std::size_t len = 0;
+  long u = 0;
+  if (c < 0x80) {
+    len = 1;
+    u = c;
+  } else if (c >= 0xC2 && c <= 0xDF) {
+    len = 2;
+    u = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    len = 3;
+    u = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    len = 4;
+    u = c & 0x07;
+  } else {
+    return -1;
+  }
+  if (s.size() != len) return -1;
+  for (std::size_t i = 1; i < len; ++i) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if ((b & 0xC0) != 0x80) return -1;
+    u = (u << 6) | (b & 0x3F);
+  }
+  return u;
+}
+
+// The letter or digit a physical key bears on a US keyboard ("KeyQ", "Digit1"),
+// or 0.
+char teclaFisica(std::string_view code) {
+  if (code.size() == 4 && code.substr(0, 3) == "Key" && code[3] >= 'A' && code[3] <= 'Z')
+    return static_cast<char>(code[3] - 'A' + 'a');
+  if (code.size() == 6 && code.substr(0, 5) == "Digit" && code[5] >= '0' && code[5] <= '9')
+    return code[5];
+  return 0;
+}
+
+bool letraODigito(long u) {
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
+}
+
+std::optional<Key> funcion(std::string_view key, unsigned mods) {
+  if (key.size() < 2 || key.size() > 3 || key[0] != 'F') return std::nullopt;
+  int n = 0;
+  for (char c : key.substr(1)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n < 1 || n > 10) return std::nullopt;  // F11 and F12 stay the browser's
+  const auto f = static_cast<unsigned char>(n - 1);
+  if ((mods & kAlt) != 0) return Key{static_cast<unsigned char>(0x68 + f), 0, true};
+  if ((mods & kCtrl) != 0) return Key{static_cast<unsigned char>(0x5E + f), 0};
+  if ((mods & kShift) != 0) return Key{static_cast<unsigned char>(0x54 + f), 0};
+  return Key{static_cast<unsigned char>(0x3B + f), 0};
+}
+
+}  // namespace
+
+std::optional<Key> keyFromBrowser(std::string_view key, std::string_view code, unsigned mods) {
+  if ((mods & kMeta) != 0) return std::nullopt;
+  const bool alt = (mods & kAlt) != 0;
+  const bool ctrl = (mods & kCtrl) != 0;
+  // AltGr: some systems report it as Ctrl and Alt held together.
+  const bool altGr = (mods & kAltGr) != 0 || (alt && ctrl);
+
+  if (auto f = funcion(key, mods)) return f;
+  for (const auto& [nombre, scan] : kNavegacion)
+    if (key == nombre) return Key{scan, 0, alt && !ctrl};
+  for (const auto& [nombre, c] : kControl) {
+    if (key != nombre) continue;
+    if (ctrl && !alt) return std::nullopt;
+    if (alt) return withAlt(keyForByte(c), c);
+    if (c == 9 && (mods & kShift) != 0) return Key{0x0F, 0};  // Shift+Tab
+    return keyForByte(c);
+  }
+
+  const long u = unCaracter(key);
+  if (u < 0x20 || u == 0x7F) return std::nullopt;  // a name, not a character
+  if (alt && !(altGr && !letraODigito(u))) {
+    // Alt + a key: the key's place says which, as layouts (and Option on
+    // a Mac) change what it types.
+    if (const char f = teclaFisica(code); f != 0)
+      return withAlt(keyForByte(static_cast<unsigned char>(f)), static_cast<unsigned char>(f));
+    if (u < 0x80)
+      return withAlt(keyForByte(static_cast<unsigned char>(u)), static_cast<unsigned char>(u));
+    const int c = cp437::fromUnicode(static_cast<char32_t>(u));
+    if (c < 0) return std::nullopt;
+    return Key{0, static_cast<unsigned char>(c), true};
+  }
+  if (ctrl && !altGr) return std::nullopt;  // the browser's shortcuts
+  if (u < 0x80) return keyForByte(static_cast<unsigned char>(u));
+  const int c = cp437::fromUnicode(static_cast<char32_t>(u));
+  if (c < 0) return std::nullopt;
+  return Key{0, static_cast<unsigned char>(c)};
+}
+
+}  // namespace plat::web

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "printers.h"
+#include "teclas.h"
+
+namespace plat::web {
+namespace {
+
+struct Caso {
+  const char* que;
+  const char* key;
+  const char* code;
+  unsigned mods;
+  std::optional<Key> pc;
+};
+
+// Browser events as layouts and systems produce them, and the PC key each
+// must become (nothing: the browser keeps the event).
+const Caso kCasos[] = {
+    {"a letter", "a", "KeyA", 0, Key{0x1E, 'a'}},
+    {"a capital", "A", "KeyA", kShift, Key{0x1E, 'A'}},
+    {"a digit", "7", "Digit7", 0, Key{0x08, '7'}},
+    {"Enter", "Enter", "Enter", 0, Key{0x1C, 13}},
+    {"Esc, at once", "Escape", "Escape", 0, Key{0x01, 27}},
+    {"Tab", "Tab", "Tab", 0, Key{0x0F, 9}},
+    {"Shift+Tab", "Tab", "Tab", kShift, Key{0x0F, 0}},
+    {"Backspace", "Backspace", "Backspace", 0, Key{0x0E, 8}},
+    {"Space", " ", "Space", 0, Key{0x39, ' '}},
+    {"Up", "ArrowUp", "ArrowUp", 0, Key{0x48, 0}},
+    {"Right", "ArrowRight", "ArrowRight", 0, Key{0x4D, 0}},
+    {"Delete", "Delete", "Delete", 0, Key{0x53, 0}},
+    {"F1", "F1", "F1", 0, Key{0x3B, 0}},
+    {"F5", "F5", "F5", 0, Key{0x3F, 0}},
+    {"F10", "F10", "F10", 0, Key{0x44, 0}},
+    {"Alt+F3", "F3", "F3", kAlt, Key{0x6A, 0, true}},
+    {"Shift+F1", "F1", "F1", kShift, Key{0x54, 0}},
+    {"F11 stays the browser's", "F11", "F11", 0, std::nullopt},
+    {"F12 stays the browser's", "F12", "F12", 0, std::nullopt},
+    {"Alt+X", "x", "KeyX", kAlt, Key{0x2D, 0, true}},
+    {"Alt+X on a Mac types a symbol", "\xE2\x89\x88", "KeyX", kAlt, Key{0x2D, 0, true}},
+    {"Alt+X on a French keyboard's place", "x", "KeyX", kAlt | kShift, Key{0x2D, 0, true}},
+    {"Alt+1", "1", "Digit1", kAlt, Key{0x78, 0, true}},
+    {"Alt+0", "0", "Digit0", kAlt, Key{0x81, 0, true}},
+    {"Alt+Enter", "Enter", "Enter", kAlt, Key{0x1C, 0, true}},
+    {"Spanish n with tilde", "\xC3\xB1", "Semicolon", 0, Key{0, 0xA4}},
+    {"Spanish capital N with tilde", "\xC3\x91", "Semicolon", kShift, Key{0, 0xA5}},
+    {"an accented vowel after a dead key", "\xC3\xA1", "KeyA", 0, Key{0, 0xA0}},
+    {"inverted question mark", "\xC2\xBF", "Equal", kShift, Key{0, 0xA8}},
+    {"the dead key itself", "Dead", "Quote", 0, std::nullopt},
+    {"AltGr as Ctrl+Alt (Windows)", "@", "Digit2", kCtrl | kAlt, Key{0x03, '@'}},
+    {"AltGr as its own state (Linux)", "#", "Digit3", kAltGr, Key{0x04, '#'}},
+    {"AltGr for a bracket", "[", "BracketLeft", kCtrl | kAlt | kAltGr, Key{0x1A, '['}},
+    {"AltGr for a character the code page lacks", "\xE2\x82\xAC", "KeyE", kAltGr, std::nullopt},
+    {"Ctrl+Alt+letter is Alt+letter", "x", "KeyX", kCtrl | kAlt, Key{0x2D, 0, true}},
+    {"Ctrl+C stays the browser's (copy)", "c", "KeyC", kCtrl, std::nullopt},
+    {"Ctrl+F stays the browser's (find)", "f", "KeyF", kCtrl, std::nullopt},
+    {"Meta shortcuts stay the browser's", "c", "KeyC", kMeta, std::nullopt},
+    {"a modifier alone", "Shift", "ShiftLeft", kShift, std::nullopt},
+    {"Alt alone", "Alt", "AltLeft", kAlt, std::nullopt},
+    {"a character outside the code page", "\xE2\x82\xAC", "KeyE", 0, std::nullopt},
+    {"an input method still composing", "Process", "KeyA", 0, std::nullopt},
+};
+
+TEST(WebKeys, BrowserEventsBecomePcKeys) {
+  for (const Caso& c : kCasos) EXPECT_EQ(keyFromBrowser(c.key, c.code, c.mods), c.pc) << c.que;
+}
+
+}  // namespace
+}  // namespace plat::web
