@@ -42,6 +42,8 @@ run: build
 # The plain build and its tests, the fuzz targets' smoke runs among them,
 # then the sanitizer build and its tests.
 test: configure
+	@scripts/deps.sh web
+	@cmake -S . -B build >/dev/null
 	@cmake --build build -j $(JOBS) --target all fuzz
 	@cd build && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory build-asan
@@ -79,6 +81,7 @@ format:
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 web: configure
+	@scripts/deps.sh web
 	@JOBS=$(JOBS) scripts/web.sh
 
 clean:

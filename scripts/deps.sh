@@ -6,14 +6,18 @@ set -e
 need=""
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed"; }
 # groff-base: the tests format the manual pages; libfaketime: they set the
-# programs' clock. The web build (make web) takes emscripten and the console
-# fonts of console-setup-linux; its tests run Debian's chromium from node
-# (npm installs puppeteer-core); a node of another origin is kept.
+# programs' clock.
 pkgs="cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libvterm-dev \
-      clang libclang-rt-14-dev groff-base libfaketime \
-      emscripten console-setup-linux chromium"
-command -v node >/dev/null 2>&1 || pkgs="$pkgs nodejs"
-command -v npm >/dev/null 2>&1 || pkgs="$pkgs npm"
+      clang libclang-rt-14-dev groff-base libfaketime"
+# `deps.sh web` adds the web build's (make web, and make test's browser
+# tests): emscripten and the console fonts of console-setup-linux; the tests
+# run Debian's chromium from node (npm installs puppeteer-core); a node of
+# another origin is kept.
+if [ "$1" = web ]; then
+  pkgs="$pkgs emscripten console-setup-linux chromium"
+  command -v node >/dev/null 2>&1 || pkgs="$pkgs nodejs"
+  command -v npm >/dev/null 2>&1 || pkgs="$pkgs npm"
+fi
 # dpkg-shlibdeps works out the package's dependencies; CPack looks at the
 # programs with file.
 [ "$1" = package ] && pkgs="$pkgs dpkg-dev file"
