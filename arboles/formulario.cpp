@@ -7,6 +7,7 @@
 #include "controles.h"
 #include "dialogo.h"
 #include "miembros.h"
+#include "tecleo.h"
 #include "ventanas.h"
 
 using namespace utils;
@@ -16,7 +17,7 @@ namespace {
 // One field of the form.
 struct linea {
   char* dato;           // the edit buffer
-  std::int16_t tipo;    // 0 text, 1 digits and the point
+  std::int16_t tipo;    // 0 text, 1 digits and the decimal point
   std::int16_t maxlen;  // most characters it takes
   std::int16_t linea;   // its number, 1 to 4, in Tab order
   std::int16_t largo;   // characters it holds
@@ -29,14 +30,12 @@ int Inicio(const linea& f) { return f.x - f.largo; }
 constexpr std::uint64_t kMayorPrecio = 0xFFFFFFFFu;  // cents in 32 bits
 constexpr std::uint64_t kMayorCantidad = 32767;
 
-// Whether a field of `tipo` takes the character `k`. A number takes its
-// digits and the point; a text takes code page 437 from the blank to 175
-// ("»"): ASCII, and the accented letters, ñ, Ñ, ü, ¿, ¡, ª and º that
-// Spanish is written with. Control codes, box drawing and the signs above
-// stay out.
+// Whether a field of `tipo` takes the character `k`: a number its digits
+// and the decimal point, typed as a point or a comma; a text what texts
+// take.
 bool Admite(int tipo, unsigned char k) {
-  if (tipo == 1) return (k >= '0' && k <= '9') || k == '.';
-  return k >= 32 && k <= 175;
+  if (tipo == 1) return tecleo::Digito(k) || tecleo::Decimal(k);
+  return tecleo::DeTexto(k);
 }
 
 class Formulario {
