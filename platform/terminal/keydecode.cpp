@@ -327,9 +327,20 @@ std::size_t KeyDecoder::decodeText(std::string_view s, bool alt, std::vector<Inp
       u = (u << 6) | (b & 0x3F);
     }
   }
-  const int code = cp437::fromUnicode(u);
-  if (code >= 0) out.emplace_back(Key{0, static_cast<unsigned char>(code), alt});
+  pushChar(u, alt, out);
   return len;
+}
+
+// A character beyond ASCII types its code page 437 code, or, for a letter
+// the code page lacks, its plain letter (Á types A, as the key A does);
+// anything else types nothing.
+void KeyDecoder::pushChar(char32_t u, bool alt, std::vector<InputEvent>& out) {
+  if (const int code = cp437::fromUnicode(u); code >= 0) {
+    out.emplace_back(Key{0, static_cast<unsigned char>(code), alt});
+  } else if (const char plain = cp437::plainLetter(u); plain != 0) {
+    const auto c = static_cast<unsigned char>(plain);
+    out.emplace_back(alt ? withAlt(keyForByte(c), c) : keyForByte(c));
+  }
 }
 
 std::size_t KeyDecoder::decodeEscape(std::string_view s, bool alt, std::vector<InputEvent>& out) {
@@ -425,8 +436,8 @@ void KeyDecoder::csi(std::string_view params, char final, bool alt, std::vector<
         if (m.ctrl && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
           k = keyForByte(static_cast<unsigned char>(c & 0x1F));
         push(m.alt ? withAlt(k, c) : k);
-      } else if (const int cp = cp437::fromUnicode(static_cast<char32_t>(code)); cp >= 0) {
-        push(Key{0, static_cast<unsigned char>(cp), m.alt});
+      } else {
+        pushChar(static_cast<char32_t>(code), m.alt, out);
       }
       return;
     }

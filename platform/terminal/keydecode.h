@@ -81,6 +81,7 @@ class KeyDecoder {
   // when `s` is the unfinished start of something longer.
   std::size_t decodeOne(std::string_view s, std::vector<InputEvent>& out);
   std::size_t decodeText(std::string_view s, bool alt, std::vector<InputEvent>& out);
+  void pushChar(char32_t u, bool alt, std::vector<InputEvent>& out);
   std::size_t decodeEscape(std::string_view s, bool alt, std::vector<InputEvent>& out);
   void csi(std::string_view params, char final, bool alt, std::vector<InputEvent>& out);
   void ss3(std::string_view params, char final, bool alt, std::vector<InputEvent>& out);
