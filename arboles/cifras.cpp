@@ -38,7 +38,7 @@ Cifras ACifras(std::uint64_t v) {
   return c;
 }
 
-Cifras LeeCentavos(const char* texto) {
+Cifras LeeCentavos(std::string_view texto) {
   const tecleo::Numero n = tecleo::Lee(texto, false);
   Cifras c;
   for (char cifra : n.enteros) Agrega(c, cifra);
@@ -46,7 +46,7 @@ Cifras LeeCentavos(const char* texto) {
   return c;
 }
 
-Cifras LeeEntero(const char* texto) {
+Cifras LeeEntero(std::string_view texto) {
   Cifras c;
   for (char cifra : tecleo::Lee(texto, false).enteros) Agrega(c, cifra);
   return c;

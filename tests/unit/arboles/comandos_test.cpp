@@ -362,6 +362,66 @@ TEST_F(Comandos, ConsultingAndRenamingAClient) {
   EXPECT_STREQ(Busca("Perez")->addr, "Sur 2");
 }
 
+// Blanks at either end of a client's name are dropped before it is
+// stored, looked up or compared, wherever it is typed; blanks inside it
+// stay, and a name of blanks only is as empty as no name.
+TEST_F(Comandos, NamesWithoutEdgeBlanks) {
+  // Stored without them, and then found whatever blanks a lookup brings.
+  Corre(kCrear, {Llena({"  Zoe  ", "Norte 1"})});
+  EXPECT_EQ(Nombres(), std::vector<std::string>{"Zoe"});
+  EXPECT_EQ(Fila(5, 2, 5), "Zoe ");
+  Corre(kCrear, {Llena({"Zoe ", "Sur 2"}), Mensaje("AVISO!", "Cliente ya existente.")});
+  Corre(kCrear, {Llena({" Zoe", "Sur 2"}), Mensaje("AVISO!", "Cliente ya existente.")});
+  Corre(kCrear, {Llena({" Ana  Maria ", "Sur 2"})});
+  EXPECT_EQ(Nombres(), (std::vector<std::string>{"Ana  Maria", "Zoe"}));
+  Corre(kCrearFactura, {Llena({"Zoe   "}), Ve("Nueva factura...", 2, "Cliente: Zoe ", [&] {
+                          Llena({"K", "D", "1", "1"})();
+                        })});
+  EXPECT_EQ(Facturas(Busca("Zoe")), std::vector<int>{1});
+  EXPECT_EQ(Nombres().size(), 2u);
+  Corre(kListaPorCliente, {Llena({"   Zoe"})});
+  ASSERT_NE(Win(20), nullptr);
+  EXPECT_EQ(std::string(Win(20)->Name), "Facturas de: Zoe");
+  // A new client made on the way takes the name without its blanks too.
+  Corre(kCrearFactura,
+        {Llena({" Eva "}), Ve("Crear un nuevo cliente...", 6, " Eva", [&] { Llena({"Este 3"})(); }),
+         Ve("Nueva factura...", 2, "Cliente: Eva ", [&] { Esc(); })});
+  EXPECT_NE(Busca("Eva"), nullptr);
+  // A rename compares and stores the name without them.
+  Corre(kConsultar, {Llena({"Eva"}),
+                     [&] {
+                       Borra(3);
+                       Escribe("Zoe  ");
+                       Enter();
+                     },
+                     Mensaje("AVISO!", "El cliente especificado", "no es el correcto.")});
+  Corre(kConsultar, {Llena({"Eva"}), [&] {
+                       Borra(3);
+                       Escribe("  Ada ");
+                       Enter();
+                     }});
+  EXPECT_EQ(Nombres(), (std::vector<std::string>{"Ada", "Ana  Maria", "Zoe"}));
+
+  // Blanks only: the form stays open on the name, as for an empty one,
+  // whether the name is the only field or the first of two.
+  for (unsigned int id : {kCrear, kCrearFactura, kListaPorCliente, kConsultar}) {
+    SCOPED_TRACE(id);
+    hl.beeps = 0;
+    Corre(id, {[&] {
+                 Escribe("   ");
+                 Enter();
+               },
+               [&] {
+                 ASSERT_NE(Dlg(), nullptr);
+                 EXPECT_EQ(hl.cursorY, Dlg()->iY + 6);
+                 EXPECT_EQ(hl.cursorX, Dlg()->iX + 6);
+                 Esc();
+               }});
+    EXPECT_EQ(hl.beeps, 0);
+  }
+  EXPECT_EQ(Nombres(), (std::vector<std::string>{"Ada", "Ana  Maria", "Zoe"}));
+}
+
 // The numbers used up: the client or invoice is refused with a beep.
 TEST_F(Comandos, NumbersUsedUp) {
   Cliente("Perez");
