@@ -136,7 +136,13 @@ int NumeroDeFactura(const char* texto) {
 
 using namespace arboles;
 
+// A command whose numbers are used up could make nothing: it beeps
+// before it asks for anything.
 std::int16_t programa::MiembrosDesk::crea_cliente() {
+  if (arbol.ClientesAgotados()) {
+    beep();
+    return 0;
+  }
   char titulo[40];
   std::snprintf(titulo, sizeof titulo, "Cliente numero: %d", arbol.clientes);
   char nombre[kLargoTexto + 1] = {};
@@ -150,6 +156,10 @@ std::int16_t programa::MiembrosDesk::crea_cliente() {
 }
 
 std::int16_t programa::MiembrosDesk::crea_factura() {
+  if (FacturasAgotadas()) {
+    beep();
+    return 0;
+  }
   char nombre[kLargoTexto + 1] = {};
   if (pide_cliente("Crear nueva factura...", "Escriba el nombre del cliente para",
                    "el que desea crear la nueva factura.", nombre) == 0)
@@ -161,6 +171,10 @@ std::int16_t programa::MiembrosDesk::factura(char* nombre) {
   std::int16_t codigo = 1;
   char addr[kLargoTexto + 1] = {};
   if (arbol.insert(nombre, nullptr) == nullptr) {
+    if (arbol.ClientesAgotados()) {
+      beep();
+      return 0;
+    }
     char titulo2[40];
     std::snprintf(titulo2, sizeof titulo2, "Creando cliente numero: %d", arbol.clientes);
     if (pide_cliente("Crear un nuevo cliente...", "El cliente especificado no existe.", titulo2,

@@ -422,19 +422,39 @@ TEST_F(Comandos, NamesWithoutEdgeBlanks) {
   EXPECT_EQ(Nombres(), (std::vector<std::string>{"Ada", "Ana  Maria", "Zoe"}));
 }
 
-// The numbers used up: the client or invoice is refused with a beep.
+// The numbers used up: the command beeps before it asks for anything, and
+// makes nothing. An invoice for a known client can still be made while
+// the client numbers are used up, but not a client on the way.
 TEST_F(Comandos, NumbersUsedUp) {
   Cliente("Perez");
   desk->Miembros().arbol.clientes = 32768;
   hl.beeps = 0;
-  Corre(kCrear,
-        {Ve("Crear un nuevo cliente...", 2, "Cliente numero: 32768", Llena({"Alba", "Norte"}))});
+  Corre(kCrear, {});
   EXPECT_EQ(Nombres(), std::vector<std::string>{"Perez"});
   EXPECT_EQ(hl.beeps, 1);
-  registro = 32768;
-  Corre(kCrearFactura, {Llena({"Perez"}), Llena({"K", "D", "1", "1"})});
-  EXPECT_TRUE(Facturas(Busca("Perez")).empty());
+  EXPECT_EQ(Win(1), nullptr);
+  Corre(kCrearFactura, {Llena({"Nadie"})});
+  EXPECT_EQ(Nombres(), std::vector<std::string>{"Perez"});
   EXPECT_EQ(hl.beeps, 2);
+  Corre(kCrearFactura, {Llena({"Perez"}), Llena({"K", "D", "1", "1"})});
+  EXPECT_EQ(Facturas(Busca("Perez")), std::vector<int>{1});
+  EXPECT_EQ(hl.beeps, 2);
+
+  registro = 32768;
+  ASSERT_EQ(desk->MenuAccion(22), 1);  // every window closed
+  Corre(kCrearFactura, {});
+  EXPECT_EQ(Facturas(Busca("Perez")), std::vector<int>{1});
+  EXPECT_EQ(hl.beeps, 3);
+  EXPECT_EQ(Win(1), nullptr);
+  EXPECT_EQ(Win(2), nullptr);
+
+  // The last numbers are still given out.
+  desk->Miembros().arbol.clientes = 32767;
+  registro = 32767;
+  Corre(kCrearFactura, {Llena({"Zoe"}), Llena({"Norte"}), Llena({"K", "D", "1", "1"})});
+  EXPECT_EQ(Busca("Zoe")->numero, 32767);
+  EXPECT_EQ(Facturas(Busca("Zoe")), std::vector<int>{32767});
+  EXPECT_EQ(hl.beeps, 3);
 }
 
 TEST_F(Comandos, TheListWindows) {
