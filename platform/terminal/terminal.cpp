@@ -46,6 +46,9 @@ namespace {
 // next text with it). Outside a cut character they show as replacement
 // glyphs on cells that are drawn again or left with the alternate screen.
 constexpr char kCancelaUtf8[] = "\x80\x80\x80\x18";
+
+// The tone of the platform's own beep, the one the toolkit's beep asks for.
+constexpr int kBellHz = 1000, kBellMs = 100;
 constexpr char kCancela[] = "\x18";
 
 struct Rescue {
@@ -533,14 +536,18 @@ void Terminal::take(bool fresh) {
 }
 
 // The terminal's size, and the screen drawn afresh for it. While the
-// notice that it is too small is up, a press could land on what the
-// notice hides: the buttons count as released, and reports are dropped
-// until the screen shows again.
+// notice that it is too small is up, a press or a key could act on what
+// the notice hides: the buttons count as released, keys still queued are
+// dropped with a beep, and keys and reports are dropped until the screen
+// shows again (see deliver).
 void Terminal::readSize() {
   size_ = sizeNow();
   const bool known = size_.ws_col > 0;
   writer_.resize(known ? size_.ws_col : defaultCols_, known ? size_.ws_row : defaultRows_);
-  if (writer_.tooSmall()) input_.releaseButtons();
+  if (writer_.tooSmall()) {
+    input_.releaseButtons();
+    if (input_.dropKeys()) beep(kBellHz, kBellMs);
+  }
 }
 
 // Without SIGWINCH (not the controlling terminal) a new size is noticed
@@ -616,7 +623,9 @@ bool Terminal::sendPart(std::string_view bytes, bool mayDrop) {
 }
 
 void Terminal::beep(int hz, int ms) {
-  // Sent with the next flush, in its place among the changes.
+  // Sent with the next flush, after the changes: however many refusals a
+  // burst of input makes between two frames, the terminal rings once.
+  bell_.clear();
   if (linuxConsole_)
     bell_ += "\x1b[10;" + std::to_string(hz) + "]\x1b[11;" + std::to_string(ms) + "]";
   bell_ += '\a';
@@ -754,17 +763,21 @@ bool Terminal::decode(std::string_view bytes) {
   return deliver();
 }
 
-// Queues decoded input. Mouse reports made while the too-small notice is
-// up are dropped: the notice hides what they would press. True when a
-// mouse report was queued.
+// Queues decoded input. Keys and mouse reports made while the too-small
+// notice is up are dropped: the notice hides what they would act on. The
+// dropped keys beep, once for the lot. True when a mouse report was
+// queued.
 bool Terminal::deliver() {
-  bool mouse = false;
+  bool mouse = false, dropped = false;
   for (const auto& e : events_) {
-    if (const Key* k = std::get_if<Key>(&e))
+    if (writer_.tooSmall())
+      dropped = dropped || std::holds_alternative<Key>(e);
+    else if (const Key* k = std::get_if<Key>(&e))
       input_.pushKey(*k);
-    else if (!writer_.tooSmall())
+    else
       mouse = input_.pushMouse(std::get<Mouse>(e)) || mouse;
   }
+  if (dropped) beep(kBellHz, kBellMs);
   return mouse;
 }
 
