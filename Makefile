@@ -1,6 +1,8 @@
 # make            builds arboles, campos and colas into build/bin/
 # make run        builds and starts colas (P=arboles or P=campos for the others)
 # make test       builds and runs every test, plain and under the sanitizers
+# make check      the quick loop: rebuilds and runs the unit and platform
+#                 tests of the plain build only
 # make bench      builds and runs the benchmarks, which print figures
 # make soak       a million random events into each of colas, campos and arboles,
 #                 under the sanitizers (SOAK_EVENTOS=n for another length,
@@ -13,17 +15,20 @@ P ?= colas
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+QUICK_TARGETS = unit_arboles unit_campos unit_colas platform_tests
 
-.PHONY: all run test bench soak install package format deps build build-asan clean
+.PHONY: all run test check bench soak install package format deps configure build build-asan clean
 
 all: build
 
 deps:
 	@scripts/deps.sh
 
-build: deps
-	@cmake -S . -B build $(CMAKE_FLAGS) >/dev/null
+build: configure
 	@cmake --build build -j $(JOBS)
+
+configure: deps
+	@cmake -S . -B build $(CMAKE_FLAGS) >/dev/null
 
 build-asan: deps
 	@cmake -S . -B build-asan $(CMAKE_FLAGS) -DSANITIZE=ON >/dev/null
@@ -32,10 +37,18 @@ build-asan: deps
 run: build
 	@./build/bin/$(P)
 
-test: build build-asan
+# The plain build and its tests, the fuzz targets' smoke runs among them,
+# then the sanitizer build and its tests.
+test: configure
+	@cmake --build build -j $(JOBS) --target all fuzz
 	@cd build && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory build-asan
 	@cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	    ctest --output-on-failure -j $(JOBS)
+
+check: configure
+	@cmake --build build -j $(JOBS) --target $(QUICK_TARGETS)
+	@cd build && ctest --output-on-failure -j $(JOBS) -L quick
 
 bench: build
 	@for b in build/bin/bench_*; do [ -x "$$b" ] && { "$$b"; echo; }; done; true

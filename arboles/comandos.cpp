@@ -78,8 +78,8 @@ constexpr LineaAcerca kAcerca[] = {
     {4, 20, RED, "Publicado en 1998"},
 };
 
-CWnd* AbreClientes(CDesk& d) { return d.Abre("Clientes", 0x00FB, kClientes, 1, 1, 80, 11); }
-CWnd* AbreFacturas(CDesk& d) { return d.Abre("Facturas", 0x00FB, kFacturas, 1, 23, 80, 12); }
+CWnd* AbreClientes(CDesk& d) { return d.Abre("Clientes", WS_STANDARD, kClientes, 1, 1, 80, 11); }
+CWnd* AbreFacturas(CDesk& d) { return d.Abre("Facturas", WS_STANDARD, kFacturas, 1, 23, 80, 12); }
 
 // A list window brought to the top (created when closed) and drawn
 // afresh. Without memory for the window nothing is drawn, into it or

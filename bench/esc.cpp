@@ -2,8 +2,10 @@
 // in a pseudo-terminal: F1 opens its About box and one Esc, written alone,
 // closes it; the time from that write to the start screen shown again is
 // measured. Alt+A, Esc and "a" in one write, opens the "Aleatorio" pull-down
-// without the wait. Each with ESCDELAY unset and set to a few values. Run as
-// `bench_esc [times]` (20 by default).
+// without the wait. Each with ESCDELAY unset and set to a few values, and in
+// a terminal that speaks the keyboard protocol, where Esc is CSI 27 u and
+// Alt+A CSI 97;3 u, and nothing waits. Run as `bench_esc [times]` (20 by
+// default).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +29,7 @@ double msSince(Clock::time_point t) {
 struct Setting {
   const char* name;
   std::optional<std::string> escDelay;  // ESCDELAY's value; unset when empty
+  bool keyboardProtocol = false;        // the terminal speaks it
 };
 
 struct Row {
@@ -43,14 +46,14 @@ double median(std::vector<double> v) {
 
 Row measure(const Setting& s, int times) {
   Row r{.setting = s.name};
-  e2e::Options o{.program = "colas"};
+  e2e::Options o{.program = "colas", .keyboardProtocol = s.keyboardProtocol};
   if (s.escDelay) o.env.emplace_back("ESCDELAY", *s.escDelay);
   Term t(o);
   auto startScreen = [&t] { return e2e::colasStartProblem(t); };
   auto shown = [&t](const char* text) {
     return [&t, text] { return e2e::find(t, text) ? std::string() : std::string("no ") + text; };
   };
-  if (!t.waitUntil(startScreen) || !t.waitIdle()) {
+  if (!e2e::waitStarted(t, "colas")) {
     r.error = "no start screen";
     return r;
   }
@@ -90,8 +93,9 @@ Row measure(const Setting& s, int times) {
 int main(int argc, char** argv) {
   const int times = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
   const Setting settings[] = {
+      {"keyboard protocol", std::nullopt, true},
       {"ESCDELAY unset", std::nullopt},
-      {"ESCDELAY=10", "10"},
+      {"ESCDELAY=25", "25"},
       {"ESCDELAY=100", "100"},
       {"ESCDELAY=abc (ignored)", "abc"},
   };
@@ -113,6 +117,7 @@ int main(int argc, char** argv) {
   }
   std::printf(
       "Esc: a lone Esc closes the About box (the start screen is shown again); Alt+A: Esc "
-      "and \"a\" in one write open \"Aleatorio\"\n");
+      "and \"a\" in one write open \"Aleatorio\"; with the keyboard protocol, CSI 27 u and "
+      "CSI 97;3 u\n");
   return 0;
 }

@@ -20,10 +20,11 @@ struct Ventana {
   unsigned id;
   int x, y, w, h;
 };
-constexpr Ventana kEstructura{"Estructura", 0x00FB, kVentanaEstructura, 1, 1, 34, 14};
-constexpr Ventana kMensajes{"Mensajes", 0x20FB, kVentanaMensajes, 1, 16, 34, 9};
-constexpr Ventana kMemoria{"Memoria", 0x00FB, kVentanaMemoria, 35, 2, 30, 23};
-constexpr Ventana kPila{"Pila", 0x00FB, kVentanaPila, 65, 2, 16, 23};
+constexpr Ventana kEstructura{"Estructura", WS_STANDARD, kVentanaEstructura, 1, 1, 34, 14};
+constexpr Ventana kMensajes{"Mensajes", WS_STANDARD | WS_COLORSET(2), kVentanaMensajes, 1, 16, 34,
+                            9};
+constexpr Ventana kMemoria{"Memoria", WS_STANDARD, kVentanaMemoria, 35, 2, 30, 23};
+constexpr Ventana kPila{"Pila", WS_STANDARD, kVentanaPila, 65, 2, 16, 23};
 
 CWnd* Abre(CDesk& d, const Ventana& v) {
   return d.Abre(v.titulo, v.estilo, v.id, v.x, v.y, v.w, v.h);

@@ -1,5 +1,7 @@
 // The commands of colas: the boxes, random elements, its two windows, the
 // About box, and the help text that follows the focus.
+#include "comandos.h"
+
 #include <cstdio>
 
 #include "acerca.h"
@@ -12,21 +14,6 @@ using namespace utils;
 namespace colas {
 
 namespace {
-
-enum : unsigned int {
-  kCajas = 24,
-  kMensajes = 25,
-  kAcercaDe = 29,
-  kMuestraCajas = 30,
-  kUnElemento = 53,
-  kCincoElementos = 54,
-  kDiezElementos = 55,
-  kVeinteElementos = 56,
-  kVaciaTodo = 65,
-};
-
-constexpr unsigned int kVentanaCajas = 1;
-constexpr unsigned int kVentanaMensajes = 2;
 
 constexpr const char* kTexto0[] = {
     "En una cola de prioridad se  deben insertar  elementos de la misma manera que  ",
@@ -59,7 +46,7 @@ constexpr LineaAcerca kAcerca[] = {
 CWnd* MuestraCajas(CDesk& d) {
   if (d.WndActiva->_nID == kVentanaMensajes) draw_mensaje(0, d.WndActiva->Contenido);
   d.PintaActiva();
-  CWnd* cajas = d.Abre("Cajas", 0x00FB, kVentanaCajas, 1, 1, 80, 14);
+  CWnd* cajas = d.Abre("Cajas", WS_STANDARD, kVentanaCajas, 1, 1, 80, 14);
   if (cajas != nullptr)
     for (std::int16_t n = 1; n <= 5; ++n) d.Miembros().caja[n - 1].draw(n, cajas->Contenido);
   return cajas;
@@ -98,7 +85,7 @@ bool OrdenDeCaja(CDesk& d, unsigned int nID) {
 }
 
 void Mensajes(CDesk& d) {
-  CWnd* m = d.Abre("Mensajes", 0x20FB, kVentanaMensajes, 1, 16, 80, 9);
+  CWnd* m = d.Abre("Mensajes", WS_STANDARD | WS_COLORSET(2), kVentanaMensajes, 1, 16, 80, 9);
   if (m == nullptr) return;
   draw_mensaje(1, m->Contenido);
   m->PaintWindow(Pantalla());
@@ -139,14 +126,14 @@ using namespace colas;
 
 Resultado Comando(CDesk& d, unsigned int nID) {
   switch (nID) {
-    case kCajas:
+    case kAbreCajas:
       MuestraCajas(d);
       d.PintaActiva();
       break;
-    case kMensajes:
+    case kAbreMensajes:
       Mensajes(d);
       break;
-    case kAcercaDe:
+    case comando::kAcercaDe:
       AcercaDe(d, kAcerca);
       break;
     case kMuestraCajas:

@@ -18,18 +18,19 @@ constexpr ItemMenu kCaja[7] = {
 };
 
 constexpr ItemMenu kAleatorio[] = {
-    {MNU_ITEM, 52, "&Aleatorio", "Insercion de elementos aleatorios", 1, 1},
-    {MNU_ITEM, 53, "&1 Elemento", "Inserta un elemento aleatorio", 2, 1},
-    {MNU_ITEM, 54, "&5 Elementos", "Inserta 5 elementos aleatorios", 2, 1},
-    {MNU_ITEM, 55, "1&0 Elementos", "Inserta 10 elementos aleatorios", 2, 1},
-    {MNU_ITEM, 56, "&20 Elementos", "Inserta 20 elementos aleatorios", 2, 1},
-    {MNU_SEPARATOR, 57, kSeparadorTexto, kSeparadorDescripcion, 2, 1},
-    {MNU_ITEM, 65, "&Vacia Todo", "Borra todos los elementos en todas las cajas", 2, 1},
+    {MNU_ITEM, colas::kAleatorio, "&Aleatorio", "Insercion de elementos aleatorios", 1, 1},
+    {MNU_ITEM, colas::kUnElemento, "&1 Elemento", "Inserta un elemento aleatorio", 2, 1},
+    {MNU_ITEM, colas::kCincoElementos, "&5 Elementos", "Inserta 5 elementos aleatorios", 2, 1},
+    {MNU_ITEM, colas::kDiezElementos, "1&0 Elementos", "Inserta 10 elementos aleatorios", 2, 1},
+    {MNU_ITEM, colas::kVeinteElementos, "&20 Elementos", "Inserta 20 elementos aleatorios", 2, 1},
+    {MNU_SEPARATOR, colas::kSeparadorAleatorio, kSeparadorTexto, kSeparadorDescripcion, 2, 1},
+    {MNU_ITEM, colas::kVaciaTodo, "&Vacia Todo", "Borra todos los elementos en todas las cajas", 2,
+     1},
 };
 
 constexpr ItemMenu kVentanas[] = {
-    {MNU_ITEM, 24, "C&ajas", "Abre la ventana con las cajas", 2, 1},
-    {MNU_ITEM, 25, "&Mensajes", "Abre la ventana de mensajes", 2, 1},
+    {MNU_ITEM, colas::kAbreCajas, "C&ajas", "Abre la ventana con las cajas", 2, 1},
+    {MNU_ITEM, colas::kAbreMensajes, "&Mensajes", "Abre la ventana de mensajes", 2, 1},
 };
 
 void DeclaraCaja(CDesk& desk, int n) {

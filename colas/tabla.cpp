@@ -1,6 +1,7 @@
 // What the toolkit does differently in colas: every choice the shared code
 // takes from the program it serves is here, with the hooks that make the
 // program's members.
+#include "comandos.h"
 #include "miembros.h"
 #include "ventanas.h"
 
@@ -8,8 +9,8 @@ namespace programa {
 
 namespace {
 
-constexpr unsigned int kVentanasFijas[] = {25, 24};  // Mensajes, Cajas
-constexpr ContenidoVentana kContenido[] = {{1, 30}};
+constexpr unsigned int kVentanasFijas[] = {colas::kAbreMensajes, colas::kAbreCajas};
+constexpr ContenidoVentana kContenido[] = {{colas::kVentanaCajas, colas::kMuestraCajas}};
 
 }  // namespace
 

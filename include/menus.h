@@ -21,8 +21,8 @@ inline constexpr char kSeparadorDescripcion[] = "        ";
 // Declares the items in order; false when any of them was refused.
 bool DeclaraItems(CDesk& desk, std::span<const ItemMenu> items);
 
-// The system menu (identifiers 1 to 4), the window menu up to its
-// separator (16 to 23) and the help menu (28, 29).
+// The system menu, the window menu up to its separator and the help menu
+// (their identifiers are in comandos_comunes.h).
 extern const std::span<const ItemMenu> kMenuSistema;
 extern const std::span<const ItemMenu> kMenuVentana;
 extern const std::span<const ItemMenu> kMenuAyuda;

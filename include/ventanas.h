@@ -21,6 +21,12 @@ inline constexpr unsigned long WS_NOCLOSE = 0x0100;
 inline constexpr unsigned long WS_SHADOW = 0x0200;
 inline constexpr unsigned long WS_FIXED = 0x0400;
 inline constexpr unsigned long WS_POPUP = 0x0800;
+// The programs' standing windows: a double frame with a title, the
+// window's number, the zoom and minimize boxes and the size grip.
+inline constexpr unsigned long WS_STANDARD =
+    WS_FRAME | WS_CAPTION | WS_DOUBLEFRAME | WS_NUMBER | WS_ZOOMBOX | WS_MINBOX | WS_SIZEGRIP;
+// The style bits choosing colour set n (0 to 15).
+constexpr unsigned long WS_COLORSET(unsigned int n) { return static_cast<unsigned long>(n) << 12; }
 
 // ShowWindow codes.
 inline constexpr unsigned int SW_HIDE = 1;
@@ -28,6 +34,21 @@ inline constexpr unsigned int SW_MINIMIZE = 2;
 inline constexpr unsigned int SW_MAXIMIZE = 4;
 inline constexpr unsigned int SW_RESTORE = 8;
 inline constexpr unsigned int SW_SHOW = 16;
+
+// Window states (CWnd::_nState): where it was placed or moved to,
+// minimized, maximized.
+inline constexpr std::uint16_t ST_NORMAL = 1;
+inline constexpr std::uint16_t ST_MINIMIZED = SW_MINIMIZE;
+inline constexpr std::uint16_t ST_MAXIMIZED = SW_MAXIMIZE;
+
+// CWnd::MoveWindow's answers: refused for want of memory (the window is as
+// it was); the rectangle was already that one, or the window moved without
+// a screen to update; moved, with the screen updated. Passed as bRepaint,
+// MW_MOVED asks it to update what the window uncovers and covers without
+// painting the window itself.
+inline constexpr unsigned char MW_REFUSED = 0;
+inline constexpr unsigned char MW_SAME = 1;
+inline constexpr unsigned char MW_MOVED = 10;
 
 // Hit-test codes of CWnd::IsHere. A resize code has bit 0x0002 and the
 // corner's number in its top four bits.
@@ -81,7 +102,7 @@ class CWnd : public OBJ {
   void SetWindowID(unsigned int nID) { _nID = static_cast<std::uint16_t>(nID); }
   void SetWindowText(const char* String);
   unsigned char IsWindowEnabled() const { return Enabled; }
-  unsigned char IsZoomed() const { return _nState == 4 ? 1 : 0; }
+  unsigned char IsZoomed() const { return _nState == ST_MAXIMIZED ? 1 : 0; }
   void GetWndPos(int& x, int& y, int& nWidth, int& nHeight) const;
   void SetWindowStyle(unsigned long dwStyle);
   // Blanks the content in the window's own colours.
@@ -89,10 +110,16 @@ class CWnd : public OBJ {
 
   void PaintWindow(unsigned char* screen);
   void Display(unsigned char* screen);
+  // Lights (1) or dims (0) the frame as the active window's or another's,
+  // repainting it when that changed.
   void Turn(unsigned char bState, unsigned char* screen);
+  // Marks the window as being dragged or resized (1: single frame, no close
+  // box) or not (0), repainting it when that changed.
   void BM(unsigned char bState);
   unsigned char EnableWindow(unsigned char bEnable, unsigned char* screen);
   unsigned char ShowWindow(unsigned int nCmdShow, unsigned char* screen);
+  // Places the window (clipped to columns 1-80 and rows 2-24, at least
+  // 16 x 2); answers MW_REFUSED, MW_SAME or MW_MOVED.
   unsigned char MoveWindow(int x, int y, int nWidth, int nHeight, unsigned char bRepaint,
                            unsigned char* screen);
   unsigned int IsHere(int x, int y);
@@ -270,21 +297,37 @@ class CDesk : public OBJ {
   // line last showed (the event loop draws the free bytes in campos).
   std::int16_t Mem = 0;
   std::int16_t MemOld = 0;
-  std::uint16_t nTopWindow = 0;
-  CWnd* WndBase = nullptr;
-  CWnd* WndActiva = nullptr;
-  CMenu* MenuBase = nullptr;
+  std::uint16_t nTopWindow = 0;  // identifier of the window on top (0: none)
+  CWnd* WndBase = nullptr;       // the root of the window stack, never shown
+  CWnd* WndActiva = nullptr;     // the window on top: the active one
+  CMenu* MenuBase = nullptr;     // the head of the menu list (level 0)
+  // While the list is built, the item last added or removed: where the
+  // next one goes.
   CMenu* MenuActivo = nullptr;
-  std::uint16_t ActiveMenuItem = 0;
-  std::uint16_t ParentMenuItem = 0;
-  std::uint16_t OldParent = 0;
-  std::uint16_t OldActive = 0;
-  CMenu* MenuActive = nullptr;
-  CMenu* MenuParent = nullptr;
-  unsigned char MnuWnd = 0;
+
+  // The menu's state. OnMenu: the menu is open (its window exists, maybe
+  // hidden). LOCK: it is held for the keyboard (a bar hot key, or a click
+  // on the bar), so keys drive it and the pointer does not; 0 when the
+  // mouse drives it. MenuParent/ParentMenuItem: the lit bar item and its
+  // identifier (0: none); MenuActive/ActiveMenuItem: the lit pull-down
+  // item (0: none). OldParent: the bar item whose pull-down shows, so that
+  // asking for it again does nothing; OldActive follows ActiveMenuItem
+  // (nothing reads it).
   unsigned char OnMenu = 0;
   unsigned char LOCK = 0;
+  CMenu* MenuParent = nullptr;
+  std::uint16_t ParentMenuItem = 0;
+  CMenu* MenuActive = nullptr;
+  std::uint16_t ActiveMenuItem = 0;
+  std::uint16_t OldParent = 0;
+  std::uint16_t OldActive = 0;
+  // A pull-down box has been shown since the menu opened (kept for its
+  // name; nothing reads it).
+  unsigned char MnuWnd = 0;
+  // A dialog (the About box, a modal dialog) is up: ID_DIALOGO is open.
   unsigned char OnDlg = 0;
+  // MoveWindow's answer to the last resize step (MW_MOVED: the content is
+  // drawn again).
   unsigned char Dif = 0;
 
   // What the event loop keeps from one pass to the next.

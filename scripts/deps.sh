@@ -5,9 +5,10 @@
 set -e
 need=""
 have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "ok installed"; }
-# groff-base: the tests format the manual pages.
+# groff-base: the tests format the manual pages; libfaketime: they set the
+# programs' clock.
 pkgs="cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libvterm-dev \
-      clang libclang-rt-14-dev groff-base"
+      clang libclang-rt-14-dev groff-base libfaketime"
 # dpkg-shlibdeps works out the package's dependencies; CPack looks at the
 # programs with file.
 [ "$1" = package ] && pkgs="$pkgs dpkg-dev file"

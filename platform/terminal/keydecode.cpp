@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
 #include "cp437.h"
 
@@ -121,7 +122,9 @@ struct Modifiers {
   bool shift = false, alt = false, ctrl = false;
 };
 
-// xterm's modifier parameter: 1 + (Shift 1, Alt 2, Ctrl 4, Meta 8).
+// xterm's modifier parameter: 1 + (Shift 1, Alt 2, Ctrl 4, Meta 8). The
+// keyboard protocol's is the same, with Super for 8, and Caps Lock (64)
+// and Num Lock (128), which change no key.
 Modifiers modifiers(int param) {
   const int m = param > 1 ? param - 1 : 0;
   return Modifiers{(m & 1) != 0, (m & 10) != 0, (m & 4) != 0};
@@ -146,6 +149,80 @@ std::vector<int> numbers(std::string_view params) {
   }
   v.push_back(n);
   return v;
+}
+
+// The byte a terminal sends for Ctrl with a printable ASCII key when it
+// does not speak the keyboard protocol (the common table of control codes);
+// the key's own byte when Ctrl changes nothing.
+unsigned char ctrlByte(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 1);
+  if (c >= '@' && c <= '_') return static_cast<unsigned char>(c & 0x1F);  // @ A..Z [ \ ] ^ _
+  switch (c) {
+    case ' ':
+    case '2':
+      return 0x00;
+    case '3':
+      return 0x1B;
+    case '4':
+      return 0x1C;
+    case '5':
+      return 0x1D;
+    case '6':
+    case '~':
+      return 0x1E;
+    case '7':
+    case '/':
+      return 0x1F;
+    case '8':
+    case '?':
+      return 0x7F;
+    default:
+      return c;
+  }
+}
+
+// The keypad's keys as the keyboard protocol numbers them, from KP_0 on:
+// first those that type a character, then the cursor and editing keys.
+constexpr int kKeypadFirst = 57399;
+constexpr char kKeypadText[] = "0123456789./*-+\r=,";
+constexpr int kKeypadTextCount = sizeof kKeypadText - 1;
+constexpr unsigned char kKeypadNav[] = {kLeft, kRight, kUp,  kDown, kPgUp,  kPgDn,
+                                        kHome, kEnd,   kIns, kDel,  kCentre};
+constexpr int kKeypadLast = kKeypadFirst + kKeypadTextCount + sizeof kKeypadNav - 1;
+// The last, KP_BEGIN (the centre key), also comes as CSI 57427 ~.
+constexpr int kKeypadBegin = kKeypadLast;
+
+// The key a byte types, with Alt when it is held.
+Key typed(unsigned char c, bool alt) { return alt ? withAlt(keyForByte(c), c) : keyForByte(c); }
+
+// The key a character beyond ASCII types: its code page 437 code, or, for
+// a letter the code page lacks, its plain letter (Á types A, as the key A
+// does); none for anything else.
+std::optional<Key> keyForChar(char32_t u, bool alt) {
+  if (const int code = cp437::fromUnicode(u); code >= 0)
+    return Key{0, static_cast<unsigned char>(code), alt};
+  if (const char plain = cp437::plainLetter(u); plain != 0)
+    return typed(static_cast<unsigned char>(plain), alt);
+  return std::nullopt;
+}
+
+// The key a CSI ... u sequence reports by its code, as the same key typed
+// without the keyboard protocol reads: a Unicode character (Esc, Enter,
+// Tab and Backspace among them, with Ctrl as its control code), or a key
+// of the keypad. None for a code no PC key gives.
+std::optional<Key> keyForCode(int code, const Modifiers& m) {
+  if (code == '\t' && m.shift) return Key{0x0F, 0, m.alt};  // Shift+Tab
+  if (code >= 0 && code < 0x80) {
+    const auto c = static_cast<unsigned char>(code);
+    return typed(m.ctrl ? ctrlByte(c) : c, m.alt);
+  }
+  if (code >= kKeypadFirst && code <= kKeypadLast) {
+    const int i = code - kKeypadFirst;
+    if (i < kKeypadTextCount) return typed(static_cast<unsigned char>(kKeypadText[i]), m.alt);
+    return Key{kKeypadNav[i - kKeypadTextCount], 0, m.alt};
+  }
+  if (code < 0) return std::nullopt;
+  return keyForChar(static_cast<char32_t>(code), m.alt);
 }
 
 // The cursor and editing keys that CSI and SS3 sequences share by their
@@ -327,20 +404,8 @@ std::size_t KeyDecoder::decodeText(std::string_view s, bool alt, std::vector<Inp
       u = (u << 6) | (b & 0x3F);
     }
   }
-  pushChar(u, alt, out);
+  if (const auto k = keyForChar(u, alt)) out.emplace_back(*k);
   return len;
-}
-
-// A character beyond ASCII types its code page 437 code, or, for a letter
-// the code page lacks, its plain letter (Á types A, as the key A does);
-// anything else types nothing.
-void KeyDecoder::pushChar(char32_t u, bool alt, std::vector<InputEvent>& out) {
-  if (const int code = cp437::fromUnicode(u); code >= 0) {
-    out.emplace_back(Key{0, static_cast<unsigned char>(code), alt});
-  } else if (const char plain = cp437::plainLetter(u); plain != 0) {
-    const auto c = static_cast<unsigned char>(plain);
-    out.emplace_back(alt ? withAlt(keyForByte(c), c) : keyForByte(c));
-  }
 }
 
 std::size_t KeyDecoder::decodeEscape(std::string_view s, bool alt, std::vector<InputEvent>& out) {
@@ -399,6 +464,14 @@ void KeyDecoder::csi(std::string_view params, char final, bool alt, std::vector<
     params.remove_prefix(1);
   }
   const std::vector<int> p = numbers(params);
+  if (marker == '?') {
+    // The terminal's answers: the keyboard protocol's flags, the device
+    // attributes. Other private sequences are no keys.
+    const bool plain = params.find_first_not_of("0123456789;") == std::string_view::npos;
+    if (plain && final == 'u') out.emplace_back(Answer{Answer::kKeyboardFlags, std::max(p[0], 0)});
+    if (plain && final == 'c') out.emplace_back(Answer{Answer::kDeviceAttributes});
+    return;
+  }
   if (marker == '<') {
     // Exactly a button code and a cell, each a plain number: anything else
     // is no report, and presses nothing.
@@ -408,7 +481,7 @@ void KeyDecoder::csi(std::string_view params, char final, bool alt, std::vector<
       mouse(p[0], p[1], p[2], final == 'm', out);
     return;
   }
-  if (marker != 0) return;  // replies and private sequences: not keys
+  if (marker != 0) return;  // other private sequences: not keys
   // Any intermediate byte makes it something else than a key.
   for (char c : params)
     if (c >= 0x20 && c <= 0x2F) return;
@@ -426,31 +499,22 @@ void KeyDecoder::csi(std::string_view params, char final, bool alt, std::vector<
       return;
     case 'Z':
       return push(Key{0x0F, 0, m.alt});  // Shift+Tab
-    case 'u': {
-      // A character key with modifiers: code;modifiers u.
-      if (p[0] < 0) return;
-      const int code = p[0];
-      if (code < 0x80) {
-        const auto c = static_cast<unsigned char>(code);
-        Key k = keyForByte(c);
-        if (m.ctrl && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
-          k = keyForByte(static_cast<unsigned char>(c & 0x1F));
-        push(m.alt ? withAlt(k, c) : k);
-      } else {
-        pushChar(static_cast<char32_t>(code), m.alt, out);
-      }
+    case 'u':
+      // A key by its code, with modifiers: code;modifiers u. The keyboard
+      // protocol sends Esc, keys with Alt or Ctrl and the keypad so, and
+      // xterm the keys it has no sequence for.
+      if (const auto k = keyForCode(p[0], m)) push(*k);
       return;
-    }
     case '~':
     case '^': {
       if (final == '^') m.ctrl = true;
       const int n = p[0];
       if (n == 27 && p.size() >= 3) {
         // xterm's other keys with modifiers: 27;modifiers;code ~.
-        const std::string params2 = std::to_string(p[2]) + ";" + std::to_string(p[1]);
-        csi(params2, 'u', alt, out);
+        if (const auto k = keyForCode(p[2], m)) push(*k);
         return;
       }
+      if (n == kKeypadBegin) return push(*keyForCode(n, m));
       switch (n) {
         case 1:
         case 7:
@@ -507,10 +571,7 @@ void KeyDecoder::ss3(std::string_view params, char final, bool alt, std::vector<
   Modifiers m = modifiers(p.back());
   m.alt = m.alt || alt;
   auto nav = [&](unsigned char scan) { out.emplace_back(Key{scan, 0, m.alt}); };
-  auto text = [&](char c) {
-    const auto b = static_cast<unsigned char>(c);
-    out.emplace_back(m.alt ? withAlt(keyForByte(b), b) : keyForByte(b));
-  };
+  auto text = [&](char c) { out.emplace_back(typed(static_cast<unsigned char>(c), m.alt)); };
   if (const unsigned char scan = cursorKey(final); scan != 0) return nav(scan);
   switch (final) {
     case 'P':

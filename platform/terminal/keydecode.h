@@ -1,8 +1,10 @@
 // Turns the bytes a terminal sends into PC keys and mouse reports: xterm,
 // VT220, Linux console, tmux and screen key strings, the strings terminfo
-// names, Alt as an Esc prefix, xterm modifier parameters, SGR and legacy
-// mouse reports, and UTF-8 text. Pure: time comes in as an argument, so a
-// lone Esc and split sequences can be tested without a terminal.
+// names, Alt as an Esc prefix, xterm modifier parameters, the keyboard
+// protocol's CSI ... u keys, SGR and legacy mouse reports, and UTF-8 text;
+// and the terminal's answers to the platform's questions. Pure: time comes
+// in as an argument, so a lone Esc and split sequences can be tested
+// without a terminal.
 #pragma once
 
 #include <array>
@@ -16,15 +18,28 @@
 
 namespace plat {
 
-using InputEvent = std::variant<Key, Mouse>;
+// A terminal's answer to a question the platform asked: the flags of the
+// keyboard protocol (CSI ? flags u), which only a terminal that speaks it
+// sends, or the primary device attributes (CSI ? ... c), which terminals
+// send whether they speak it or not, after the other answers.
+struct Answer {
+  enum Kind : unsigned char { kKeyboardFlags, kDeviceAttributes };
+  Kind kind = kDeviceAttributes;
+  int flags = 0;  // the keyboard protocol's flags; 0 for the attributes
+
+  bool operator==(const Answer&) const = default;
+};
+
+using InputEvent = std::variant<Key, Mouse, Answer>;
 
 class KeyDecoder {
  public:
   // How long an Esc (or an Esc and one byte) waits for the bytes that
   // would complete it before it is settled on its own, unless the user
   // chose otherwise: too short to be felt, and a key the terminal sends in
-  // one write never waits for it.
-  static constexpr long long kEscDelayMs = 25;
+  // one write never waits for it. A terminal that speaks the keyboard
+  // protocol sends Esc as a sequence of its own, which waits for nothing.
+  static constexpr long long kEscDelayMs = 10;
   // How long the rest of a sequence already begun (longer than an Esc and
   // one byte, or a character cut inside its UTF-8 bytes) is waited for
   // before what was kept is dropped, when the Esc delay is shorter: over a
@@ -81,7 +96,6 @@ class KeyDecoder {
   // when `s` is the unfinished start of something longer.
   std::size_t decodeOne(std::string_view s, std::vector<InputEvent>& out);
   std::size_t decodeText(std::string_view s, bool alt, std::vector<InputEvent>& out);
-  void pushChar(char32_t u, bool alt, std::vector<InputEvent>& out);
   std::size_t decodeEscape(std::string_view s, bool alt, std::vector<InputEvent>& out);
   void csi(std::string_view params, char final, bool alt, std::vector<InputEvent>& out);
   void ss3(std::string_view params, char final, bool alt, std::vector<InputEvent>& out);

@@ -1,7 +1,8 @@
 // The terminal platform's tty side: raw mode, the alternate screen, the
-// self-pipe that brings resize and job-control signals to the next poll,
-// output that waits for a slow terminal without ever holding up a signal,
-// and giving the terminal back on every way out.
+// keyboard protocol where the terminal speaks it, the self-pipe that brings
+// resize and job-control signals to the next poll, and output that waits
+// for a slow terminal without ever holding up a signal. Giving the
+// terminal back on every way out is rescue.cpp's.
 #include "terminal.h"
 
 #include <fcntl.h>
@@ -23,11 +24,14 @@
 #include <ctime>
 #include <cwchar>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cp437.h"
 #include "input_queue.h"
+#include "keyboard_protocol.h"
 #include "keydecode.h"
+#include "rescue.h"
 #include "terminfo.h"
 #include "writer.h"
 
@@ -35,244 +39,8 @@ namespace plat {
 
 namespace {
 
-// ---------------------------------------------------------------------------
-// What a signal handler needs to give the terminal back. Filled before the
-// terminal is taken; read by handlers with async-signal-safe calls only.
-
-// Ends whatever the terminal took last half sent: CAN cancels an escape
-// sequence, and in UTF-8 three continuation bytes before it complete a
-// character cut inside its bytes (some decoders, libvterm's among them,
-// keep a cut character across the controls that follow and garble the
-// next text with it). Outside a cut character they show as replacement
-// glyphs on cells that are drawn again or left with the alternate screen.
-constexpr char kCancelaUtf8[] = "\x80\x80\x80\x18";
-
 // The tone of the platform's own beep, the one the toolkit's beep asks for.
 constexpr int kBellHz = 1000, kBellMs = 100;
-constexpr char kCancela[] = "\x18";
-
-struct Rescue {
-  int in = -1;
-  int out = -1;  // a non-blocking file of the terminal's own, or standard output
-  termios saved{};
-  char mouseOff[32]{};
-  std::size_t mouseOffLen = 0;
-  char restore[512]{};
-  std::size_t restoreLen = 0;
-  const char* cancel = kCancela;  // what ends output given up half sent
-  std::size_t cancelLen = 1;
-  int wake = -1;  // write end of the self-pipe
-};
-
-Rescue rescue;
-volatile std::sig_atomic_t owned = 0;  // the terminal is in our modes
-// Output is on its way or was given up half sent: what the terminal took
-// last may end inside a sequence.
-volatile std::sig_atomic_t cut = 0;
-
-// End the program with 128 + their number.
-constexpr int kEndSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
-// Every other signal whose default action ends the program: handed on to
-// that action (or a sanitizer's report) once the terminal is given back.
-// The real-time signals are added to these.
-constexpr int kFatalSignals[] = {SIGSEGV,   SIGBUS,  SIGFPE,  SIGILL,  SIGABRT, SIGTRAP,
-                                 SIGSYS,    SIGXCPU, SIGXFSZ, SIGUSR1, SIGUSR2, SIGALRM,
-                                 SIGVTALRM, SIGPROF, SIGPIPE, SIGIO,   SIGPWR,  SIGSTKFLT};
-// Faults that happen again when their handler returns.
-constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL};
-constexpr int kDeferredSignals[] = {SIGWINCH, SIGTSTP, SIGCONT};
-struct sigaction previous[NSIG];
-bool handled[NSIG];  // a handler of ours is installed
-
-bool isFault(int sig) {
-  for (int f : kFaultSignals)
-    if (f == sig) return true;
-  return false;
-}
-
-long long elapsedMs(const timespec& since) {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return (now.tv_sec - since.tv_sec) * 1000LL + (now.tv_nsec - since.tv_nsec) / 1'000'000;
-}
-
-// Writes `n` bytes to the terminal, waiting for it at most `ms`; false when
-// it did not take them all in time, or is gone. Async-signal-safe.
-bool writeWithin(const char* p, std::size_t n, int ms) {
-  timespec start{};
-  clock_gettime(CLOCK_MONOTONIC, &start);
-  while (n > 0) {
-    const ssize_t w = ::write(rescue.out, p, n);
-    if (w > 0) {
-      p += w;
-      n -= static_cast<std::size_t>(w);
-      continue;
-    }
-    if (w < 0 && errno == EINTR) continue;
-    if (w < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
-    const long long left = ms - elapsedMs(start);
-    if (left <= 0) return false;
-    pollfd pfd{rescue.out, POLLOUT, 0};
-    if (poll(&pfd, 1, static_cast<int>(left)) < 0 && errno != EINTR) return false;
-    if (pfd.revents & (POLLERR | POLLHUP | POLLNVAL)) return false;
-  }
-  return true;
-}
-
-// Writes what must reach the terminal on the way out, behind a CAN when the
-// output before it may have stopped inside a sequence. When the terminal
-// takes nothing for a while, what it has not read yet (the rest of a
-// frame) is thrown away and the bytes are sent once more; when even that
-// cannot go out, the program goes on its way anyway. Async-signal-safe.
-bool sendOnTheWayOut(const char* p, std::size_t n) {
-  constexpr int kWaitMs = 100;
-  const bool wasCut = cut;
-  cut = 1;
-  if ((!wasCut || writeWithin(rescue.cancel, rescue.cancelLen, kWaitMs)) &&
-      writeWithin(p, n, kWaitMs)) {
-    cut = 0;
-    return true;
-  }
-  tcflush(rescue.out, TCOFLUSH);
-  if (!writeWithin(rescue.cancel, rescue.cancelLen, kWaitMs) || !writeWithin(p, n, kWaitMs))
-    return false;
-  cut = 0;
-  return true;
-}
-
-// Reads and throws away input until the terminal's answer to the status
-// request sent behind tracking-off comes (or a limit is reached). The
-// terminal answers in order, so every mouse report it sent before it saw
-// tracking turned off is read before the answer, however slow the link;
-// a pause in the input tells nothing on a link slower than the pause.
-// Async-signal-safe; input must still be raw.
-void discardLateInput() {
-  constexpr long long kLimitMs = 500;
-  timespec start{};
-  clock_gettime(CLOCK_MONOTONIC, &start);
-  char buf[256];
-  // The answer is Esc [ digits n; mouse reports and keys never end in n.
-  enum { kOther, kEsc, kCsi, kDigits } state = kOther;
-  for (long long left = kLimitMs; left > 0; left = kLimitMs - elapsedMs(start)) {
-    pollfd p{rescue.in, POLLIN, 0};
-    const int n = poll(&p, 1, static_cast<int>(left));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0 || (p.revents & POLLIN) == 0) return;
-    const ssize_t got = ::read(rescue.in, buf, sizeof buf);
-    if (got <= 0) return;
-    for (ssize_t i = 0; i < got; ++i) {
-      const char c = buf[i];
-      if (c == '\x1b')
-        state = kEsc;
-      else if (state == kEsc && c == '[')
-        state = kCsi;
-      else if ((state == kCsi || state == kDigits) && c >= '0' && c <= '9')
-        state = kDigits;
-      else if (state == kDigits && c == 'n')
-        return;
-      else
-        state = kOther;
-    }
-  }
-}
-
-// Gives the terminal back as it was found. Async-signal-safe, and over in
-// well under a second even when the terminal reads nothing. Mouse
-// tracking goes off first and reports already on their way are thrown
-// away with the rest of the unread input, so none of it reaches the shell.
-void giveBack() {
-  if (!owned) return;
-  owned = 0;
-  // Standard output stands in when the terminal could not be opened
-  // afresh; its writes must not wait either.
-  const int flags = fcntl(rescue.out, F_GETFL);
-  const bool blocking = flags >= 0 && (flags & O_NONBLOCK) == 0 &&
-                        fcntl(rescue.out, F_SETFL, flags | O_NONBLOCK) == 0;
-  if (rescue.mouseOffLen > 0 && sendOnTheWayOut(rescue.mouseOff, rescue.mouseOffLen))
-    discardLateInput();
-  sendOnTheWayOut(rescue.restore, rescue.restoreLen);
-  if (blocking) fcntl(rescue.out, F_SETFL, flags);
-  // Not TCSAFLUSH, which would wait for a terminal that may never read.
-  tcsetattr(rescue.in, TCSANOW, &rescue.saved);
-  tcflush(rescue.in, TCIFLUSH);
-}
-
-// Gives the terminal back from ordinary code, with the signals that could
-// do the same held off meanwhile.
-void giveBackNow() {
-  sigset_t all, old;
-  sigfillset(&all);
-  sigprocmask(SIG_BLOCK, &all, &old);
-  giveBack();
-  sigprocmask(SIG_SETMASK, &old, nullptr);
-}
-
-void onEndSignal(int sig) {
-  giveBack();
-  _exit(128 + sig);
-}
-
-void onFatalSignal(int sig, siginfo_t* info, void*) {
-  giveBack();
-  // Hand the signal to whoever had it before (the default action, or a
-  // sanitizer's report). A fault happens again on return; any other
-  // signal is raised again, and arrives once this handler returns.
-  struct sigaction before = previous[sig];
-  if (before.sa_handler == SIG_IGN) before.sa_handler = SIG_DFL;
-  sigaction(sig, &before, nullptr);
-  if (!isFault(sig) || info == nullptr || info->si_code <= 0) raise(sig);
-}
-
-void onDeferredSignal(int sig) {
-  const int saved = errno;
-  const auto b = static_cast<unsigned char>(sig);
-  [[maybe_unused]] const ssize_t w = ::write(rescue.wake, &b, 1);
-  errno = saved;
-}
-
-void install(int sig, const struct sigaction& act) {
-  handled[sig] = sigaction(sig, &act, &previous[sig]) == 0;
-}
-
-void installHandlers() {
-  // The handlers that give the terminal back run with every other signal
-  // held off, so that two of them never interleave.
-  struct sigaction end {};
-  end.sa_handler = onEndSignal;
-  sigfillset(&end.sa_mask);
-  for (int sig : kEndSignals) install(sig, end);
-
-  struct sigaction fatal {};
-  fatal.sa_sigaction = onFatalSignal;
-  fatal.sa_flags = SA_SIGINFO;
-  sigfillset(&fatal.sa_mask);
-  auto installFatal = [&fatal](int sig) {
-    // A signal the program was started with ignored stays ignored, as its
-    // default action does not apply; a crash (a fault, an abort) never is.
-    struct sigaction now {};
-    if (!isFault(sig) && sig != SIGABRT && sigaction(sig, nullptr, &now) == 0 &&
-        now.sa_handler == SIG_IGN)
-      return;
-    install(sig, fatal);
-  };
-  for (int sig : kFatalSignals) installFatal(sig);
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) installFatal(sig);
-
-  struct sigaction deferred {};
-  deferred.sa_handler = onDeferredSignal;
-  deferred.sa_flags = SA_RESTART;
-  sigemptyset(&deferred.sa_mask);
-  for (int sig : kDeferredSignals) install(sig, deferred);
-}
-
-void removeHandlers() {
-  for (int sig = 1; sig < NSIG; ++sig) {
-    if (handled[sig]) sigaction(sig, &previous[sig], nullptr);
-    handled[sig] = false;
-  }
-}
-
-void giveBackAtExit() { giveBackNow(); }
 
 long long nowMs() {
   timespec ts{};
@@ -285,11 +53,6 @@ winsize sizeNow() {
   winsize ws{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_col == 0 || ws.ws_row == 0) ws = {};
   return ws;
-}
-
-void copyInto(char* dst, std::size_t cap, std::size_t& len, const std::string& s) {
-  len = s.size() < cap ? s.size() : cap;
-  std::memcpy(dst, s.data(), len);
 }
 
 bool termLooksMouseCapable(const char* term) {
@@ -352,6 +115,10 @@ class Terminal final : public Platform {
   ssize_t readSome(char* buf, std::size_t n);
   bool decode(std::string_view bytes);
   bool deliver();
+  int signalOf(const Key& k) const;
+  void raiseFromKey(int sig) const;
+  void answered(const Answer& a);
+  void pushKeyboardMode();
   bool handleSignals();
   void suspend();
   [[noreturn]] void hangUp();
@@ -369,10 +136,16 @@ class Terminal final : public Platform {
   std::string saveModes_;  // sent only when taking a terminal that was given back
   termios raw_{};
   bool mouse_ = false;
+  // The terminal answered the keyboard protocol's query: it speaks it.
+  bool keyboardProtocol_ = false;
+  // The terminal answered the device attributes asked behind the query:
+  // every answer it had for it came before, and it need not be asked again.
+  bool settled_ = false;
   bool linuxConsole_ = false;
   bool consoleShift_ = false;  // the console tells the real shift state
   // The terminal is the controlling terminal: the kernel turns Ctrl+C into
-  // SIGINT and tells of resizes with SIGWINCH. Otherwise the program does.
+  // SIGINT and tells of resizes with SIGWINCH. Otherwise the program does
+  // (and it does for keys the keyboard protocol sends as sequences).
   bool controlling_ = true;
   int defaultCols_, defaultRows_;
   winsize size_{};  // as last read; zero when unknown
@@ -480,16 +253,10 @@ Terminal::Terminal(const TermInfo& ti, bool utf8, const termios& saved, long lon
     setup_ += "\x1b[?1036h";
     restore += "\x1b[?1036r";
   }
-  if (mouse_) {
-    setup_ += "\x1b[?1002h\x1b[?1006h";
-    copyInto(rescue.mouseOff, sizeof rescue.mouseOff, rescue.mouseOffLen,
-             "\x1b[?1006l\x1b[?1002l\x1b[5n");
-  } else {
-    rescue.mouseOffLen = 0;
-  }
-  copyInto(rescue.restore, sizeof rescue.restore, rescue.restoreLen, restore);
-  rescue.cancel = utf8 ? kCancelaUtf8 : kCancela;
-  rescue.cancelLen = (utf8 ? sizeof kCancelaUtf8 : sizeof kCancela) - 1;
+  if (mouse_) setup_ += "\x1b[?1002h\x1b[?1006h";
+  rescue.setMouseOff(mouse_ ? "\x1b[?1006l\x1b[?1002l" : "");
+  rescue.setRestore(restore);
+  rescue.setCancel(utf8);
   rescue.in = STDIN_FILENO;
   // Output goes through a file of the terminal's own that never blocks, so
   // a terminal that stops reading holds up no signal; standard output's
@@ -506,8 +273,6 @@ Terminal::Terminal(const TermInfo& ti, bool utf8, const termios& saved, long lon
     wakeRead_ = fds[0];
     rescue.wake = fds[1];
   }
-  static bool atExitSet = false;
-  if (!atExitSet) atExitSet = std::atexit(giveBackAtExit) == 0;
   installHandlers();
   take(true);
 }
@@ -524,15 +289,32 @@ Terminal::~Terminal() {
 
 // Puts the terminal in our modes and has the whole screen drawn again.
 // `fresh`: the terminal is in the user's modes, which are saved first.
+// Until the terminal has answered, it is asked whether it speaks the
+// keyboard protocol; where it does, the protocol's mode is pushed.
 void Terminal::take(bool fresh) {
-  owned = 1;
+  rescue.owned = 1;
   // At once: waiting for output to drain would wait on a terminal that
   // may not read.
   tcsetattr(STDIN_FILENO, TCSANOW, &raw_);
-  const std::string setup = fresh ? saveModes_ + setup_ : setup_;
+  std::string setup = fresh ? saveModes_ + setup_ : setup_;
+  if (!settled_) {
+    rescue.answersDue = 1;
+    setup += keyboard_protocol::kQuery;
+  }
   send(setup, false);
+  pushKeyboardMode();
   writer_.invalidate();
   readSize();
+}
+
+// Has a terminal that speaks the keyboard protocol send Esc, Alt and Ctrl
+// keys as sequences of their own, once per taking; the way out pops it.
+// Marked pushed only once all of it went out: a push cut short is
+// cancelled on the way out, and nothing is popped for it.
+void Terminal::pushKeyboardMode() {
+  if (!keyboardProtocol_ || !rescue.owned || rescue.keyboardPushed) return;
+  send(keyboard_protocol::kPush, false);
+  rescue.keyboardPushed = 1;
 }
 
 // The terminal's size, and the screen drawn afresh for it. While the
@@ -570,7 +352,7 @@ void Terminal::clearScreen() {
 // suspension, a resize) while the output waits for the terminal makes the
 // rest of it useless: the screen is sent again, whole.
 void Terminal::flush() {
-  while (owned) {
+  while (rescue.owned) {
     out_.clear();
     CursorRequest cursor = cursor_;
     if (!cursor.visible) focusPoint(cursor.x, cursor.y);
@@ -596,11 +378,11 @@ void Terminal::flushIfDue() {
 // when `mayDrop` and a signal meanwhile changed what the terminal shows:
 // the rest was dropped.
 bool Terminal::send(std::string_view bytes, bool mayDrop) {
-  const bool wasCut = cut;
-  cut = 1;
+  const bool wasCut = rescue.cut;
+  rescue.cut = 1;
   if (wasCut && !sendPart(std::string_view(rescue.cancel, rescue.cancelLen), mayDrop)) return false;
   if (!sendPart(bytes, mayDrop)) return false;
-  cut = 0;
+  rescue.cut = 0;
   return true;
 }
 
@@ -750,35 +532,71 @@ ssize_t Terminal::readSome(char* buf, std::size_t n) {
 
 // Decodes what was read and queues it. True when a mouse report was queued.
 bool Terminal::decode(std::string_view bytes) {
-  if (!controlling_) {
-    // The keys that would have raised SIGINT and SIGQUIT.
-    for (const auto& [key, sig] : {std::pair{VINTR, SIGINT}, std::pair{VQUIT, SIGQUIT}}) {
-      const cc_t c = raw_.c_cc[key];
-      if (c != _POSIX_VDISABLE && bytes.find(static_cast<char>(c)) != std::string_view::npos)
-        raise(sig);
-    }
-  }
   events_.clear();
   decoder_.feed(bytes, nowMs(), events_);
   return deliver();
 }
 
-// Queues decoded input. Keys and mouse reports made while the too-small
-// notice is up are dropped: the notice hides what they would act on. The
-// dropped keys beep, once for the lot. True when a mouse report was
-// queued.
+// Queues decoded input, raises the signals of the keys that stand for
+// one, and takes the terminal's answers. Keys and mouse reports made while
+// the too-small notice is up are dropped: the notice hides what they would
+// act on. The dropped keys beep, once for the lot; the keys that stand for
+// a signal still raise it. True when a mouse report was queued.
 bool Terminal::deliver() {
   bool mouse = false, dropped = false;
   for (const auto& e : events_) {
-    if (writer_.tooSmall())
-      dropped = dropped || std::holds_alternative<Key>(e);
-    else if (const Key* k = std::get_if<Key>(&e))
-      input_.pushKey(*k);
-    else
+    if (const Key* k = std::get_if<Key>(&e)) {
+      if (const int sig = signalOf(*k); sig != 0)
+        raiseFromKey(sig);
+      else if (writer_.tooSmall())
+        dropped = true;
+      else
+        input_.pushKey(*k);
+    } else if (const Answer* a = std::get_if<Answer>(&e)) {
+      answered(*a);
+    } else if (!writer_.tooSmall()) {
       mouse = input_.pushMouse(std::get<Mouse>(e)) || mouse;
+    }
   }
   if (dropped) beep(kBellHz, kBellMs);
   return mouse;
+}
+
+// The signal a key stands for when it reaches the program as a key: the
+// kernel turns the bytes of Ctrl+C, Ctrl+\ and Ctrl+Z into signals only on
+// the controlling terminal, and never sees the keyboard protocol's
+// sequences for them as those keys. 0 for any other key.
+int Terminal::signalOf(const Key& k) const {
+  if (k.alt || k.ascii == 0) return 0;
+  const std::pair<int, int> keys[] = {{VINTR, SIGINT}, {VQUIT, SIGQUIT}, {VSUSP, SIGTSTP}};
+  for (const auto& [key, sig] : keys) {
+    const cc_t c = raw_.c_cc[key];
+    // Only the controlling terminal stops the program: it has job control.
+    if (c != _POSIX_VDISABLE && c == k.ascii && (sig != SIGTSTP || controlling_)) return sig;
+  }
+  return 0;
+}
+
+// Sends a key's signal where the kernel would send it: the terminal's
+// foreground process group, the program's own, or the program alone
+// without a controlling terminal.
+void Terminal::raiseFromKey(int sig) const {
+  if (controlling_)
+    kill(0, sig);
+  else
+    raise(sig);
+}
+
+// Where the terminal speaks the keyboard protocol, its mode is pushed.
+// The device attributes come after every other answer to the query.
+void Terminal::answered(const Answer& a) {
+  if (a.kind == Answer::kKeyboardFlags) {
+    keyboardProtocol_ = true;
+    pushKeyboardMode();
+  } else {
+    settled_ = true;
+    rescue.answersDue = 0;
+  }
 }
 
 // Takes the signals the self-pipe brought. True when the terminal's screen
@@ -797,7 +615,7 @@ bool Terminal::handleSignals() {
   }
   if (stop) {
     suspend();
-  } else if (resume && owned) {
+  } else if (resume && rescue.owned) {
     // Stopped and continued by someone else: the screen may be anything.
     take(false);
   }
@@ -877,7 +695,7 @@ bool openNow = false;
 }  // namespace
 
 std::unique_ptr<Platform> openTerminal() {
-  if (owned || openNow) {
+  if (rescue.owned || openNow) {
     complain("el terminal ya está en uso");
     return nullptr;
   }

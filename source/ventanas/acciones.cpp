@@ -1,24 +1,11 @@
 // The command dispatcher every program shares, and the desktop commands
 // common to all of them: redraw, end, zoom, cascade, close and close all.
 // Everything else goes to the program's own commands.
+#include "comandos_comunes.h"
 #include "ventanas.h"
 
 using namespace utils;
-
-namespace {
-
-// Identifiers of the shared commands.
-enum : unsigned int {
-  kRedibujar = 2,
-  kCerrarPrograma = 4,
-  kSalir = 9,
-  kZoom = 18,
-  kCascada = 19,
-  kCerrar = 21,
-  kCerrarTodas = 22,
-};
-
-}  // namespace
+using namespace comando;
 
 unsigned char CDesk::MenuAccion(unsigned int nID) {
   if (nID == 0) return 1;

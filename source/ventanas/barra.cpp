@@ -152,7 +152,7 @@ unsigned char CDesk::ParentShow(CMenu* MenuAux) {
     const int x = first->iX - 2, w = first->iAncho + 6, h = MenuAux->iMenuAlto;
     if (box == nullptr) return 1;
     if (box->FirstMenu != 0) {
-      if (box->MoveWindow(x, 2, w, h, 0, s) == 0) {
+      if (box->MoveWindow(x, 2, w, h, 0, s) == MW_REFUSED) {
         beep();
         return 1;
       }
@@ -162,14 +162,14 @@ unsigned char CDesk::ParentShow(CMenu* MenuAux) {
       // A box that cannot move is taken off the screen rather than left
       // where the new items would not fit in it.
       const unsigned char moved = box->MoveWindow(x, 2, w, h, 1, s);
-      if (moved == 0) {
+      if (moved == MW_REFUSED) {
         HideBox(box);
         beep();
         return 1;
       }
       // Same rectangle: nothing was redrawn, so the old pull-down's
       // separators would stay on the frame.
-      if (moved == 1) box->PaintWindow(s);
+      if (moved == MW_SAME) box->PaintWindow(s);
     }
     MnuWnd = 1;
     for (CMenu* p = MenuBase->NextMenu; p != nullptr; p = p->NextMenu)

@@ -3,6 +3,7 @@
 // with the button up, one key for the menu or as a command key.
 #include <cstdio>
 
+#include "comandos_comunes.h"
 #include "ventanas.h"
 
 using namespace utils;
@@ -163,8 +164,8 @@ void CDesk::Redimensiona(unsigned int esquina) {
                           MouseX + (esquina == 4 ? XEsquina : 0));
   const Eje v = AjustaEje(esquina <= 2, a->iY, a->iAlto, a->PlusShadowY, 2, MouseY);
   unsigned char* s = Pantalla();
-  Dif = a->MoveWindow(h.origen, v.origen, h.tam, v.tam, 10, s);
-  if (Dif != 10) return;
+  Dif = a->MoveWindow(h.origen, v.origen, h.tam, v.tam, MW_MOVED, s);
+  if (Dif != MW_MOVED) return;
   MouseHide();
   for (const programa::ContenidoVentana& c : programa::kDiferencias.contenidoVentana)
     if (c.ventana == a->_nID) MenuAccion(c.comando);
@@ -186,7 +187,7 @@ unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
     case KEY_X:
       return alt ? 0 : 1;
     case KEY_F1:
-      return MenuAccion(29);
+      return MenuAccion(comando::kAcercaDe);
     case KEY_F5:
       CambiaZoom();
       return 1;

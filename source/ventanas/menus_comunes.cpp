@@ -1,31 +1,34 @@
 // The menus the three programs share, and declaring a table of items.
+#include "comandos_comunes.h"
 #include "menus.h"
 
 namespace {
 
 constexpr ItemMenu kSistema[] = {
-    {MNU_ITEM, 1, "&\xF0", "Comandos de sistema", 1, 1},
-    {MNU_ITEM, 2, "&Redibujar", "Redibuja el escritorio", 2, 1},
-    {MNU_SEPARATOR, 3, kSeparadorTexto, kSeparadorDescripcion, 2, 1},
-    {MNU_ITEM, 4, "C&errar programa", "Sale al DOS", 2, 1},
+    {MNU_ITEM, comando::kSistema, "&\xF0", "Comandos de sistema", 1, 1},
+    {MNU_ITEM, comando::kRedibujar, "&Redibujar", "Redibuja el escritorio", 2, 1},
+    {MNU_SEPARATOR, comando::kSeparadorSistema, kSeparadorTexto, kSeparadorDescripcion, 2, 1},
+    {MNU_ITEM, comando::kCerrarPrograma, "C&errar programa", "Sale al DOS", 2, 1},
 };
 
 constexpr ItemMenu kVentana[] = {
-    {MNU_ITEM, 16, "&Ventana", "Abrir, mover y ajustar ventanas", 1, 2},
-    {MNU_GRAYED, 17, "&Tama\xA4o/Mover     Ctrl+F5",
+    {MNU_ITEM, comando::kVentana, "&Ventana", "Abrir, mover y ajustar ventanas", 1, 2},
+    {MNU_GRAYED, comando::kTamanoMover, "&Tama\xA4o/Mover     Ctrl+F5",
      "Cambia el tama\xA4o o la posicion de la ventana activa", 2, 1},
-    {MNU_ITEM, 18, "&Zoom                  F5",
+    {MNU_ITEM, comando::kZoom, "&Zoom                  F5",
      "Maximiza o recupera el tama\xA4o de la ventana activa", 2, 1},
-    {MNU_GRAYED, 19, "&Cascada", "Acomoda las ventanas del escritorio en cascada", 2, 1},
-    {MNU_GRAYED, 20, "&Siguiente             F6", "Activa la siguiente pantalla", 2, 1},
-    {MNU_ITEM, 21, "Ce&rrar            Alt+F3", "Cierra la ventana activa", 2, 1},
-    {MNU_ITEM, 22, "Cerrar T&odas", "Cierra todas las ventanas", 2, 1},
-    {MNU_SEPARATOR, 23, kSeparadorTexto, kSeparadorDescripcion, 2, 1},
+    {MNU_GRAYED, comando::kCascada, "&Cascada", "Acomoda las ventanas del escritorio en cascada", 2,
+     1},
+    {MNU_GRAYED, comando::kSiguiente, "&Siguiente             F6", "Activa la siguiente pantalla",
+     2, 1},
+    {MNU_ITEM, comando::kCerrar, "Ce&rrar            Alt+F3", "Cierra la ventana activa", 2, 1},
+    {MNU_ITEM, comando::kCerrarTodas, "Cerrar T&odas", "Cierra todas las ventanas", 2, 1},
+    {MNU_SEPARATOR, comando::kSeparadorVentana, kSeparadorTexto, kSeparadorDescripcion, 2, 1},
 };
 
 constexpr ItemMenu kAyuda[] = {
-    {MNU_ITEM, 28, "A&yuda", "Ayuda dentro de las funciones del programa", 1, 2},
-    {MNU_ITEM, 29, "&Acerca de...", "Informacion sobre el programa", 2, 1},
+    {MNU_ITEM, comando::kAyuda, "A&yuda", "Ayuda dentro de las funciones del programa", 1, 2},
+    {MNU_ITEM, comando::kAcercaDe, "&Acerca de...", "Informacion sobre el programa", 2, 1},
 };
 
 }  // namespace

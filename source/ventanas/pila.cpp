@@ -51,9 +51,9 @@ unsigned char CWnd::ShowWindow(unsigned int nCmdShow, unsigned char* screen) {
       }
       // State and the rectangle to restore change only once the move is
       // made: a move refused for want of memory leaves the window as it was.
-      if (MoveWindow(x, y, w, h, 1, screen) == 0) return 0;
+      if (MoveWindow(x, y, w, h, 1, screen) == MW_REFUSED) return 0;
       if (nCmdShow == SW_RESTORE) {
-        _nState = 1;
+        _nState = ST_NORMAL;
       } else {
         BefX = was[0], BefY = was[1], BefAncho = was[2], BefAlto = was[3];
         _nState = static_cast<std::uint16_t>(nCmdShow);
@@ -82,13 +82,13 @@ unsigned char CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, unsigned c
   if (nHeight > 24) nHeight = 24;
   if (x + nWidth > 80) nWidth = 81 - x;
   if (y + nHeight > 24) nHeight = 25 - y;
-  if (x == iX && y == iY && nWidth == iAncho && nHeight == iAlto) return 1;
+  if (x == iX && y == iY && nWidth == iAncho && nHeight == iAlto) return MW_SAME;
 
   // The state changes only once the move can be made: a refused move leaves
   // the window exactly as it was.
   auto* back = NuevoArray<unsigned char>(static_cast<std::size_t>(nWidth * nHeight * 2));
-  if (back == nullptr) return 0;
-  _nState = 1;
+  if (back == nullptr) return MW_REFUSED;
+  _nState = ST_NORMAL;
   iX = static_cast<std::int16_t>(x);
   iY = static_cast<std::int16_t>(y);
   iAncho = static_cast<std::int16_t>(nWidth);
@@ -116,10 +116,10 @@ unsigned char CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, unsigned c
   delete[] WndBack;
   WndBack = back;
   ioX = iX, ioY = iY, ioAncho = iAncho, ioAlto = iAlto;
-  if (bRepaint == 0 || screen == nullptr) return 1;
-  if (bRepaint != 10) PaintWindow(screen);
+  if (bRepaint == 0 || screen == nullptr) return MW_SAME;
+  if (bRepaint != MW_MOVED) PaintWindow(screen);
   MouseShow();
-  return 10;
+  return MW_MOVED;
 }
 
 unsigned int CWnd::IsHere(int x, int y) {
@@ -138,10 +138,10 @@ unsigned int CWnd::IsHere(int x, int y) {
     if (x == iX && has(WS_SIZEGRIP)) return HT_SIZE_TL;
     if (x == R - 1 && has(WS_SIZEGRIP)) return HT_SIZE_TR;
     if (x >= iX + 2 && x <= iX + 4 && !has(WS_NOCLOSE)) return HT_CLOSE;
-    if (x >= R - 8 && x <= R - 6 && has(WS_MINBOX) && has(WS_ZOOMBOX) && _nState != 2)
+    if (x >= R - 8 && x <= R - 6 && has(WS_MINBOX) && has(WS_ZOOMBOX) && _nState != ST_MINIMIZED)
       return HT_MINIMIZE;
     if (x >= R - 5 && x <= R - 3) {
-      if (_nState == 2 || (_nState == 4 && has(WS_MINBOX))) return HT_RESTORE;
+      if (_nState == ST_MINIMIZED || (_nState == ST_MAXIMIZED && has(WS_MINBOX))) return HT_RESTORE;
       if (has(WS_ZOOMBOX)) return HT_ZOOM;
       if (has(WS_MINBOX)) return HT_MINIMIZE;
     }
@@ -194,7 +194,7 @@ unsigned char CDesk::Create(const char* WindowName, unsigned long dwStyle, unsig
     w += 2;
     h += 1;
   }
-  if (wnd->MoveWindow(x, y, w, h, 0, Pantalla()) == 0) {
+  if (wnd->MoveWindow(x, y, w, h, 0, Pantalla()) == MW_REFUSED) {
     beep();
     delete wnd;
     return 0;

@@ -40,7 +40,7 @@ int CWnd::SitioTitulo(int& x0) const {
   int AcX = ConCierre() ? 8 : 4;
   if (bActiva == 1 && bMoving == 0) {
     if ((_dwStyle & WS_ZOOMBOX) != 0) AcX += 4;
-    if ((_dwStyle & WS_MINBOX) != 0 && _nState != 2) AcX += 4;
+    if ((_dwStyle & WS_MINBOX) != 0 && _nState != ST_MINIMIZED) AcX += 4;
   }
   x0 = ColumnaNumero(*this);
   if ((_dwStyle & WS_NUMBER) != 0) {
@@ -135,10 +135,11 @@ void CWnd::PaintWindow(unsigned char* screen) {
     }
     if ((_dwStyle & WS_ZOOMBOX) != 0) {
       put(right - 5, T, m.left, FC);
-      put(right - 4, T, _nState == 2 || _nState == 4 ? kRestaurar : kMaximizar, LIGHTGREEN);
+      put(right - 4, T,
+          _nState == ST_MINIMIZED || _nState == ST_MAXIMIZED ? kRestaurar : kMaximizar, LIGHTGREEN);
       put(right - 3, T, m.right, FC);
     }
-    if ((_dwStyle & WS_MINBOX) != 0 && _nState != 2) {
+    if ((_dwStyle & WS_MINBOX) != 0 && _nState != ST_MINIMIZED) {
       const int shift = (_dwStyle & WS_ZOOMBOX) != 0 ? 3 : 0;
       put(right - 5 - shift, T, m.left, FC);
       put(right - 4 - shift, T, kMinimizar, LIGHTGREEN);

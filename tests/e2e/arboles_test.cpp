@@ -12,7 +12,7 @@ namespace {
 
 class Arboles : public ::testing::Test {
  protected:
-  void SetUp() override { start({.program = "arboles"}); }
+  void SetUp() override { start({.program = "arboles", .clock = kTestClock}); }
   void start(Options o) {
     term.reset();
     const bool utf8 = o.locale.find("UTF-8") != std::string::npos;
@@ -97,7 +97,7 @@ TEST_F(Arboles, ASessionThroughEveryMenu) {
   ASSERT_TRUE(t().waitForText(1, 16,
                               "\u2551"
                               "1      | T-1     | Tornillo                     | " +
-                                  today() + " | 3   | 4.50     \u2551"));
+                                  kTestDay + " | 3   | 4.50     \u2551"));
   EXPECT_EQ(cellProblem(t(), 71, 16, 12, 1), "");  // the amount in light red
 
   // Two invoices for Perez, then the first of them removed.
@@ -116,7 +116,7 @@ TEST_F(Arboles, ASessionThroughEveryMenu) {
   ASSERT_TRUE(t().waitForText(1, 16,
                               "\u2551"
                               "3      | K       | Clavo                        | " +
-                                  today() + " | 1   | .05      \u2551"));
+                                  kTestDay + " | 1   | .05      \u2551"));
   ASSERT_TRUE(t().waitForText(1, 17, "\u2551-Zoe---+"));
   ASSERT_TRUE(t().waitForText(1, 18,
                               "\u2551"
@@ -130,12 +130,12 @@ TEST_F(Arboles, ASessionThroughEveryMenu) {
   ASSERT_TRUE(t().waitForText(1, 3,
                               "\u2551"
                               "1      | T-1     | " +
-                                  today() + " | 4.50     "));
+                                  kTestDay + " | 4.50     "));
   ASSERT_TRUE(choose(t(), 'f', "Buscar factura", 'b'));
   ASSERT_TRUE(fill("Localizar factura...", {"1"}));
   ASSERT_TRUE(t().waitForText(5, 2, "\u2554\u2550[\u25A0]\u2550 Factura de la empresa X \u2550"));
   ASSERT_TRUE(t().waitForText(6, 3, " Cliente:" + std::string(34, ' ') + "Factura No.: 1 "));
-  ASSERT_TRUE(t().waitForText(6, 4, "  Zoe" + std::string(44, ' ') + "Fecha: " + today()));
+  ASSERT_TRUE(t().waitForText(6, 4, "  Zoe" + std::string(44, ' ') + "Fecha: " + kTestDay));
   ASSERT_TRUE(t().waitForText(6, 9,
                               "\u2502"
                               "3   \u2502T-1      \u2502Tornillo                      \u2502"

@@ -1,19 +1,22 @@
 // The desktop in a real terminal: the menu by mouse and by Alt, the command
-// keys, the shared commands and the status element of each program.
+// keys, the shared commands and the status element of each program; with
+// the keys as a terminal sends them without the keyboard protocol, and as
+// one that speaks it does.
 #include "programs.h"
 
 namespace e2e {
 namespace {
 
-class Desktop : public ::testing::TestWithParam<std::string> {
+// The program, and whether the terminal speaks the keyboard protocol.
+class Desktop : public ::testing::TestWithParam<std::tuple<std::string, bool>> {
  protected:
   void SetUp() override {
-    term = std::make_unique<Term>(Options{.program = GetParam()});
-    ASSERT_TRUE(t().waitUntil(allOf([&] { return startProblem(t(), GetParam()); },
-                                    [&] { return runningModesProblem(t()); })));
-    ASSERT_TRUE(t().waitIdle());
+    term = std::make_unique<Term>(
+        Options{.program = program(), .keyboardProtocol = std::get<1>(GetParam())});
+    ASSERT_TRUE(waitStarted(t(), program()));
   }
   Term& t() { return *term; }
+  const std::string& program() const { return std::get<0>(GetParam()); }
 
   // Waits until `text` shows (or, with `shown` false, no longer shows).
   ::testing::AssertionResult waitShown(std::string_view text, bool shown = true) {
@@ -26,13 +29,13 @@ class Desktop : public ::testing::TestWithParam<std::string> {
   }
   // The screen is as the program started, and nothing rang.
   void expectStartBack() {
-    EXPECT_TRUE(t().waitUntil([&] { return startProblem(t(), GetParam()); }));
+    EXPECT_TRUE(t().waitUntil([&] { return startProblem(t(), program()); }));
     EXPECT_EQ(t().bells(), 0);
   }
   // Closes the windows the program opened at start-up the way a user would,
   // by "Cerrar Todas" in the "Ventana" menu, leaving the empty desktop.
   void closeStartWindows() {
-    if (!opensWindowsAtStart(GetParam())) return;
+    if (!opensWindowsAtStart(program())) return;
     t().alt('v');
     ASSERT_TRUE(waitShown("Cerrar Todas"));
     t().type("o");
@@ -107,7 +110,7 @@ TEST_P(Desktop, RedrawThenCloseFromTheSystemMenu) {
 // memory; colas shows nothing there.
 TEST_P(Desktop, StatusElement) {
   const std::string left = t().text(2, 25, 8);
-  if (GetParam() == "arboles") {
+  if (program() == "arboles") {
     // "hh:mm:ss", the hour with a leading blank below 10.
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     ASSERT_TRUE(left.size() == 8 && (left[0] == ' ' || digit(left[0])) && digit(left[1]) &&
@@ -125,15 +128,19 @@ TEST_P(Desktop, StatusElement) {
       }
       EXPECT_EQ(c.bg, 7) << "column " << x;
     }
-  } else if (GetParam() == "campos") {
+  } else if (program() == "campos") {
     EXPECT_EQ(t().text(2, 25, 10), "Mem: 60   ");
   } else {
     EXPECT_EQ(t().text(2, 25, 8), "        ");
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, Desktop, ::testing::ValuesIn(programs()),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Programs, Desktop,
+                         ::testing::Combine(::testing::ValuesIn(programs()), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::get<0>(info.param) +
+                                  (std::get<1>(info.param) ? "_KeyboardProtocol" : "");
+                         });
 
 }  // namespace
 }  // namespace e2e

@@ -9,7 +9,10 @@ namespace e2e {
 namespace {
 
 Options conDialogo(std::vector<std::string> args = {}) {
-  return {.program = "con_dialogo", .args = std::move(args), .shellText = "$ con_dialogo\r\n"};
+  return {.program = "con_dialogo",
+          .args = std::move(args),
+          .shellText = "$ con_dialogo\r\n",
+          .clock = kTestClock};
 }
 
 // The form of a new invoice at its first place: column 20, row 3.
@@ -49,14 +52,14 @@ void cancelAndLeave(Term& t) {
 TEST(Dialogo, AFormTypedTabbedAndAccepted) {
   Term t(conDialogo());
   ASSERT_TRUE(formShown(t));
-  EXPECT_TRUE(t.waitForText(46, 4, "Fecha: " + today()));
+  EXPECT_TRUE(t.waitForText(46, 4, "Fecha: " + kTestDay));
   EXPECT_TRUE(t.waitFor("the text cursor", [&] { return t.cursorVisible(); }));
   ASSERT_NO_FATAL_FAILURE(fillInvoice(t, "T-1", "Tornillo"));
   EXPECT_EQ(t.cell(52, 15).fg, 15);  // the focused field is highlighted
   EXPECT_EQ(t.cell(25, 15).fg, 7);
   t.key(Key::Enter);
   ASSERT_TRUE(waitShown(t, "T-1|Tornillo"));
-  EXPECT_TRUE(find(t, "150 x 3 " + today()));
+  EXPECT_TRUE(find(t, "150 x 3 " + kTestDay));
   EXPECT_TRUE(t.waitFor("no text cursor", [&] { return !t.cursorVisible(); }));
   t.key(Key::Enter);
   ASSERT_TRUE(t.waitForText(13, 25, "F1 Ayuda"));

@@ -1,13 +1,22 @@
 // Every way out gives the terminal back as it was found, with the status a
-// shell expects, and leaves nothing behind for the shell to read.
+// shell expects, and leaves nothing behind for the shell to read; in a
+// terminal that speaks the keyboard protocol too, where keys come as its
+// sequences and the protocol's mode must be popped on the way out.
 #include "programs.h"
 
 namespace e2e {
 namespace {
 
 // A program started from a shell prompt, showing its start screen.
-Options fromShell(const std::string& program) {
-  return {.program = program, .shellText = "$ " + program + "\r\n"};
+Options fromShell(const std::string& program, bool keyboardProtocol = false) {
+  return {.program = program,
+          .shellText = "$ " + program + "\r\n",
+          .keyboardProtocol = keyboardProtocol};
+}
+
+// The name a test case gets for the terminal's kind.
+std::string terminalKind(bool keyboardProtocol) {
+  return keyboardProtocol ? "_KeyboardProtocol" : "";
 }
 
 // After the program is gone: the user's shell screen is back, with nothing
@@ -28,17 +37,18 @@ struct Ending {
 const Ending kEndings[] = {
     {"AltX", [](Term& t) { t.alt('x'); }, 0},
     {"CtrlC", [](Term& t) { t.ctrl('c'); }, 130},
+    {"CtrlBackslash", [](Term& t) { t.ctrl('\\'); }, 131},
     {"SIGINT", [](Term& t) { t.signal(SIGINT); }, 130},
     {"SIGTERM", [](Term& t) { t.signal(SIGTERM); }, 143},
     {"SIGHUP", [](Term& t) { t.signal(SIGHUP); }, 129},
 };
 
-class Ends : public ::testing::TestWithParam<std::tuple<std::string, int>> {};
+class Ends : public ::testing::TestWithParam<std::tuple<std::string, int, bool>> {};
 
 TEST_P(Ends, WithItsStatusAndTheTerminalRestored) {
-  const auto& [program, i] = GetParam();
+  const auto& [program, i, keyboardProtocol] = GetParam();
   const Ending& e = kEndings[i];
-  Term t(fromShell(program));
+  Term t(fromShell(program, keyboardProtocol));
   ASSERT_TRUE(waitStarted(t, program));
   e.act(t);
   ASSERT_TRUE(t.exitsWith(e.status));
@@ -48,34 +58,40 @@ TEST_P(Ends, WithItsStatusAndTheTerminalRestored) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, Ends,
                          ::testing::Combine(::testing::ValuesIn(programs()),
-                                            ::testing::Range(0, int(std::size(kEndings)))),
+                                            ::testing::Range(0, int(std::size(kEndings))),
+                                            ::testing::Bool()),
                          [](const auto& info) {
                            return std::get<0>(info.param) + "_" +
-                                  kEndings[std::get<1>(info.param)].name;
+                                  kEndings[std::get<1>(info.param)].name +
+                                  terminalKind(std::get<2>(info.param));
                          });
 
 // Every other signal whose default action ends the program: the terminal
 // is given back first, then the signal ends the program as its default
 // action would, so the shell sees the program killed by it.
-class FatalSignal : public ::testing::TestWithParam<int> {};
+class FatalSignal : public ::testing::TestWithParam<std::tuple<int, bool>> {};
 
 TEST_P(FatalSignal, GivesTheTerminalBackThenEndsByIt) {
-  Term t(fromShell("colas"));
+  const auto& [sig, keyboardProtocol] = GetParam();
+  Term t(fromShell("colas", keyboardProtocol));
   ASSERT_TRUE(waitStarted(t, "colas"));
-  t.signal(GetParam());
+  t.signal(sig);
   const ExitStatus st = t.waitExit();
-  EXPECT_EQ(st.signal, GetParam()) << st.describe();
+  EXPECT_EQ(st.signal, sig) << st.describe();
   expectShellScreenBack(t, "colas");
 }
 
 INSTANTIATE_TEST_SUITE_P(Colas, FatalSignal,
-                         ::testing::Values(SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF, SIGXCPU,
-                                           SIGXFSZ, SIGPWR, SIGSTKFLT, SIGSYS, SIGTRAP, SIGPIPE,
-                                           SIGIO, SIGRTMIN, SIGRTMAX),
+                         ::testing::Combine(::testing::Values(SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                                                              SIGPROF, SIGXCPU, SIGXFSZ, SIGPWR,
+                                                              SIGSTKFLT, SIGSYS, SIGTRAP, SIGPIPE,
+                                                              SIGIO, SIGRTMIN, SIGRTMAX),
+                                            ::testing::Bool()),
                          [](const auto& info) {
-                           const int sig = info.param;
-                           if (sig >= SIGRTMIN) return "RT" + std::to_string(sig - SIGRTMIN);
-                           return std::string(sigabbrev_np(sig));
+                           const int sig = std::get<0>(info.param);
+                           const std::string kind = terminalKind(std::get<1>(info.param));
+                           if (sig >= SIGRTMIN) return "RT" + std::to_string(sig - SIGRTMIN) + kind;
+                           return std::string(sigabbrev_np(sig)) + kind;
                          });
 
 class Input : public ::testing::TestWithParam<std::string> {};

@@ -155,11 +155,16 @@ void writeAll(int fd, const void* data, std::size_t len) {
 
 // Follows the DEC private modes (CSI ? n h / l) and the keypad mode in the
 // program's output, and where each change happened. libvterm keeps most of
-// these to itself, and the tests need the exact sequences anyway.
+// these to itself, and the tests need the exact sequences anyway. Follows
+// the keyboard protocol's modes too (CSI > flags u, CSI < n u, CSI = flags
+// ; how u), as a terminal that speaks it keeps them: a stack for each
+// screen, the alternate screen's new each time it is entered; and answers
+// its query (CSI ? u) with the flags in force, when `keyboardProtocol`.
 class ModeTracker {
  public:
   // Modes a terminal starts with on; every other one starts off.
   static bool initially(int mode) { return mode == 7 || mode == 25; }
+  static bool isAltScreen(int mode) { return mode == 47 || mode == 1047 || mode == 1049; }
 
   void feed(std::string_view bytes, std::size_t base) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -172,10 +177,68 @@ class ModeTracker {
     return it != modes_.end() ? it->second : initially(m);
   }
 
+  // The keyboard protocol's flags in force on the screen shown.
+  int keyboardFlags() const { return keyboard_[altScreen()].flags(); }
+  // The main screen's keyboard mode is not the one it was found in.
+  bool mainKeyboardChanged() const { return !keyboard_[0].asFound(); }
+
   bool keypadApplication = false;
   std::vector<ModeChange> changes;
+  bool keyboardProtocol = false;  // the query is answered
+  std::string answers;            // for the program, not yet sent
+  // The alternate screen was left with a keyboard mode still pushed on it.
+  bool altLeftWithKeyboardMode = false;
 
  private:
+  // A screen's stack of keyboard protocol modes.
+  struct KeyboardStack {
+    static constexpr std::size_t kDepth = 16;  // the oldest is dropped beyond it
+    std::vector<int> pushed;
+    int base = 0;  // the flags with nothing pushed
+
+    int flags() const { return pushed.empty() ? base : pushed.back(); }
+    bool asFound() const { return pushed.empty() && base == 0; }
+    void push(int f) {
+      if (pushed.size() == kDepth) pushed.erase(pushed.begin());
+      pushed.push_back(f);
+    }
+    void pop(int n) {
+      // Emptied, the stack leaves no flag set.
+      if (static_cast<std::size_t>(n) >= pushed.size())
+        *this = {};
+      else
+        pushed.resize(pushed.size() - static_cast<std::size_t>(n));
+    }
+    void set(int f, int how) {
+      int& now = pushed.empty() ? base : pushed.back();
+      now = how == 2 ? (now | f) : how == 3 ? (now & ~f) : f;
+    }
+  };
+
+  bool altScreen() const {
+    return std::any_of(modes_.begin(), modes_.end(),
+                       [](const auto& m) { return m.second && isAltScreen(m.first); });
+  }
+
+  // The program's keyboard protocol sequences: CSI > u, CSI < u, CSI = u.
+  void keyboard(char marker, std::string_view list) {
+    const std::vector<int> n = numbers(list);
+    const int first = n.empty() ? -1 : n[0];
+    KeyboardStack& k = keyboard_[altScreen()];
+    if (marker == '>') k.push(std::max(first, 0));
+    if (marker == '<') k.pop(first < 0 ? 1 : first);
+    if (marker == '=') k.set(std::max(first, 0), n.size() > 1 ? n[1] : 1);
+  }
+
+  // The screen shown may have changed: one entered starts afresh; one left
+  // should have been left as found.
+  void screenMayHaveChanged(bool wasAlt) {
+    const bool alt = altScreen();
+    if (alt == wasAlt) return;
+    if (alt) keyboard_[1] = {};
+    if (!alt && !keyboard_[1].asFound()) altLeftWithKeyboardMode = true;
+  }
+
   enum class State { Ground, Esc, EscIntermediate, Csi, String, StringEsc };
 
   void step(unsigned char c, std::size_t after) {
@@ -220,12 +283,19 @@ class ModeTracker {
         } else if (c >= 0x20 && c <= 0x2f) {
           intermediate_ = true;
         } else if (c >= 0x40 && c <= 0x7e) {
-          if (!intermediate_ && params_.starts_with('?')) {
-            const auto list = std::string_view(params_).substr(1);
+          const char marker = !params_.empty() && params_[0] >= '<' ? params_[0] : 0;
+          const auto list = std::string_view(params_).substr(marker != 0 ? 1 : 0);
+          const bool wasAlt = altScreen();
+          if (!intermediate_ && marker == '?') {
             if (c == 'h' || c == 'l') setModes(list, c == 'h', after);
             if (c == 's') saveModes(list);            // XTSAVE
             if (c == 'r') restoreModes(list, after);  // XTRESTORE
+            if (c == 'u' && list.empty() && keyboardProtocol)
+              answers += "\x1b[?" + std::to_string(keyboardFlags()) + "u";
           }
+          if (!intermediate_ && c == 'u' && (marker == '>' || marker == '<' || marker == '='))
+            keyboard(marker, list);
+          screenMayHaveChanged(wasAlt);
           state_ = State::Ground;
         }
         return;
@@ -291,6 +361,7 @@ class ModeTracker {
     }
     modes_.clear();
     keypadApplication = false;
+    keyboard_[0] = keyboard_[1] = {};
   }
 
   State state_ = State::Ground;
@@ -298,6 +369,7 @@ class ModeTracker {
   bool intermediate_ = false;
   std::map<int, bool> modes_;
   std::map<int, bool> saved_;
+  KeyboardStack keyboard_[2];  // the main screen's, the alternate screen's
 };
 
 // The modes a program may change and must give back, with their names.
@@ -400,6 +472,33 @@ std::string termiosDiff(const termios& a, const termios& b) {
     os << "\n  line speed changed";
   }
   return os.str();
+}
+
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// The program's wall clock set as the options ask, by libfaketime loaded
+// into the program alone. The time is UTC, so that no zone's change of
+// hour meets a test; the monotonic clock stays real, so that timers and
+// waits keep their lengths. A sanitized program accepts a library loaded
+// before its runtime once told to.
+void setClock(const Options& opt, Environment& env) {
+  const std::string library = E2E_FAKETIME;
+  if (library.empty()) {
+    throw std::runtime_error(
+        "a test sets the clock, which needs libfaketime (Debian package libfaketime); "
+        "scripts/deps.sh installs it");
+  }
+  env.emplace_back("LD_PRELOAD", library);
+  env.emplace_back("FAKETIME", (opt.clockStopped ? "" : "@") + opt.clock);
+  env.emplace_back("DONT_FAKE_MONOTONIC", "1");
+  env.emplace_back("TZ", "UTC");
+  const auto asan =
+      std::find_if(env.begin(), env.end(), [](const auto& e) { return e.first == "ASAN_OPTIONS"; });
+  if (asan == env.end()) {
+    env.emplace_back("ASAN_OPTIONS", "verify_asan_link_order=0");
+  } else {
+    asan->second += ":verify_asan_link_order=0";
+  }
 }
 
 }  // namespace
@@ -582,6 +681,9 @@ struct Term::Impl {
   void feed(std::string_view bytes) {
     if (bytes.empty()) return;
     modes.feed(bytes, raw.size());
+    // Ahead of libvterm's answers to what came later in the same bytes.
+    if (opt.answerQueries) outbox += modes.answers;
+    modes.answers.clear();
     raw.append(bytes);
     vterm_input_write(vt, bytes.data(), bytes.size());
     lastOutput = Clock::now();
@@ -617,10 +719,19 @@ struct Term::Impl {
     // Everything the child needs is built before the fork.
     std::vector<std::string> args{path.substr(path.rfind('/') + 1)};
     args.insert(args.end(), opt.args.begin(), opt.args.end());
-    std::vector<std::pair<std::string, std::string>> env;
+    Environment env;
     for (const char* keep : {"HOME", "PATH", "USER", "LOGNAME", "TMPDIR", "TERMINFO",
                              "TERMINFO_DIRS", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
       if (const char* v = std::getenv(keep)) env.emplace_back(keep, v);
+    }
+    // E2E_CLOCK starts every program whose test leaves the clock alone at
+    // that time, to run the tests at any hour of any day.
+    if (const char* clock = std::getenv("E2E_CLOCK"); opt.clock.empty() && clock && *clock) {
+      Options atThatHour = opt;
+      atThatHour.clock = clock;
+      setClock(atThatHour, env);
+    } else if (!opt.clock.empty()) {
+      setClock(opt, env);
     }
     env.emplace_back("TERM", opt.term);
     env.emplace_back("LANG", opt.locale);
@@ -850,6 +961,7 @@ struct Term::Impl {
 Term::Term(Options options) : impl_(std::make_unique<Impl>()) {
   auto& m = *impl_;
   m.opt = std::move(options);
+  m.modes.keyboardProtocol = m.opt.keyboardProtocol;
   m.path = m.opt.program.find('/') != std::string::npos
                ? m.opt.program
                : std::string(E2E_BIN_DIR) + "/" + m.opt.program;
@@ -879,15 +991,31 @@ void Term::send(std::string_view bytes) {
   m.pump(0ms);
 }
 
+bool Term::speaksKeyboardProtocol() const {
+  return impl_->opt.keyboardProtocol && impl_->opt.answerQueries;
+}
+
+bool Term::keyboardProtocolOn() const {
+  return impl_->opt.keyboardProtocol && (impl_->modes.keyboardFlags() & 1) != 0;
+}
+
 std::string Term::keyBytes(Key k, unsigned mods) const {
-  const bool linuxConsole = impl_->opt.term.starts_with("linux");
-  const bool appCursor = impl_->modes.mode(1);
+  // Under the keyboard protocol every key that types no text comes as CSI:
+  // by its code (Esc always; Enter, Tab and Backspace with modifiers), or
+  // in the legacy functional forms without SS3, F3 as 13 ~.
+  const bool protocol = keyboardProtocolOn();
+  const bool linuxConsole = !protocol && impl_->opt.term.starts_with("linux");
+  const bool appCursor = !protocol && impl_->modes.mode(1);
   const std::string modParam = std::to_string(1 + (mods & 7));
   const std::string altPrefix = (mods & kAlt) ? "\x1b" : "";
+  auto byCode = [&](int code, std::string legacy) -> std::string {
+    if (!protocol || (mods == 0 && code != 27)) return legacy;
+    return "\x1b[" + std::to_string(code) + (mods != 0 ? ";" + modParam : "") + "u";
+  };
   // Cursor-style keys: CSI/SS3 letter, or CSI 1;m letter with modifiers.
   auto letter = [&](char c, bool ss3) -> std::string {
     if (mods != 0) return "\x1b[1;" + modParam + c;
-    return std::string(ss3 ? "\x1bO" : "\x1b[") + c;
+    return std::string(ss3 && !protocol ? "\x1bO" : "\x1b[") + c;
   };
   auto tilde = [&](int n) -> std::string {
     if (mods != 0 && !linuxConsole) return "\x1b[" + std::to_string(n) + ";" + modParam + "~";
@@ -895,13 +1023,13 @@ std::string Term::keyBytes(Key k, unsigned mods) const {
   };
   switch (k) {
     case Key::Esc:
-      return altPrefix + "\x1b";
+      return byCode(27, altPrefix + "\x1b");
     case Key::Enter:
-      return altPrefix + "\r";
+      return byCode(13, altPrefix + "\r");
     case Key::Tab:
-      return (mods & kShift) ? "\x1b[Z" : altPrefix + "\t";
+      return byCode(9, (mods & kShift) ? "\x1b[Z" : altPrefix + "\t");
     case Key::Backspace:
-      return altPrefix + "\x7f";
+      return byCode(127, altPrefix + "\x7f");
     case Key::Up:
       return letter('A', appCursor);
     case Key::Down:
@@ -930,6 +1058,7 @@ std::string Term::keyBytes(Key k, unsigned mods) const {
       const int i = int(k) - int(Key::F1);
       if (linuxConsole) return altPrefix + "\x1b[[" + char('A' + i);
       if (k == Key::F5) return tilde(15);
+      if (k == Key::F3 && protocol) return tilde(13);
       return letter(char('P' + i), true);
     }
     case Key::F6:
@@ -952,9 +1081,24 @@ std::string Term::keyBytes(Key k, unsigned mods) const {
 
 void Term::key(Key k, unsigned mods) { send(keyBytes(k, mods)); }
 
-void Term::alt(char c) { send(std::string("\x1b") + c); }
+// Under the keyboard protocol, a key with modifiers by the code of its
+// unshifted character: CSI code ; modifiers u.
+namespace {
+std::string protocolKey(char c, unsigned mods) {
+  const bool upper = c >= 'A' && c <= 'Z';
+  const int code = upper ? c - 'A' + 'a' : static_cast<unsigned char>(c);
+  return "\x1b[" + std::to_string(code) + ";" +
+         std::to_string(1 + (mods | (upper ? unsigned(kShift) : 0u))) + "u";
+}
+}  // namespace
 
-void Term::ctrl(char c) { send(std::string(1, char(c & 0x1f))); }
+void Term::alt(char c) {
+  send(keyboardProtocolOn() ? protocolKey(c, kAlt) : std::string("\x1b") + c);
+}
+
+void Term::ctrl(char c) {
+  send(keyboardProtocolOn() ? protocolKey(c, kCtrl) : std::string(1, char(c & 0x1f)));
+}
 
 void Term::press(int x, int y, Button b, unsigned mods) {
   send(mouseReport(MouseAction::Press, x, y, b, mods));
@@ -1170,12 +1314,13 @@ void Term::cursorAt(int& x, int& y) const {
 bool Term::mouseTracking() const { return decMode(1000) || decMode(1002) || decMode(1003); }
 bool Term::decMode(int mode) const { return impl_->modes.mode(mode); }
 bool Term::keypadApplication() const { return impl_->modes.keypadApplication; }
+int Term::keyboardFlags() const { return impl_->modes.keyboardFlags(); }
 const std::vector<ModeChange>& Term::modeChanges() const { return impl_->modes.changes; }
 
 std::size_t Term::leftAltScreenAt() const {
   const auto& changes = impl_->modes.changes;
   for (auto it = changes.rbegin(); it != changes.rend(); ++it) {
-    if (!it->on && (it->mode == 47 || it->mode == 1047 || it->mode == 1049)) return it->offset;
+    if (!it->on && ModeTracker::isAltScreen(it->mode)) return it->offset;
   }
   return std::string::npos;
 }
@@ -1265,6 +1410,9 @@ termios Term::termiosNow() const {
     }
   }
   if (m.modes.keypadApplication) bad << "\n  keypad application mode left on";
+  if (m.modes.altLeftWithKeyboardMode)
+    bad << "\n  the alternate screen was left with a keyboard protocol mode pushed";
+  if (m.modes.mainKeyboardChanged()) bad << "\n  the keyboard protocol's mode changed";
   VTermValue v{};
   vterm_state_get_penattr(m.state, VTERM_ATTR_FOREGROUND, &v);
   const int fg = VTERM_COLOR_IS_DEFAULT_FG(&v.color) ? -2 : colourOf(v.color, true);

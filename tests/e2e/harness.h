@@ -66,6 +66,17 @@ struct Options {
   // have left it: writes that find the terminal's buffer full then fail
   // instead of waiting.
   bool nonBlocking = false;
+  // Whether the terminal speaks the keyboard protocol (kitty's): it answers
+  // the protocol's query (with answerQueries), and while the program has
+  // flag 1 pushed, keys come as that protocol sends them.
+  bool keyboardProtocol = false;
+  // The wall clock the program sees, in UTC ("YYYY-MM-DD hh:mm:ss"): it
+  // starts there and runs on, or stands still there with `clockStopped`.
+  // Empty: the machine's own clock, or the time in E2E_CLOCK when that is
+  // set. Set through libfaketime, for the program only; its timers keep the
+  // real monotonic clock.
+  std::string clock{};
+  bool clockStopped = false;
 };
 
 // One cell of the emulated screen.
@@ -148,10 +159,12 @@ class Term {
 
   // ---- Input. Each call is one write to the terminal, like a terminal
   // sends one key or one mouse report at a time.
+  // Keys come as the terminal sends them: the legacy way, or as the
+  // keyboard protocol does while the program has asked for it.
   void send(std::string_view bytes);
   void key(Key k, unsigned mods = kNoMod);
-  void alt(char c);   // Esc followed by the character
-  void ctrl(char c);  // the control character (ctrl('c') is 0x03)
+  void alt(char c);   // Esc followed by the character, or CSI code;3 u
+  void ctrl(char c);  // the control character (ctrl('c') is 0x03), or CSI code;5 u
   void type(std::string_view utf8) { send(utf8); }
   void press(int x, int y, Button b = Button::Left, unsigned mods = kNoMod);
   void drag(int x, int y, Button b = Button::Left, unsigned mods = kNoMod);
@@ -162,8 +175,13 @@ class Term {
     release(x, y, b);
   }
   // The bytes key() sends: xterm's, or the Linux console's for TERM=linux,
-  // following the cursor-key mode the program set.
+  // following the cursor-key mode the program set; or the keyboard
+  // protocol's.
   std::string keyBytes(Key k, unsigned mods = kNoMod) const;
+  // The terminal speaks the keyboard protocol and answers its query.
+  bool speaksKeyboardProtocol() const;
+  // Keys come as the keyboard protocol sends them.
+  bool keyboardProtocolOn() const;
 
   // Changes the window size; the kernel sends SIGWINCH when it changed.
   void resize(int cols, int rows);
@@ -225,6 +243,9 @@ class Term {
   bool mouseTracking() const;  // any of 1000, 1002, 1003 on
   bool decMode(int mode) const;
   bool keypadApplication() const;
+  // The keyboard protocol's flags in force on the screen shown (0 when the
+  // program pushed none).
+  int keyboardFlags() const;
   const std::vector<ModeChange>& modeChanges() const;
   // Offset in raw() just after the alternate screen was last left, or npos.
   std::size_t leftAltScreenAt() const;
@@ -250,8 +271,9 @@ class Term {
 
   // ---- The terminal as the user gets it back (after exit, or while
   // suspended): alternate screen left, cursor shown, every mode the program
-  // may set back at its default, the pen back at the default colours, and
-  // the tty modes equal to those before the program started.
+  // may set back at its default, the keyboard protocol's modes as found on
+  // both screens, the pen back at the default colours, and the tty modes
+  // equal to those before the program started.
   ::testing::AssertionResult terminalRestored() const;
   termios termiosBefore() const;
   termios termiosNow() const;

@@ -187,6 +187,14 @@ TEST(Harness, TerminalRestoredNamesWhatWasLeftBehind) {
       {"printf '\\033='", "keypad application mode"},
       {"printf '\\033[44m'", "pen is left at colours"},
       {"printf '\\033[7m'", "pen is left reverse"},
+      // The keyboard protocol's modes, pushed on each screen.
+      {"printf '\\033[>1u\\033[<u'", nullptr},
+      {"printf '\\033[>1u'", "keyboard protocol's mode changed"},
+      {"printf '\\033[=1u'", "keyboard protocol's mode changed"},
+      {"printf '\\033[>1u\\033[>1u\\033[<2u'", nullptr},
+      {"printf '\\033[?1049h\\033[>1u\\033[<u\\033[?1049l'", nullptr},
+      {"printf '\\033[?1049h\\033[>1u\\033[?1049l'", "left with a keyboard protocol mode"},
+      {"printf '\\033[?1049h\\033[>1u\\033[?1049l\\033[<u'", "left with a keyboard protocol mode"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
@@ -253,6 +261,29 @@ TEST(Harness, AnswersTerminalQueries) {
   EXPECT_TRUE(contains(t.raw(), "033   [   0   n")) << escaped(t.raw());
 }
 
+// The keyboard protocol's query, then the device attributes: a terminal
+// that speaks the protocol answers the flags in force on the screen shown
+// first; any other, the attributes alone.
+TEST(Harness, AnswersTheKeyboardProtocolsQueryWhenItSpeaksIt) {
+  const std::string script =
+      "stty -echo -icanon; printf '\\033[?u\\033[?1049h\\033[>1u\\033[?u\\033[?1049l"
+      "\\033[?u\\033[c'; head -c ";
+  Options kitty = sh(script + "22 | od -An -c");
+  kitty.keyboardProtocol = true;
+  Term t(kitty);
+  EXPECT_TRUE(t.exitsWith(0));
+  const std::string answers = t.raw().substr(t.raw().rfind("\x1b[c") + 4);
+  // od writes 16 bytes a line.
+  EXPECT_TRUE(contains(answers,
+                       "033   [   ?   0   u 033   [   ?   1   u 033   [   ?   0   u 033\r\n"
+                       "   [   ?   1   ;   2   c"))
+      << escaped(answers);
+
+  Term plain(sh(script + "7 | od -An -c"));
+  EXPECT_TRUE(plain.exitsWith(0));
+  EXPECT_TRUE(contains(plain.raw(), "033   [   ?   1   ;   2   c")) << escaped(plain.raw());
+}
+
 TEST(Harness, KeysAreSentAsTheTerminalSendsThem) {
   struct Case {
     Key key;
@@ -260,31 +291,40 @@ TEST(Harness, KeysAreSentAsTheTerminalSendsThem) {
     const char* xterm;
     const char* xtermAppCursor;
     const char* linuxConsole;
+    const char* keyboardProtocol;  // flag 1 pushed, with cursor-key mode on
   } cases[] = {
-      {Key::Up, kNoMod, "\x1b[A", "\x1bOA", "\x1b[A"},
-      {Key::Home, kNoMod, "\x1b[H", "\x1bOH", "\x1b[1~"},
-      {Key::Up, kCtrl, "\x1b[1;5A", "\x1b[1;5A", "\x1b[1;5A"},
-      {Key::F1, kNoMod, "\x1bOP", "\x1bOP", "\x1b[[A"},
-      {Key::F3, kAlt, "\x1b[1;3R", "\x1b[1;3R", "\x1b\x1b[[C"},
-      {Key::F5, kNoMod, "\x1b[15~", "\x1b[15~", "\x1b[[E"},
-      {Key::F10, kShift, "\x1b[21;2~", "\x1b[21;2~", "\x1b[21~"},
-      {Key::Delete, kNoMod, "\x1b[3~", "\x1b[3~", "\x1b[3~"},
-      {Key::Esc, kNoMod, "\x1b", "\x1b", "\x1b"},
-      {Key::Enter, kAlt, "\x1b\r", "\x1b\r", "\x1b\r"},
-      {Key::Backspace, kNoMod, "\x7f", "\x7f", "\x7f"},
-      {Key::Tab, kShift, "\x1b[Z", "\x1b[Z", "\x1b[Z"},
+      {Key::Up, kNoMod, "\x1b[A", "\x1bOA", "\x1b[A", "\x1b[A"},
+      {Key::Home, kNoMod, "\x1b[H", "\x1bOH", "\x1b[1~", "\x1b[H"},
+      {Key::Up, kCtrl, "\x1b[1;5A", "\x1b[1;5A", "\x1b[1;5A", "\x1b[1;5A"},
+      {Key::F1, kNoMod, "\x1bOP", "\x1bOP", "\x1b[[A", "\x1b[P"},
+      {Key::F3, kNoMod, "\x1bOR", "\x1bOR", "\x1b[[C", "\x1b[13~"},
+      {Key::F3, kAlt, "\x1b[1;3R", "\x1b[1;3R", "\x1b\x1b[[C", "\x1b[13;3~"},
+      {Key::F5, kNoMod, "\x1b[15~", "\x1b[15~", "\x1b[[E", "\x1b[15~"},
+      {Key::F10, kShift, "\x1b[21;2~", "\x1b[21;2~", "\x1b[21~", "\x1b[21;2~"},
+      {Key::Delete, kNoMod, "\x1b[3~", "\x1b[3~", "\x1b[3~", "\x1b[3~"},
+      {Key::Esc, kNoMod, "\x1b", "\x1b", "\x1b", "\x1b[27u"},
+      {Key::Esc, kAlt, "\x1b\x1b", "\x1b\x1b", "\x1b\x1b", "\x1b[27;3u"},
+      {Key::Enter, kNoMod, "\r", "\r", "\r", "\r"},
+      {Key::Enter, kAlt, "\x1b\r", "\x1b\r", "\x1b\r", "\x1b[13;3u"},
+      {Key::Backspace, kNoMod, "\x7f", "\x7f", "\x7f", "\x7f"},
+      {Key::Tab, kShift, "\x1b[Z", "\x1b[Z", "\x1b[Z", "\x1b[9;2u"},
   };
   Term xterm(sh("printf '\\033[?1h'; sleep 30"));
   Term plain(sh("sleep 30"));
   Options o = sh("sleep 30");
   o.term = "linux";
   Term console(o);
+  Options k = sh("printf '\\033[?1h\\033[>1u'; sleep 30");
+  k.keyboardProtocol = true;
+  Term kitty(k);
   ASSERT_TRUE(xterm.waitFor("cursor-key mode", [&] { return xterm.decMode(1); }));
+  ASSERT_TRUE(kitty.waitFor("flag 1 pushed", [&] { return kitty.keyboardProtocolOn(); }));
   for (const auto& c : cases) {
     SCOPED_TRACE(escaped(c.xterm));
     EXPECT_EQ(plain.keyBytes(c.key, c.mods), c.xterm);
     EXPECT_EQ(xterm.keyBytes(c.key, c.mods), c.xtermAppCursor);
     EXPECT_EQ(console.keyBytes(c.key, c.mods), c.linuxConsole);
+    EXPECT_EQ(kitty.keyBytes(c.key, c.mods), c.keyboardProtocol);
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <ctime>
 #include <sstream>
 
 namespace e2e {
@@ -69,15 +68,6 @@ Place find(const Term& t, std::string_view text, int y0, int y1) {
 ::testing::AssertionResult waitShown(Term& t, std::string_view text, bool shown) {
   return t.waitFor(std::string(shown ? "\"" : "no \"") + std::string(text) + "\"",
                    [&] { return bool(find(t, text)) == shown; });
-}
-
-std::string today() {
-  const std::time_t now = std::time(nullptr);
-  std::tm tm{};
-  localtime_r(&now, &tm);
-  char s[48];
-  std::snprintf(s, sizeof s, "%02d/%02d/%d", tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900);
-  return s;
 }
 
 ::testing::AssertionResult choose(Term& t, char barKey, std::string_view item, char itemKey) {
@@ -339,6 +329,12 @@ std::string runningModesProblem(const Term& t) {
   if (t.cursorVisible()) return "the cursor is shown";
   if (!t.decMode(1002)) return "button-event mouse tracking (1002) is not on";
   if (!t.decMode(1006)) return "SGR mouse reports (1006) are not on";
+  const int flags = t.keyboardFlags();
+  if (t.speaksKeyboardProtocol() && flags != 1)
+    return "the keyboard protocol's flags are " + std::to_string(flags) + ", not 1";
+  if (!t.speaksKeyboardProtocol() && flags != 0)
+    return "the keyboard protocol's flags are " + std::to_string(flags) + " on a terminal " +
+           "that does not speak it";
   return "";
 }
 

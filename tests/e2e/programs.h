@@ -73,7 +73,8 @@ std::string outsideBlankProblem(const Term& t);
 std::string noticeProblem(const Term& t);
 
 // The modes a running program keeps: alternate screen, hidden cursor,
-// button-event mouse tracking with SGR reports.
+// button-event mouse tracking with SGR reports, and the keyboard protocol's
+// flag 1 where the terminal speaks it (none where it does not).
 std::string runningModesProblem(const Term& t);
 
 // Waits until the program shows its start screen, in the modes it runs in,
@@ -90,9 +91,11 @@ std::string runningModesProblem(const Term& t);
 // (its closing lines).
 ::testing::AssertionResult leavesByAltX(Term& t, std::string& after);
 
-// Today as the programs write dates: day/month/year, with two-digit day
-// and month.
-std::string today();
+// The wall clock of the tests that read dates: noon of a fixed day, running
+// on from there, so that no test meets midnight; kTestDay is that day as
+// the programs write dates (day/month/year).
+inline constexpr const char* kTestClock = "2026-06-15 12:00:00";
+inline const std::string kTestDay = "15/06/2026";
 
 // Chooses an item of a pull-down as a user does: Alt and the bar item's hot
 // key, then, once the pull-down shows (`item` is one of its texts), the

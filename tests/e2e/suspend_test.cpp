@@ -1,5 +1,7 @@
 // Ctrl+Z gives the terminal back to the shell; `fg` brings the whole screen
-// back.
+// back. In a terminal that speaks the keyboard protocol, where Ctrl+Z comes
+// as its sequence, the protocol's mode is popped for the shell and pushed
+// again on `fg`.
 #include "programs.h"
 
 namespace e2e {
@@ -15,11 +17,21 @@ const Suspension kSuspensions[] = {
     {"SIGTSTP", [](Term& t) { t.signal(SIGTSTP); }},
 };
 
-class Suspend : public ::testing::TestWithParam<std::tuple<std::string, int>> {};
+// The program, the way it is suspended, and whether the terminal speaks the
+// keyboard protocol.
+class Suspend : public ::testing::TestWithParam<std::tuple<std::string, int, bool>> {
+ protected:
+  Options options(std::string shellText = "") const {
+    const auto& [program, i, keyboardProtocol] = GetParam();
+    return {.program = program,
+            .shellText = std::move(shellText),
+            .keyboardProtocol = keyboardProtocol};
+  }
+};
 
 TEST_P(Suspend, GivesTheTerminalBackAndRedrawsOnContinue) {
-  const auto& [program, i] = GetParam();
-  Term t({.program = program, .shellText = "$ " + program + "\r\n"});
+  const auto& [program, i, keyboardProtocol] = GetParam();
+  Term t(options("$ " + program + "\r\n"));
   ASSERT_TRUE(t.waitUntil(
       allOf([&] { return startProblem(t, program); }, [&] { return runningModesProblem(t); })));
   kSuspensions[i].act(t);
@@ -40,8 +52,8 @@ TEST_P(Suspend, GivesTheTerminalBackAndRedrawsOnContinue) {
 // The user resizes the terminal while at the shell, then brings the
 // program back.
 TEST_P(Suspend, ContinuesAtTheSizeTheTerminalHasNow) {
-  const auto& [program, i] = GetParam();
-  Term t({.program = program});
+  const auto& [program, i, keyboardProtocol] = GetParam();
+  Term t(options());
   ASSERT_TRUE(t.waitUntil([&] { return startProblem(t, program); }));
   kSuspensions[i].act(t);
   ASSERT_TRUE(t.waitStopped());
@@ -62,8 +74,8 @@ TEST_P(Suspend, ContinuesAtTheSizeTheTerminalHasNow) {
 // off and is never reported. Back in the foreground the button counts as
 // released, so keys are taken at once.
 TEST_P(Suspend, DuringADragThenKeysAreTakenAtOnce) {
-  const auto& [program, i] = GetParam();
-  Term t({.program = program});
+  const auto& [program, i, keyboardProtocol] = GetParam();
+  Term t(options());
   ASSERT_TRUE(t.waitUntil([&] { return startProblem(t, program); }));
   t.press(40, 2);
   t.drag(41, 3);
@@ -80,10 +92,12 @@ TEST_P(Suspend, DuringADragThenKeysAreTakenAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Programs, Suspend,
                          ::testing::Combine(::testing::ValuesIn(programs()),
-                                            ::testing::Range(0, int(std::size(kSuspensions)))),
+                                            ::testing::Range(0, int(std::size(kSuspensions))),
+                                            ::testing::Bool()),
                          [](const auto& info) {
                            return std::get<0>(info.param) + "_" +
-                                  kSuspensions[std::get<1>(info.param)].name;
+                                  kSuspensions[std::get<1>(info.param)].name +
+                                  (std::get<2>(info.param) ? "_KeyboardProtocol" : "");
                          });
 
 }  // namespace

@@ -37,6 +37,7 @@
 
 namespace {
 
+using plat::Answer;
 using plat::InputEvent;
 using plat::Key;
 using plat::KeyDecoder;
@@ -169,6 +170,11 @@ struct Run {
           printEvents("events", events);
           fail(why, typed);
         }
+        continue;
+      }
+      if (const Answer* a = std::get_if<Answer>(&e)) {
+        if (a->flags < 0 || (a->kind != Answer::kKeyboardFlags && a->flags != 0))
+          fail("an answer with flags it cannot have", typed);
         continue;
       }
       const Mouse& m = std::get<Mouse>(e);

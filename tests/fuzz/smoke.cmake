@@ -8,6 +8,11 @@ if(DEFINED MISSING)
                       "scripts/deps.sh installs it.")
 endif()
 
+if(NOT EXISTS ${FUZZER})
+  message(FATAL_ERROR "${FUZZER} is not built: the fuzz targets are outside `all`; "
+                      "build them with: cmake --build <build dir> --target fuzz")
+endif()
+
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/corpus)
 set(corpora "")

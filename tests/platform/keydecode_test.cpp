@@ -17,6 +17,8 @@ using Events = std::vector<InputEvent>;
 InputEvent K(unsigned char scan, unsigned char ascii = 0) { return Key{scan, ascii, false}; }
 InputEvent A(unsigned char scan, unsigned char ascii = 0) { return Key{scan, ascii, true}; }
 InputEvent M(bool left, bool right, int x, int y) { return Mouse{left, right, x, y}; }
+InputEvent Flags(int flags) { return Answer{Answer::kKeyboardFlags, flags}; }
+InputEvent Attributes() { return Answer{Answer::kDeviceAttributes}; }
 
 // Everything the decoder makes of `bytes` read at once, leftovers settled.
 Events decodeAll(const std::string& bytes) {
@@ -146,11 +148,91 @@ const std::vector<Case> kCases = {
     {"\x1b\x7f", {A(0x0E)}},
     {"\x1b \xc3\xb1", {A(0x39), K(0, 0xA4)}},
     {"\x1b\xc3\xb1", {A(0, 0xA4)}},
-    // Keys with modifiers as xterm and kitty report them.
-    {"\x1b[97;3u", {A(0x1E)}},
-    {"\x1b[49;3u", {A(0x78)}},
+    // Keys with modifiers as xterm reports them.
     {"\x1b[27;5;97~", {K(0x1E, 1)}},
+    {"\x1b[27;3;97~", {A(0x1E)}},
+    {"\x1b[27;6;65~", {K(0x1E, 1)}},
+    // The keyboard protocol, flag 1 ("disambiguate"): Esc, and keys with
+    // Alt or Ctrl, by their code (the unshifted key); Enter, Tab and
+    // Backspace alone as ever, with modifiers by their code; the other
+    // keys in their legacy functional forms, with CSI where SS3 was, F3
+    // as 13 ~; the keypad by codes of its own. Each reads as the key does
+    // without the protocol.
+    {"\x1b[27u", {K(0x01, 27)}},
+    {"\x1b[27;3u", {A(0x01)}},
+    {"\x1b[27;5u", {K(0x01, 27)}},
+    {"\x1b[13u", {K(0x1C, 13)}},
     {"\x1b[13;3u", {A(0x1C)}},
+    {"\x1b[9u", {K(0x0F, 9)}},
+    {"\x1b[9;3u", {A(0x0F)}},
+    {"\x1b[9;2u", {K(0x0F)}},
+    {"\x1b[9;4u", {A(0x0F)}},
+    {"\x1b[127u", {K(0x0E, 8)}},
+    {"\x1b[127;3u", {A(0x0E)}},
+    {"\x1b[127;5u", {K(0x0E, 8)}},
+    {"\x1b[97;3u", {A(0x1E)}},
+    {"\x1b[120;3u", {A(0x2D)}},
+    {"\x1b[120;4u", {A(0x2D)}},    // Shift+Alt
+    {"\x1b[97;67u", {A(0x1E)}},    // Caps Lock on
+    {"\x1b[97;131u", {A(0x1E)}},   // Num Lock on
+    {"\x1b[97:65;4u", {A(0x1E)}},  // with its shifted key
+    {"\x1b[49;3u", {A(0x78)}},
+    {"\x1b[57;3u", {A(0x80)}},
+    {"\x1b[48;3u", {A(0x81)}},
+    {"\x1b[45;3u", {A(0x0C)}},
+    {"\x1b[99;5u", {K(0x2E, 3)}},
+    {"\x1b[122;5u", {K(0x2C, 26)}},
+    {"\x1b[97;6u", {K(0x1E, 1)}},   // Ctrl+Shift
+    {"\x1b[97;7u", {A(0x1E)}},      // Ctrl+Alt
+    {"\x1b[91;5u", {K(0x01, 27)}},  // Ctrl+[ is Esc
+    {"\x1b[92;5u", {K(0x2B, 0x1C)}},
+    {"\x1b[32;5u", {K(0x03)}},       // Ctrl+Space
+    {"\x1b[56;5u", {K(0x0E, 8)}},    // Ctrl+8
+    {"\x1b[49;5u", {K(0x02, '1')}},  // Ctrl changes nothing
+    {"\x1b[241u", {K(0, 0xA4)}},     // ñ
+    {"\x1b[241;3u", {A(0, 0xA4)}},
+    {"\x1b[233;3u", {A(0, 0x82)}},  // é
+    {"\x1b[252;3u", {A(0, 0x81)}},  // ü
+    {"\x1b[8364;3u", {}},           // €, not in code page 437
+    {"\x1b[P", {K(0x3B)}},
+    {"\x1b[1;3P", {A(0x68)}},
+    {"\x1b[Q", {K(0x3C)}},
+    {"\x1b[1;3Q", {A(0x69)}},
+    {"\x1b[13~", {K(0x3D)}},
+    {"\x1b[13;3~", {A(0x6A)}},
+    {"\x1b[S", {K(0x3E)}},
+    {"\x1b[1;3S", {A(0x6B)}},
+    {"\x1b[1;2S", {K(0x57)}},
+    {"\x1b[1;5S", {K(0x61)}},
+    {"\x1b[18;3~", {A(0x6E)}},
+    {"\x1b[20~", {K(0x43)}},
+    {"\x1b[23;3~", {A(0x8B)}},
+    {"\x1b[1;3A", {A(0x48)}},
+    {"\x1b[1;3B", {A(0x50)}},
+    {"\x1b[1;3C", {A(0x4D)}},
+    {"\x1b[D", {K(0x4B)}},
+    {"\x1b[1;3H", {A(0x47)}},
+    {"\x1b[1;3F", {A(0x4F)}},
+    {"\x1b[2;3~", {A(0x52)}},
+    {"\x1b[6;3~", {A(0x51)}},
+    {"\x1b[57399u", {K(0x0B, '0')}},
+    {"\x1b[57404u", {K(0x06, '5')}},
+    {"\x1b[57408;3u", {A(0x80)}},
+    {"\x1b[57409u", {K(0x34, '.')}},
+    {"\x1b[57411u", {K(0x09, '*')}},
+    {"\x1b[57413u", {K(0x0D, '+')}},
+    {"\x1b[57414u", {K(0x1C, 13)}},
+    {"\x1b[57416u", {K(0x33, ',')}},
+    {"\x1b[57417u", {K(0x4B)}},
+    {"\x1b[57419;3u", {A(0x48)}},
+    {"\x1b[57422u", {K(0x51)}},
+    {"\x1b[57426u", {K(0x53)}},
+    {"\x1b[57427u", {K(0x4C)}},
+    {"\x1b[57427~", {K(0x4C)}},
+    {"\x1b[57398u", {}},    // F35
+    {"\x1b[57428u", {}},    // a media key
+    {"\x1b[57441;2u", {}},  // Shift itself
+    {"\x1b[u", {}},
     // UTF-8 text becomes code page 437 with no scan code.
     {"\xc3\xb1", {K(0, 0xA4)}},
     {"\xc3\x91", {K(0, 0xA5)}},
@@ -189,9 +271,20 @@ const std::vector<Case> kCases = {
     {"ab\x1b[Ac", {K(0x1E, 'a'), K(0x30, 'b'), K(0x48), K(0x2E, 'c')}},
     {"\x1bOP\x1bOQ", {K(0x3B), K(0x3C)}},
     {"\x1b\x1bx", {K(0x01, 27), A(0x2D)}},
+    // The terminal's answers: the keyboard protocol's flags, the device
+    // attributes (xterm's, the Linux console's), one after the other.
+    {"\x1b[?0u", {Flags(0)}},
+    {"\x1b[?1u", {Flags(1)}},
+    {"\x1b[?31u", {Flags(31)}},
+    {"\x1b[?u", {Flags(0)}},
+    {"\x1b[?1;2c", {Attributes()}},
+    {"\x1b[?6c", {Attributes()}},
+    {"\x1b[?0u\x1b[?62;22c", {Flags(0), Attributes()}},
+    {"\x1b[?1:2u", {}},
+    {"\x1b[?1$u", {}},
+    {"\x1b[>1;10;0c", {}},
     // Sequences that are not keys are dropped whole.
     {"\x1b[999~", {}},
-    {"\x1b[?1;2c", {}},
     {"\x1b[200~", {}},
     {"\x1b[I", {}},
     {"\x1b[1;2$y", {}},
@@ -240,9 +333,11 @@ struct TimedCase {
 };
 
 const std::vector<TimedCase> kTimed = {
-    {"Esc then key within the delay is Alt", {{0, "\x1b"}, {24, "x"}}, {A(0x2D)}},
+    {"Esc then key within the delay is Alt",
+     {{0, "\x1b"}, {KeyDecoder::kEscDelayMs - 1, "x"}},
+     {A(0x2D)}},
     {"Esc then key at the delay are two keys",
-     {{0, "\x1b"}, {25, "x"}},
+     {{0, "\x1b"}, {KeyDecoder::kEscDelayMs, "x"}},
      {K(0x01, 27), K(0x2D, 'x')}},
     {"Esc then key after the delay are two keys",
      {{0, "\x1b"}, {60, "x"}},
@@ -301,12 +396,12 @@ TEST(KeyDecoder, Timing) {
 }
 
 // A lone Esc is still pending a millisecond before its delay is up and is
-// the Esc key once it is: 25 ms unless the decoder is given another delay.
+// the Esc key once it is: 10 ms unless the decoder is given another delay.
 TEST(KeyDecoder, LoneEscWaitsForItsDeadlineOnly) {
   const struct {
     std::optional<long long> given;
     long long delay;
-  } cases[] = {{std::nullopt, 25}, {1, 1}, {10, 10}, {1000, 1000}};
+  } cases[] = {{std::nullopt, 10}, {1, 1}, {25, 25}, {1000, 1000}};
   for (const auto& c : cases) {
     SCOPED_TRACE("delay " + std::to_string(c.delay));
     KeyDecoder d = c.given ? KeyDecoder(true, *c.given) : KeyDecoder();
@@ -331,22 +426,28 @@ TEST(KeyDecoder, EscDelayFromTheEnvironment) {
     const char* value;
     long long delay;
   } cases[] = {
-      {nullptr, 25}, {"", 25},       {"10", 10},
+      {nullptr, 10}, {"", 10},       {"25", 25},
       {"1", 1},      {"1000", 1000}, {"025", 25},
-      {"100", 100},  {"0", 25},      {"1001", 25},
-      {"-5", 25},    {"+10", 25},    {" 10", 25},
-      {"10 ", 25},   {"10ms", 25},   {"abc", 25},
-      {"1.5", 25},   {"0x10", 25},   {"99999999999999999999999", 25},
+      {"100", 100},  {"0", 10},      {"1001", 10},
+      {"-5", 10},    {"+25", 10},    {" 25", 10},
+      {"25 ", 10},   {"25ms", 10},   {"abc", 10},
+      {"1.5", 10},   {"0x10", 10},   {"99999999999999999999999", 10},
   };
   for (const auto& c : cases)
     EXPECT_EQ(escDelayFrom(c.value), c.delay) << (c.value ? visible(c.value) : "unset");
 }
 
+// Nothing complete waits: the keyboard protocol's Esc is the Esc key as
+// soon as it is read.
 TEST(KeyDecoder, CompleteInputLeavesNothingWaiting) {
   KeyDecoder d;
   Events out;
-  d.feed("a\x1b[A\x1b[<0;1;1M", 0, out);
-  EXPECT_EQ(out.size(), 3u);
+  d.feed("a\x1b[A\x1b[<0;1;1M\x1b[27u", 0, out);
+  EXPECT_EQ(out.size(), 4u);
+  EXPECT_EQ(d.deadline(), -1);
+  out.clear();
+  d.feed("\x1b[27u", 1, out);
+  EXPECT_EQ(out, Events{K(0x01, 27)});
   EXPECT_EQ(d.deadline(), -1);
 }
 
@@ -478,7 +579,7 @@ TEST(KeyDecoder, SingleByteLocaleReadsItsCharacters) {
 // ones escape sequences are made of, so that near-misses are common.
 TEST(KeyDecoder, ArbitraryInputAlwaysSettles) {
   std::mt19937 rng(437);
-  const std::string alphabet = "\x1b\x1b\x1b[[O<;;0123456789~MmABPRu\xc3\xb1\xe2\x82 a\x7f\r";
+  const std::string alphabet = "\x1b\x1b\x1b[[O<?;;0123456789~MmABPRuc\xc3\xb1\xe2\x82 a\x7f\r";
   for (int round = 0; round < 2000; ++round) {
     KeyDecoder d;
     Events out;
@@ -500,9 +601,8 @@ TEST(KeyDecoder, ArbitraryInputAlwaysSettles) {
       if (const Mouse* m = std::get_if<Mouse>(&e)) {
         EXPECT_GE(m->x, 1);
         EXPECT_GE(m->y, 1);
-      } else {
-        const Key& k = std::get<Key>(e);
-        EXPECT_TRUE(k.scan != 0 || k.ascii >= 0x80) << "round " << round;
+      } else if (const Key* k = std::get_if<Key>(&e)) {
+        EXPECT_TRUE(k->scan != 0 || k->ascii >= 0x80) << "round " << round;
       }
     }
   }

@@ -22,11 +22,15 @@ inline void PrintTo(const Mouse& m, std::ostream* os) {
       << "}";
 }
 
-inline void PrintTo(const InputEvent& e, std::ostream* os) {
-  if (const Key* k = std::get_if<Key>(&e))
-    PrintTo(*k, os);
+inline void PrintTo(const Answer& a, std::ostream* os) {
+  if (a.kind == Answer::kKeyboardFlags)
+    *os << "Answer{keyboard flags " << a.flags << "}";
   else
-    PrintTo(std::get<Mouse>(e), os);
+    *os << "Answer{device attributes}";
+}
+
+inline void PrintTo(const InputEvent& e, std::ostream* os) {
+  std::visit([os](const auto& v) { PrintTo(v, os); }, e);
 }
 
 // Bytes with control characters spelled out, for messages.

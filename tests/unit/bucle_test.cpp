@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arranque.h"
+#include "comandos_comunes.h"
 #include "menu_fixture.h"
 
 using namespace utils;
@@ -455,7 +456,7 @@ TEST_F(Loop, TheMemoryIndicatorOfCampos) {
   Run();
   EXPECT_EQ(Text(25, 2, 11), "Mem: 60   ");
   // The redraw clears the status line; the next pass puts it back.
-  desk->MenuAccion(2);
+  desk->MenuAccion(comando::kRedibujar);
   EXPECT_EQ(Text(25, 2, 11), std::string(10, ' '));
   Run();
   EXPECT_EQ(Text(25, 2, 11), "Mem: 60   ");
@@ -472,12 +473,17 @@ TEST_F(Loop, SharedCommands) {
     int windowsAfter;
   };
   const Case cases[] = {
-      {0, 2, 1, 0, 0, 2},   // nothing, and the pointer is left alone
-      {4, 2, 0, 0, 0, 2},   // end the program, the pointer hidden
-      {9, 2, 0, 0, 0, 2},   // also in colas, which has no item 9
-      {17, 1, 1, 1, 1, 1},  // disabled items' commands beep
-      {20, 1, 1, 1, 1, 1}, {999, 1, 1, 1, 1, 1}, {19, 2, 1, 0, 1, 2}, {21, 2, 1, 0, 1, 1},
-      {21, 0, 1, 0, 1, 0}, {22, 3, 1, 0, 1, 0},  {22, 0, 1, 0, 1, 0},
+      {0, 2, 1, 0, 0, 2},                         // nothing, and the pointer is left alone
+      {comando::kCerrarPrograma, 2, 0, 0, 0, 2},  // end the program, the pointer hidden
+      {comando::kSalir, 2, 0, 0, 0, 2},           // also in colas, which has no such item
+      {comando::kTamanoMover, 1, 1, 1, 1, 1},     // disabled items' commands beep
+      {comando::kSiguiente, 1, 1, 1, 1, 1},
+      {999, 1, 1, 1, 1, 1},
+      {comando::kCascada, 2, 1, 0, 1, 2},
+      {comando::kCerrar, 2, 1, 0, 1, 1},
+      {comando::kCerrar, 0, 1, 0, 1, 0},
+      {comando::kCerrarTodas, 3, 1, 0, 1, 0},
+      {comando::kCerrarTodas, 0, 1, 0, 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -490,7 +496,7 @@ TEST_F(Loop, SharedCommands) {
     EXPECT_EQ(hl.beeps - beeps, c.beeps);
     EXPECT_EQ(Activo, c.pointerAfter);
     EXPECT_EQ(Count(), c.windowsAfter);
-    if (c.windowsAfter == c.windowsBefore && c.id != 19) {
+    if (c.windowsAfter == c.windowsBefore && c.id != comando::kCascada) {
       EXPECT_TRUE(ScreenNow() == before);
     }
     MouseShow();
@@ -501,18 +507,18 @@ TEST_F(Loop, SharedCommands) {
 
 TEST_F(Loop, ZoomCommandMaximizesThenRestores) {
   ASSERT_EQ(desk->Create("W", kStyle, 5, 10, 5, 30, 8), 1);
-  desk->MenuAccion(18);
+  desk->MenuAccion(comando::kZoom);
   EXPECT_EQ(Win(5)->IsZoomed(), 1);
-  desk->MenuAccion(18);
+  desk->MenuAccion(comando::kZoom);
   EXPECT_EQ(RectOf(*Win(5)), (Rect{10, 5, 30, 8}));
   // Without memory the window stays as it was, and the command goes on.
   hl.failAllAllocations(true);
-  EXPECT_EQ(desk->MenuAccion(18), 1);
+  EXPECT_EQ(desk->MenuAccion(comando::kZoom), 1);
   hl.failAllAllocations(false);
   EXPECT_EQ(RectOf(*Win(5)), (Rect{10, 5, 30, 8}));
   EXPECT_EQ(Win(5)->IsZoomed(), 0);
   desk->Destroy();
-  desk->MenuAccion(18);  // only the root: nothing
+  desk->MenuAccion(comando::kZoom);  // only the root: nothing
   EXPECT_TRUE(ScreenNow() == start);
 }
 
@@ -524,7 +530,7 @@ TEST_F(Loop, RedrawGivesBackTheBareDesktop) {
   OpenAbout();
   print(30, 25, 'Q', RED, GREEN, scr());  // something stray on the status line
   const long retraces = hl.retraces;
-  EXPECT_EQ(desk->MenuAccion(2), 1);
+  EXPECT_EQ(desk->MenuAccion(comando::kRedibujar), 1);
   ExpectOnlyStandingWindows();
   EXPECT_EQ(desk->OnDlg, 0);
   EXPECT_EQ(desk->MemOld, 100);
@@ -682,7 +688,7 @@ TEST_F(Loop, RandomUseKeepsTheDesktopCoherent) {
     hl.mouse(40, 12, false);
     hl.key(KEY_ESC);
     Run();
-    desk->MenuAccion(22);
+    desk->MenuAccion(comando::kCerrarTodas);
     Run();
     EXPECT_EQ(desk->OnMenu, 0);
     EXPECT_EQ(Count(), 0);

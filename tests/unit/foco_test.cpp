@@ -7,6 +7,7 @@
 
 #include "acerca.h"
 #include "arranque.h"
+#include "comandos_comunes.h"
 #include "fixture.h"
 
 using namespace utils;
@@ -179,7 +180,7 @@ TEST_F(Foco, TheMenuFollowedByTheMouse) {
 }
 
 TEST_F(Foco, TheAboutBoxOnItsFirstLine) {
-  desk->MenuAccion(29);
+  desk->MenuAccion(comando::kAcercaDe);
   Run();
   const CWnd* w = Win(ID_DIALOGO);
   ASSERT_NE(w, nullptr);

@@ -14,7 +14,9 @@ using namespace utils;
 
 namespace {
 
-constexpr unsigned kCajas = 1, kMensajes = 2;
+using colas::kIdsCaja;
+using namespace colas;
+constexpr unsigned kCajas = kVentanaCajas, kMensajes = kVentanaMensajes;
 
 class Colas : public ConBucle<DeskTest> {
  protected:
@@ -145,12 +147,12 @@ TEST_F(Colas, EachBoxCommandActsOnItsBox) {
                         {5, 46, 47, 48, 50, 64}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.box);
-    Do(25);  // "Mensajes" on top before each step
+    Do(kAbreMensajes);  // "Mensajes" on top before each step
     for (unsigned id : {c.n1, c.n3, c.n2, c.n3}) EXPECT_EQ(Do(id), 1);
     EXPECT_EQ(Levels(c.box), (std::vector<int>{1, 3, 2, 3}));
     EXPECT_EQ(Shown(c.box), (std::vector<int>{1, 3, 2, 3}));
     EXPECT_EQ(desk->WndActiva->_nID, kCajas);
-    Do(25);
+    Do(kAbreMensajes);
     EXPECT_EQ(Do(c.extraer), 1);
     EXPECT_EQ(Shown(c.box), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(desk->WndActiva->_nID, kCajas);
@@ -158,7 +160,7 @@ TEST_F(Colas, EachBoxCommandActsOnItsBox) {
       if (other != c.box) {
         EXPECT_EQ(Levels(other), std::vector<int>{}) << other;
       }
-    Do(25);
+    Do(kAbreMensajes);
     EXPECT_EQ(Do(c.vacia), 1);
     EXPECT_EQ(Shown(c.box), std::vector<int>{});
     EXPECT_EQ(Levels(c.box), std::vector<int>{});
@@ -171,12 +173,12 @@ TEST_F(Colas, EachBoxCommandActsOnItsBox) {
 // top; "Vacia Todo" leaves every box empty.
 TEST_F(Colas, EmptyBoxesBeepOnExtraerAfterVaciaTodo) {
   for (unsigned id : {6u, 15u, 36u, 42u, 46u, 47u}) Do(id);
-  EXPECT_EQ(Do(65), 1);
+  EXPECT_EQ(Do(kVaciaTodo), 1);
   for (int box = 1; box <= 5; ++box) EXPECT_EQ(Shown(box), std::vector<int>{});
   EXPECT_EQ(hl.beeps, 0);
   int expected = 0;
   for (unsigned id : {12u, 32u, 38u, 44u, 50u}) {
-    Do(25);
+    Do(kAbreMensajes);
     EXPECT_EQ(Do(id), 1);
     EXPECT_EQ(hl.beeps, ++expected) << id;
     EXPECT_EQ(desk->WndActiva->_nID, kCajas);
@@ -222,10 +224,10 @@ TEST_F(Colas, ShowsTenElementsAtNormalSizeAndNineteenZoomed) {
   std::vector<int> all = Levels(1);
   ASSERT_EQ(all.size(), 25u);
   EXPECT_EQ(Shown(1), std::vector<int>(all.begin(), all.begin() + 10));
-  Do(18);
+  Do(comando::kZoom);
   EXPECT_EQ(Win(kCajas)->iAlto, 23);
   EXPECT_EQ(Shown(1), std::vector<int>(all.begin(), all.begin() + 19));
-  Do(18);
+  Do(comando::kZoom);
   EXPECT_EQ(Shown(1), std::vector<int>(all.begin(), all.begin() + 10));
   // The bottom-right corner dragged down by 4 rows: 14 elements.
   const CWnd* w = Win(kCajas);
@@ -238,12 +240,12 @@ TEST_F(Colas, ShowsTenElementsAtNormalSizeAndNineteenZoomed) {
 // window the user looks at, the general text once the focus leaves it.
 TEST_F(Colas, TheHelpTextFollowsTheFocus) {
   EXPECT_EQ(HelpShown(), 0);
-  Do(25);  // "Mensajes" raised
+  Do(kAbreMensajes);  // "Mensajes" raised
   EXPECT_EQ(desk->WndActiva->_nID, kMensajes);
   EXPECT_EQ(HelpShown(), 1);
   EXPECT_EQ(hl.row(22, 2, 10), "         ");
   EXPECT_EQ(hl.attr(2, 19), attr(WHITE, CYAN));
-  Do(41);  // "Nivel 2" of box 4
+  Do(kIdsCaja[3][kNivel2]);
   EXPECT_EQ(desk->WndActiva->_nID, kCajas);
   EXPECT_EQ(HelpShown(), 0);
   EXPECT_EQ(Shown(4), std::vector<int>{2});
@@ -257,16 +259,16 @@ TEST_F(Colas, TheHelpTextFollowsTheFocus) {
   EXPECT_EQ(HelpShown(), 0);
 
   // "Cajas" from the menu, and "Mensajes" asked for while it is on top.
-  Do(25);
-  Do(24);
+  Do(kAbreMensajes);
+  Do(kAbreCajas);
   EXPECT_EQ(HelpShown(), 0);
-  Do(25);
-  Do(25);
+  Do(kAbreMensajes);
+  Do(kAbreMensajes);
   EXPECT_EQ(HelpShown(), 1);
 
   // A third window raised over "Mensajes" turns it to the general text.
   ASSERT_EQ(desk->Create("Otra", 0x00FB, 7, 20, 5, 30, 8), 1);
-  Do(25);
+  Do(kAbreMensajes);
   EXPECT_EQ(HelpShown(), 1);
   desk->Create("Otra", 0x00FB, 7, 20, 5, 30, 8);
   EXPECT_EQ(desk->WndActiva->_nID, 7u);
@@ -279,20 +281,20 @@ TEST_F(Colas, TheHelpTextFollowsTheFocus) {
 // with them, by its menu item or by any box command.
 TEST_F(Colas, ClosedWindowsComeBackWithTheBoxesKept) {
   for (unsigned id : {6u, 7u, 8u, 48u}) Do(id);
-  Do(21);  // "Cajas" closed
+  Do(comando::kCerrar);  // "Cajas" closed
   EXPECT_EQ(Stack(), std::vector<unsigned>{kMensajes});
-  EXPECT_EQ(Do(24), 1);
+  EXPECT_EQ(Do(kAbreCajas), 1);
   EXPECT_EQ(Stack(), (std::vector<unsigned>{kMensajes, kCajas}));
   EXPECT_EQ(Shown(1), (std::vector<int>{1, 2, 3}));
   EXPECT_EQ(Shown(5), std::vector<int>{3});
 
-  Do(22);                // all closed
-  EXPECT_EQ(Do(32), 1);  // "Extraer" on the empty box 2
+  Do(comando::kCerrarTodas);                // all closed
+  EXPECT_EQ(Do(kIdsCaja[1][kExtraer]), 1);  // on the empty box 2
   EXPECT_EQ(hl.beeps, 1);
   EXPECT_EQ(Stack(), std::vector<unsigned>{kCajas});
   EXPECT_EQ(Shown(1), (std::vector<int>{1, 2, 3}));
-  Do(22);
-  EXPECT_EQ(Do(25), 1);
+  Do(comando::kCerrarTodas);
+  EXPECT_EQ(Do(kAbreMensajes), 1);
   EXPECT_EQ(Stack(), std::vector<unsigned>{kMensajes});
   EXPECT_EQ(HelpShown(), 1);
 }
@@ -301,12 +303,12 @@ TEST_F(Colas, ClosedWindowsComeBackWithTheBoxesKept) {
 // as they were.
 TEST_F(Colas, RedrawBringsBothWindowsBackWithTheBoxesKept) {
   for (unsigned id : {7u, 8u, 36u, 40u}) Do(id);
-  Do(25);
-  Do(24);
+  Do(kAbreMensajes);
+  Do(kAbreCajas);
   const Buffer before = ScreenNow();
-  Do(18);
+  Do(comando::kZoom);
   ASSERT_EQ(desk->Create("Otra", 0x00FB, 7, 20, 5, 30, 8), 1);
-  EXPECT_EQ(Do(2), 1);
+  EXPECT_EQ(Do(comando::kRedibujar), 1);
   EXPECT_EQ(Stack(), (std::vector<unsigned>{kMensajes, kCajas}));
   EXPECT_TRUE(ScreenNow() == before);
   EXPECT_EQ(Levels(1), (std::vector<int>{2, 3}));
@@ -327,7 +329,7 @@ TEST_F(Colas, AboutBoxOpensOnceAndClosesWhereverItIs) {
   EXPECT_EQ(hl.row(10, 30, 48), "Colas por prioridad");
   EXPECT_EQ(hl.attr(30, 10), attr(RED, LIGHTGRAY));
   const Buffer with = ScreenNow();
-  EXPECT_EQ(Do(29), 1);  // not twice
+  EXPECT_EQ(Do(comando::kAcercaDe), 1);  // not twice
   EXPECT_EQ(Key(KEY_F1), 1);
   EXPECT_EQ(Count(), 3);
   EXPECT_TRUE(ScreenNow() == with);
@@ -337,16 +339,16 @@ TEST_F(Colas, AboutBoxOpensOnceAndClosesWhereverItIs) {
 
   // Raised over by "Mensajes", the box still closes with Esc, and
   // "Mensajes" stays.
-  Do(29);
-  Do(25);
+  Do(comando::kAcercaDe);
+  Do(kAbreMensajes);
   EXPECT_EQ(Stack(), (std::vector<unsigned>{kCajas, ID_DIALOGO, kMensajes}));
   Key(KEY_ESC);
   EXPECT_EQ(Stack(), (std::vector<unsigned>{kCajas, kMensajes}));
   EXPECT_EQ(desk->OnDlg, 0);
 
   // Raised over by a box command, a press on "Mensajes" closes it.
-  Do(29);
-  Do(6);
+  Do(comando::kAcercaDe);
+  Do(kIdsCaja[0][kNivel1]);
   EXPECT_EQ(Stack(), (std::vector<unsigned>{kMensajes, ID_DIALOGO, kCajas}));
   Click(40, 20);
   EXPECT_EQ(Stack(), (std::vector<unsigned>{kCajas, kMensajes}));
@@ -354,8 +356,8 @@ TEST_F(Colas, AboutBoxOpensOnceAndClosesWhereverItIs) {
   EXPECT_EQ(HelpShown(), 1);
 
   // A press on the box itself, below another window, only raises it.
-  Do(29);
-  Do(24);
+  Do(comando::kAcercaDe);
+  Do(kAbreCajas);
   Click(21 + 10, 6 + 11);
   EXPECT_EQ(desk->WndActiva->_nID, ID_DIALOGO);
   EXPECT_EQ(desk->OnDlg, 1);
@@ -379,14 +381,14 @@ TEST_F(Colas, UnknownCommandsBeep) {
 // Without memory for a window, nothing is drawn into another one: the
 // window manager's beep is all, and a box command still acts on its queue.
 TEST_F(Colas, WithoutMemoryForAWindowNothingLandsInAnother) {
-  Do(21);  // "Cajas" closed; "Mensajes" is active with the general text
+  Do(comando::kCerrar);  // "Cajas" closed; "Mensajes" is active with the general text
   CWnd* m = Win(kMensajes);
   const Buffer before = ScreenNow();
   hl.failAllocation(1);  // the window, not the element
-  EXPECT_EQ(Do(7), 1);
+  EXPECT_EQ(Do(kIdsCaja[0][kNivel2]), 1);
   hl.failAllAllocations(true);
-  EXPECT_EQ(Do(24), 1);
-  EXPECT_EQ(Do(29), 1);
+  EXPECT_EQ(Do(kAbreCajas), 1);
+  EXPECT_EQ(Do(comando::kAcercaDe), 1);
   hl.failAllAllocations(false);
   EXPECT_EQ(hl.beeps, 3);
   EXPECT_EQ(Stack(), std::vector<unsigned>{kMensajes});
@@ -396,12 +398,12 @@ TEST_F(Colas, WithoutMemoryForAWindowNothingLandsInAnother) {
   EXPECT_EQ(desk->OnDlg, 0);
   EXPECT_EQ(Levels(1), std::vector<int>{2});
 
-  Do(22);
+  Do(comando::kCerrarTodas);
   hl.failAllAllocations(true);
-  EXPECT_EQ(Do(25), 1);
+  EXPECT_EQ(Do(kAbreMensajes), 1);
   hl.failAllAllocations(false);
   EXPECT_EQ(Count(), 0);
-  EXPECT_EQ(Do(24), 1);
+  EXPECT_EQ(Do(kAbreCajas), 1);
   EXPECT_EQ(Shown(1), std::vector<int>{2});
 }
 
@@ -413,14 +415,14 @@ TEST_F(Colas, TwentyElementsWithAllocationsFailing) {
     desk = std::make_unique<CDesk>();
     arranque::Inicia(*desk);
     hl.failAllocation(n);
-    EXPECT_EQ(Do(56), 1);
+    EXPECT_EQ(Do(kVeinteElementos), 1);
     hl.failAllocation(0);
     std::size_t total = 0;
     for (int box = 1; box <= 5; ++box) total += Levels(box).size();
     EXPECT_GE(total, 19u);
     EXPECT_LE(total, 20u);
     ExpectSettled();
-    Do(24);
+    Do(kAbreCajas);
     for (int box = 1; box <= 5; ++box) {
       const std::vector<int> all = Levels(box);
       EXPECT_EQ(Shown(box),
