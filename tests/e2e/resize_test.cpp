@@ -92,6 +92,23 @@ TEST_P(Smaller, KeysOnTheNoticeActOnNothing) {
   EXPECT_TRUE(t.exitsWith(0));
 }
 
+// Ctrl+C still ends the program behind the notice, also where the
+// terminal sends it as a key of the keyboard protocol rather than the
+// kernel as a signal.
+TEST(Smaller, CtrlCBehindTheNoticeStillEnds) {
+  for (const bool protocol : {false, true}) {
+    SCOPED_TRACE(protocol ? "keyboard protocol" : "plain");
+    Term t({.program = "arboles", .cols = 60, .rows = 20, .keyboardProtocol = protocol});
+    ASSERT_TRUE(t.waitUntil([&] { return noticeProblem(t); }));
+    ASSERT_TRUE(t.waitIdle());
+    EXPECT_EQ(t.keyboardFlags() != 0, protocol);  // Ctrl+C comes as a key
+    t.ctrl('c');
+    EXPECT_TRUE(t.exitsWith(130));
+    EXPECT_TRUE(t.terminalRestored());
+    EXPECT_EQ(t.bells(), 0);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Programs, Smaller,
     ::testing::Combine(::testing::ValuesIn(programs()),
