@@ -7,8 +7,6 @@ using utils::Nuevo;
 
 namespace {
 
-constexpr int kMayorNumero = 32767;
-
 // Names compare byte by byte as unsigned characters, case and all, a
 // prefix lower than the longer name: the C library's order, written out
 // so that a chain thousands of clients deep is searched at full speed.
@@ -40,7 +38,7 @@ tree::~tree() {
 }
 
 tree::nodo* tree::maketree(const char* nombre, const char* addr) {
-  if (clientes > kMayorNumero) {
+  if (ClientesAgotados()) {
     beep();
     return nullptr;
   }

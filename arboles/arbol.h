@@ -37,6 +37,8 @@ class tree {
   nodo* busca(int numero);
   nodo* busca(nodo* tree, int numero);
   int cuenta(const nodo* tree) const { return tree->facturas.cuenta(); }
+  // The client numbers are used up: no client can be made any more.
+  bool ClientesAgotados() const { return clientes > kMayorNumero; }
 
   // The client list: a row per client in name order under a heading, or
   // "Arbol vacio". Rows past the buffer are not drawn.

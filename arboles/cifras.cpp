@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-namespace {
+#include "tecleo.h"
 
-bool EsCifra(char c) { return c >= '0' && c <= '9'; }
+namespace {
 
 // Appends a digit, leaving out leading zeros.
 void Agrega(Cifras& c, char cifra) {
@@ -38,24 +38,17 @@ Cifras ACifras(std::uint64_t v) {
   return c;
 }
 
-Cifras LeeCentavos(const char* texto) {
+Cifras LeeCentavos(std::string_view texto) {
+  const tecleo::Numero n = tecleo::Lee(texto, false);
   Cifras c;
-  const char* p = texto;
-  while (EsCifra(*p)) Agrega(c, *p++);
-  int decimales = 0;
-  if (*p == '.')
-    for (++p; EsCifra(*p); ++p)
-      if (decimales < 2) {
-        Agrega(c, *p);
-        ++decimales;
-      }
-  for (; decimales < 2; ++decimales) Agrega(c, '0');
+  for (char cifra : n.enteros) Agrega(c, cifra);
+  for (std::size_t i = 0; i < 2; ++i) Agrega(c, i < n.decimales.size() ? n.decimales[i] : '0');
   return c;
 }
 
-Cifras LeeEntero(const char* texto) {
+Cifras LeeEntero(std::string_view texto) {
   Cifras c;
-  for (const char* p = texto; EsCifra(*p); ++p) Agrega(c, *p);
+  for (char cifra : tecleo::Lee(texto, false).enteros) Agrega(c, cifra);
   return c;
 }
 

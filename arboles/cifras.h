@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 struct Cifras {
   char d[48] = {};  // most significant first, without leading zeros
@@ -17,11 +18,11 @@ struct Cifras {
 };
 
 // A price text read as a decimal number, in cents truncated toward zero:
-// "12.5" is 1250, "0.125" is 12. Reading stops at the first character that
-// does not continue the number; an empty text is 0.
-Cifras LeeCentavos(const char* texto);
-// A quantity text read as a whole decimal number: "2.5" is 2.
-Cifras LeeEntero(const char* texto);
+// "12.5" and "12,5" are 1250, "0.125" is 12. Reading stops at the first
+// character that does not continue the number; an empty text is 0.
+Cifras LeeCentavos(std::string_view texto);
+// A quantity text read as a whole decimal number: "2.5" and "2,5" are 2.
+Cifras LeeEntero(std::string_view texto);
 Cifras Producto(const Cifras& a, const Cifras& b);
 Cifras ACifras(std::uint64_t v);
 

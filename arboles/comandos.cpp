@@ -136,14 +136,18 @@ int NumeroDeFactura(const char* texto) {
 
 using namespace arboles;
 
+// A command whose numbers are used up could make nothing: it beeps
+// before it asks for anything.
 std::int16_t programa::MiembrosDesk::crea_cliente() {
+  if (arbol.ClientesAgotados()) {
+    beep();
+    return 0;
+  }
   char titulo[40];
   std::snprintf(titulo, sizeof titulo, "Cliente numero: %d", arbol.clientes);
   char nombre[kLargoTexto + 1] = {};
   char addr[kLargoTexto + 1] = {};
-  if (ask_info("Crear un nuevo cliente...", titulo, "", "Nombre del cliente:", nombre,
-               "Direccion del cliente:", addr) == 0)
-    return 0;
+  if (pide_cliente("Crear un nuevo cliente...", titulo, "", nombre, addr) == 0) return 0;
   if (arbol.insert(nombre, nullptr) != nullptr)
     mensaje("AVISO!", "Cliente ya existente.");
   else
@@ -152,9 +156,13 @@ std::int16_t programa::MiembrosDesk::crea_cliente() {
 }
 
 std::int16_t programa::MiembrosDesk::crea_factura() {
+  if (FacturasAgotadas()) {
+    beep();
+    return 0;
+  }
   char nombre[kLargoTexto + 1] = {};
-  if (ask_info("Crear nueva factura...", "Escriba el nombre del cliente para",
-               "el que desea crear la nueva factura.", "Nombre del cliente:", nombre) == 0)
+  if (pide_cliente("Crear nueva factura...", "Escriba el nombre del cliente para",
+                   "el que desea crear la nueva factura.", nombre) == 0)
     return 0;
   return factura(nombre);
 }
@@ -163,10 +171,14 @@ std::int16_t programa::MiembrosDesk::factura(char* nombre) {
   std::int16_t codigo = 1;
   char addr[kLargoTexto + 1] = {};
   if (arbol.insert(nombre, nullptr) == nullptr) {
+    if (arbol.ClientesAgotados()) {
+      beep();
+      return 0;
+    }
     char titulo2[40];
     std::snprintf(titulo2, sizeof titulo2, "Creando cliente numero: %d", arbol.clientes);
-    if (ask_info("Crear un nuevo cliente...", "El cliente especificado no existe.", titulo2,
-                 "Nombre del cliente:", nombre, "Direccion del cliente:", addr) == 0)
+    if (pide_cliente("Crear un nuevo cliente...", "El cliente especificado no existe.", titulo2,
+                     nombre, addr) == 0)
       return 0;
     if (arbol.insert(nombre, nullptr) != nullptr)
       mensaje("AVISO!", "Cliente ya existente,", "Omitiendo direccion.");
@@ -233,8 +245,8 @@ void programa::MiembrosDesk::buscar_por_numero() {
 
 tree::nodo* programa::MiembrosDesk::buscar_cliente(char* cliente) {
   char nombre[kLargoTexto + 1] = {};
-  if (ask_info("Localizar cliente...", "Escriba el nombre del cliente que", "desea localizar.",
-               "Nombre del cliente:", nombre) == 0)
+  if (pide_cliente("Localizar cliente...", "Escriba el nombre del cliente que", "desea localizar.",
+                   nombre) == 0)
     return nullptr;
   tree::nodo* c = arbol.insert(nombre, nullptr);
   if (c == nullptr) {
@@ -272,8 +284,8 @@ std::int16_t programa::MiembrosDesk::consulta_cliente() {
   char addr[kLargoTexto + 1] = {};
   std::memcpy(nombre, cliente->nombre, sizeof nombre);
   std::memcpy(addr, cliente->addr, sizeof addr);
-  if (ask_info("Consultar o modificar un cliente...", "Consultando y/o", titulo2,
-               "Nombre del cliente:", nombre, "Direccion del cliente:", addr) == 0)
+  if (pide_cliente("Consultar o modificar un cliente...", "Consultando y/o", titulo2, nombre,
+                   addr) == 0)
     return 0;
   if (arbol.renombra(cliente, nombre, addr) == 0) {
     mensaje("AVISO!", "El cliente especificado", "no es el correcto.");

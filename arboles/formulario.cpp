@@ -2,11 +2,13 @@
 // the buttons "&Aceptar" and "&Cancelar", in a modal loop of its own.
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "cifras.h"
 #include "controles.h"
 #include "dialogo.h"
 #include "miembros.h"
+#include "tecleo.h"
 #include "ventanas.h"
 
 using namespace utils;
@@ -16,7 +18,7 @@ namespace {
 // One field of the form.
 struct linea {
   char* dato;           // the edit buffer
-  std::int16_t tipo;    // 0 text, 1 digits and the point
+  std::int16_t tipo;    // 0 text, 1 digits and the decimal point
   std::int16_t maxlen;  // most characters it takes
   std::int16_t linea;   // its number, 1 to 4, in Tab order
   std::int16_t largo;   // characters it holds
@@ -29,20 +31,27 @@ int Inicio(const linea& f) { return f.x - f.largo; }
 constexpr std::uint64_t kMayorPrecio = 0xFFFFFFFFu;  // cents in 32 bits
 constexpr std::uint64_t kMayorCantidad = 32767;
 
-// Whether a field of `tipo` takes the character `k`. A number takes its
-// digits and the point; a text takes code page 437 from the blank to 175
-// ("»"): ASCII, and the accented letters, ñ, Ñ, ü, ¿, ¡, ª and º that
-// Spanish is written with. Control codes, box drawing and the signs above
-// stay out.
+// Whether a field of `tipo` takes the character `k`: a number its digits
+// and the decimal point, typed as a point or a comma; a text what texts
+// take.
 bool Admite(int tipo, unsigned char k) {
-  if (tipo == 1) return (k >= '0' && k <= '9') || k == '.';
-  return k >= 32 && k <= 175;
+  if (tipo == 1) return tecleo::Digito(k) || tecleo::Decimal(k);
+  return tecleo::DeTexto(k);
+}
+
+// A client's name without the blanks at either end, as it is stored, looked
+// up and compared: "Zoe " is "Zoe", and a name of blanks only is empty.
+std::string_view SinBlancos(std::string_view t) {
+  const std::size_t desde = t.find_first_not_of(' ');
+  if (desde == std::string_view::npos) return {};
+  return t.substr(desde, t.find_last_not_of(' ') - desde + 1);
 }
 
 class Formulario {
  public:
-  Formulario(CDesk& desk, const char* Q2, const char* Q3, const char* Q4)
-      : dlg_(desk), hay_{true, Q2 != nullptr, Q3 != nullptr, Q4 != nullptr} {}
+  // `nombre`: field 1 is a client's name.
+  Formulario(CDesk& desk, const char* Q2, const char* Q3, const char* Q4, bool nombre)
+      : dlg_(desk), hay_{true, Q2 != nullptr, Q3 != nullptr, Q4 != nullptr}, nombre_(nombre) {}
 
   // Opens the form; false when its window could not be made.
   bool Abre(const char* caption, const char* title, const char* title2, const char* Q1,
@@ -51,7 +60,10 @@ class Formulario {
   // Runs the form until it is accepted (1) or cancelled (0).
   int Corre();
 
-  const char* Texto(int n) const { return buf_[n - 1]; }
+  // A field's text as it is written back: a name without its edge blanks.
+  std::string_view Texto(int n) const {
+    return n == 1 && nombre_ ? SinBlancos(buf_[0]) : std::string_view(buf_[n - 1]);
+  }
   const date& Fecha() const { return d_; }
 
  private:
@@ -75,6 +87,7 @@ class Formulario {
   Dialogo dlg_;
   CWnd* wnd_ = nullptr;
   const bool hay_[4];
+  const bool nombre_;
   char buf_[4][41] = {};  // iA1 to iA4
   linea campo_[4] = {};   // uno, dos, tres, cuatro
   int actual_ = 1;
@@ -175,7 +188,7 @@ void Formulario::Enfoca(int n) {
 
 int Formulario::Vacio() {
   for (int n = 1; n <= 4; ++n)
-    if (hay_[n - 1] && Campo(n).largo == 0) return n;
+    if (hay_[n - 1] && Texto(n).empty()) return n;
   return 0;
 }
 
@@ -348,19 +361,41 @@ int Formulario::Corre() {
 
 }  // namespace
 
-int programa::MiembrosDesk::ask_info(const char* caption, const char* title, const char* title2,
-                                     const char* Q1, char* A1, const char* Q2, char* A2,
-                                     const char* Q3, std::uint32_t* A3, const char* Q4,
-                                     std::int16_t* A4, date* fecha) {
-  Formulario f(desk, Q2, Q3, Q4);
+namespace {
+
+// Runs the form and, when it was accepted, writes its fields back.
+int Pide(CDesk& desk, bool nombre, const char* caption, const char* title, const char* title2,
+         const char* Q1, char* A1, const char* Q2, char* A2, const char* Q3, std::uint32_t* A3,
+         const char* Q4, std::int16_t* A4, date* fecha) {
+  Formulario f(desk, Q2, Q3, Q4, nombre);
   if (!f.Abre(caption, title, title2, Q1, A1, Q2, A2, Q3, A3 != nullptr ? *A3 : 0, Q4,
               A4 != nullptr ? *A4 : 0))
     return 0;
   if (f.Corre() == 0) return 0;
-  std::strcpy(A1, f.Texto(1));
-  if (Q2 != nullptr) std::strcpy(A2, f.Texto(2));
+  const auto copia = [](char* a, std::string_view t) {
+    t.copy(a, t.size());
+    a[t.size()] = '\0';
+  };
+  copia(A1, f.Texto(1));
+  if (Q2 != nullptr) copia(A2, f.Texto(2));
   if (Q3 != nullptr) *A3 = static_cast<std::uint32_t>(LeeCentavos(f.Texto(3)).Valor());
   if (Q4 != nullptr) *A4 = static_cast<std::int16_t>(LeeEntero(f.Texto(4)).Valor());
   if (fecha != nullptr) *fecha = f.Fecha();
   return 1;
+}
+
+}  // namespace
+
+int programa::MiembrosDesk::ask_info(const char* caption, const char* title, const char* title2,
+                                     const char* Q1, char* A1, const char* Q2, char* A2,
+                                     const char* Q3, std::uint32_t* A3, const char* Q4,
+                                     std::int16_t* A4, date* fecha) {
+  return Pide(desk, false, caption, title, title2, Q1, A1, Q2, A2, Q3, A3, Q4, A4, fecha);
+}
+
+int programa::MiembrosDesk::pide_cliente(const char* caption, const char* title, const char* title2,
+                                         char* nombre, char* addr) {
+  return Pide(desk, true, caption, title, title2, "Nombre del cliente:", nombre,
+              addr != nullptr ? "Direccion del cliente:" : nullptr, addr, nullptr, nullptr, nullptr,
+              nullptr, nullptr);
 }

@@ -9,9 +9,7 @@ using utils::Nuevo;
 
 int registro = 1;
 
-namespace {
-constexpr int kMayorNumero = 32767;
-}
+namespace {}
 
 void CopiaTexto(char (&dest)[kLargoTexto + 1], const char* src) {
   std::size_t n = 0;
@@ -44,7 +42,7 @@ lista::~lista() {
 
 unsigned char lista::insert(const char* dato1, const char* dato2, unsigned long dato3, int dato4,
                             const date* fecha) {
-  if (registro > kMayorNumero) {
+  if (FacturasAgotadas()) {
     beep();
     return 0;
   }

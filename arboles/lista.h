@@ -12,6 +12,12 @@
 // themselves, so that it can say they are used up.
 extern int registro;
 
+// The largest client or invoice number; one more is refused.
+inline constexpr int kMayorNumero = 32767;
+
+// The invoice numbers are used up: no invoice can be made any more.
+inline bool FacturasAgotadas() { return registro > kMayorNumero; }
+
 // The most characters of a client's or an invoice's text.
 inline constexpr int kLargoTexto = 40;
 

@@ -33,6 +33,13 @@ struct MiembrosDesk {
                std::uint32_t* A3 = nullptr, const char* Q4 = nullptr, std::int16_t* A4 = nullptr,
                date* fecha = nullptr);
 
+  // The form asking for a client: its name ("Nombre del cliente:", a
+  // 41-character buffer, in and out) and, when `addr` is given, its
+  // address. The name is written back without blanks at either end, and a
+  // name of blanks only counts as empty: the form is not accepted with it.
+  int pide_cliente(const char* caption, const char* title, const char* title2, char* nombre,
+                   char* addr = nullptr);
+
   // The steps of the commands, each through the form and the message box.
   // A new client: 1 when the form was accepted, 0 when cancelled.
   std::int16_t crea_cliente();

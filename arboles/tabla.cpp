@@ -17,6 +17,14 @@ const Diferencias kDiferencias{
     .descripcion =
         "Arboles binarios y listas: clientes en un arbol binario de busqueda, cada\n"
         "uno con su lista de facturas.",
+    .ayudaCampos =
+        "Formularios:\n"
+        "  Los textos toman letras, cifras, signos y las letras del castellano; las\n"
+        "  mayusculas que faltan (A, I, O, U con acento agudo, vocales con grave o\n"
+        "  circunflejo) se toman sin acento. Un nombre se guarda sin blancos en sus\n"
+        "  extremos. Precio y cantidad toman cifras y un punto o una coma decimal\n"
+        "  (2,50 es 2.50; la cantidad deja los decimales). Las demas teclas no hacen\n"
+        "  nada; pita al escribir en un campo lleno o al borrar en uno vacio.\n",
     .esperaRetrazo = true,
     .tituloExtra = 0,
     .conjunto4000 = true,

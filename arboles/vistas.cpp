@@ -19,10 +19,16 @@ namespace {
 constexpr int kFueraDeVista = 26;
 int Siguiente(int y) { return y < kFueraDeVista ? y + 1 : y; }
 
-void Numero(int x, int y, long n, int fc, int bc, unsigned char* c) {
+// The last content column the list windows show: they are 80 columns
+// wide, frame included.
+constexpr int kBorde = 78;
+
+// A number in its column, from `desde` to `hasta`, written from x (see
+// printCifra: never cut, asterisks when the column cannot hold it).
+void Numero(int desde, int x, int hasta, int y, long n, int fc, int bc, unsigned char* c) {
   char t[24];
   std::snprintf(t, sizeof t, "%ld", n);
-  print(x, y, t, fc, bc, c);
+  printCifra(desde, x, hasta, y, t, fc, bc, c);
 }
 
 // The amount of an invoice, its unit price times its quantity.
@@ -31,10 +37,11 @@ std::uint64_t Importe(const lista::nodo& f) {
          static_cast<std::uint64_t>(f.dato4 < 0 ? 0 : f.dato4);
 }
 
-void Dinero(int x, int y, std::uint64_t centavos, int fc, int bc, unsigned char* c) {
+void Dinero(int desde, int x, int hasta, int y, std::uint64_t centavos, int fc, int bc,
+            unsigned char* c) {
   char t[52];
   TextoDinero(centavos, t);
-  print(x, y, t, fc, bc, c);
+  printCifra(desde, x, hasta, y, t, fc, bc, c);
 }
 
 // A date as day/month/year: the slashes at x + 2 and x + 5 in `fcBarras`,
@@ -90,12 +97,12 @@ int tree::orden(nodo* desde, unsigned char* Contenido) {
       print(1, y, n.nombre, YELLOW, BLUE, c);
       if (std::strlen(n.nombre) > 30) print(27, y, "...", YELLOW, BLUE, c);
       print(30, y, " |        ", LIGHTGRAY, BLUE, c);
-      Numero(33, y, n.numero, LIGHTCYAN, BLUE, c);
+      Numero(32, 33, 39, y, n.numero, LIGHTCYAN, BLUE, c);
       print(40, y, " |                            ", LIGHTGRAY, BLUE, c);
       print(43, y, n.addr, LIGHTCYAN, BLUE, c);
       if (std::strlen(n.addr) > 24) print(64, y, "...", LIGHTCYAN, BLUE, c);
       print(67, y, " |                  ", LIGHTGRAY, BLUE, c);
-      Numero(70, y, cuenta(&n), WHITE, BLUE, c);
+      Numero(69, 70, kBorde, y, cuenta(&n), WHITE, BLUE, c);
     }
     y = static_cast<std::int16_t>(Siguiente(y));
   });
@@ -138,12 +145,12 @@ int lista::show(int y, unsigned char* Contenido) const {
   recorre([&](const nodo& f) {
     if (y >= kFueraDeVista) return;
     print(1, y, kRenglonFacturas, LIGHTGRAY, BLUE, c);
-    Numero(1, y, f.numero, YELLOW, BLUE, c);
-    print(10, y, f.dato1, YELLOW, BLUE, c);
-    print(20, y, f.dato2, YELLOW, BLUE, c);
+    Numero(1, 1, 7, y, f.numero, YELLOW, BLUE, c);
+    printHasta(10, 17, y, f.dato1, YELLOW, BLUE, c);
+    printHasta(20, 48, y, f.dato2, YELLOW, BLUE, c);
     Fecha(51, y, f.fecha, WHITE, LIGHTCYAN, BLUE, c);
-    Numero(64, y, f.dato4, YELLOW, BLUE, c);
-    Dinero(70, y, Importe(f), LIGHTRED, BLUE, c);
+    Numero(63, 64, 67, y, f.dato4, YELLOW, BLUE, c);
+    Dinero(69, 70, kBorde, y, Importe(f), LIGHTRED, BLUE, c);
     y = Siguiente(y);
   });
   return y;
@@ -155,10 +162,11 @@ int lista::showB(int y, unsigned char* Contenido) const {
   recorre([&](const nodo& f) {
     print(x + 1, y, "       |         |            |", LIGHTGRAY, BLUE, c);
     if (x > 0) print(40, y, '\xB3', LIGHTGRAY, BLUE, c);
-    Numero(x + 1, y, f.numero, YELLOW, BLUE, c);
-    print(x + 10, y, f.dato1, YELLOW, BLUE, c);
+    Numero(x + 1, x + 1, x + 7, y, f.numero, YELLOW, BLUE, c);
+    printHasta(x + 10, x + 17, y, f.dato1, YELLOW, BLUE, c);
     Fecha(x + 20, y, f.fecha, WHITE, LIGHTCYAN, BLUE, c);
-    Dinero(x + 33, y, Importe(f), LIGHTRED, BLUE, c);
+    // The left half's amount ends before the bar between the halves.
+    Dinero(x + 32, x + 33, x > 0 ? kBorde : 39, y, Importe(f), LIGHTRED, BLUE, c);
     if (++y > 21) {
       x += 40;
       y = 1;
@@ -173,12 +181,13 @@ void lista::muestra(int numero, unsigned char* Contenido) const {
   unsigned char* c = Contenido;
   print(50, 2, "Fecha:   /  /", BLACK, LIGHTGRAY, c);
   Fecha(57, 2, f->fecha, BLACK, BLACK, LIGHTGRAY, c);
-  Dinero(54, 19, Importe(*f), RED, LIGHTGRAY, c);
-  Dinero(58, 7, Importe(*f), BLUE, LIGHTGRAY, c);
-  Numero(2, 7, f->dato4, BLUE, LIGHTGRAY, c);
-  print(7, 7, f->dato1, BLUE, LIGHTGRAY, c);
-  print(17, 7, f->dato2, BLUE, LIGHTGRAY, c);
-  Dinero(48, 7, f->dato3, BLUE, LIGHTGRAY, c);
+  // Each in its column, between the rules of the box.
+  Dinero(54, 54, 67, 19, Importe(*f), RED, LIGHTGRAY, c);
+  Dinero(58, 58, 67, 7, Importe(*f), BLUE, LIGHTGRAY, c);
+  Numero(2, 2, 5, 7, f->dato4, BLUE, LIGHTGRAY, c);
+  printHasta(7, 15, 7, f->dato1, BLUE, LIGHTGRAY, c);
+  printHasta(17, 46, 7, f->dato2, BLUE, LIGHTGRAY, c);
+  Dinero(48, 48, 56, 7, f->dato3, BLUE, LIGHTGRAY, c);
 }
 
 // The print-out of invoice `numero` of client `c`: its frame, rules and
@@ -203,7 +212,7 @@ void Impresion(const tree::nodo& c, int numero, unsigned char* s) {
   print(2, 1, "Cliente:", BLACK, LIGHTGRAY, s);
   print(3, 2, c.nombre, RED, LIGHTGRAY, s);
   print(44, 1, "Factura No.:", BLACK, LIGHTGRAY, s);
-  Numero(57, 1, numero, BLACK, LIGHTGRAY, s);
+  Numero(57, 57, 67, 1, numero, BLACK, LIGHTGRAY, s);
   print(3, 3, c.addr, RED, LIGHTGRAY, s);
   c.facturas.muestra(numero, s);
 }

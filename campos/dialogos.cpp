@@ -2,6 +2,7 @@
 // it, and the steps of each dialog in turn.
 #include "dialogos.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -53,11 +54,12 @@ class Dialogo {
     for (int i = 0; i < ancho; ++i) print(x + i, y, ' ', WHITE, BLUE, w_->Contenido);
   }
 
-  // Writes on the screen at (x, y) of the content, inside the dialog only.
-  void Escribe(int x, int y, const char* texto, int fc, int bc) {
+  // Writes on the screen at (x, y) of the content, inside the dialog only,
+  // and cut at content column `hasta`.
+  void Escribe(int x, int y, const char* texto, int fc, int bc, int hasta) {
     if (y < 1 || y > w_->iAlto - 2) return;
-    for (; *texto != '\0'; ++texto, ++x)
-      if (x >= 1 && x <= w_->iAncho - 2) print(w_->iX + x, w_->iY + y, *texto, fc, bc, Pantalla());
+    for (; *texto != '\0' && x <= std::min(hasta, w_->iAncho - 2); ++texto, ++x)
+      if (x >= 1) print(w_->iX + x, w_->iY + y, *texto, fc, bc, Pantalla());
   }
 
   // Waits for the next key: its character code, or kAborta for a press of
@@ -167,15 +169,18 @@ int EligeDato(CDesk& d, Dialogo& dlg, const char* texto, int caja) {
   print(2, 2, texto, BLACK, LIGHTGRAY, dlg.Contenido());
   dlg.Campo(caja, 2, 4);
   dlg.Pinta();
+  // Columns 15 cells apart: a number, and its name cut so that a blank
+  // stays before the next column's numbers.
+  constexpr int kColumna = 15;
   int x = 2, y = 3, n = 1;
   for (const Nodo* p = d.Miembros().NBase->Next; p != nullptr; p = p->Next, ++n) {
     char numero[12];
     std::snprintf(numero, sizeof numero, "%d", n);
-    dlg.Escribe(x, y, numero, RED, LIGHTGRAY);
-    dlg.Escribe(x + 3, y, p->_name, BLUE, LIGHTGRAY);
+    dlg.Escribe(x, y, numero, RED, LIGHTGRAY, x + 2);
+    dlg.Escribe(x + 3, y, p->_name, BLUE, LIGHTGRAY, x + kColumna - 2);
     if (y == 10) {
       y = 3;
-      x += 15;
+      x += kColumna;
     } else {
       ++y;
     }

@@ -28,6 +28,15 @@ inline constexpr TipoEscalar kTipos[10] = {
 constexpr int Escalar(int tipo) { return tipo > 10 ? tipo - 10 : tipo; }
 constexpr bool EsArreglo(int tipo) { return tipo > 10; }
 constexpr const TipoEscalar& TipoDe(int tipo) { return kTipos[Escalar(tipo) - 1]; }
+// The numbers that may be negative (int, short int, long and the floating
+// types): a minus in front of a value, or of an array's element, is their
+// sign. The character types take characters instead, and the unsigned ones
+// no minus.
+constexpr bool ConSigno(int tipo) {
+  const int e = Escalar(tipo);
+  return e == 4 || e == 5 || e >= 7;
+}
+constexpr bool EsFlotante(int tipo) { return Escalar(tipo) >= 8; }
 
 // One element of a value as the simulated machine holds it in memory: the
 // N bytes of its representation, least significant first, on every host.

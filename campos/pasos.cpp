@@ -4,6 +4,7 @@
 #include <string>
 
 #include "nodo.h"
+#include "tecleo.h"
 #include "utils.h"
 
 namespace campos {
@@ -12,7 +13,7 @@ namespace {
 
 bool Minuscula(unsigned char c) { return c >= 'a' && c <= 'z'; }
 bool Mayuscula(unsigned char c) { return c >= 'A' && c <= 'Z'; }
-bool Digito(unsigned char c) { return c >= '0' && c <= '9'; }
+using tecleo::Digito;
 unsigned char AMinuscula(unsigned char c) {
   return Mayuscula(c) ? static_cast<unsigned char>(c - 'A' + 'a') : c;
 }
@@ -117,9 +118,12 @@ int PasoNombre::Fin() {
 
 Efecto PasoValor::Tecla(unsigned char c) {
   const int escalar = Escalar(Campo_);
-  const bool letraODigito = Digito(c) || Minuscula(c) || Mayuscula(c);
-  if (escalar <= 2 && !EsArreglo(Campo_)) {
-    if (!letraODigito) return Efecto::kIgnora;
+  const bool arreglo = EsArreglo(Campo_);
+  if (escalar <= 2 && !arreglo) {
+    // One character: a letter or a digit, or a Spanish letter or sign.
+    const bool admite =
+        Digito(c) || Minuscula(c) || Mayuscula(c) || (c >= 128 && tecleo::DeTexto(c));
+    if (!admite) return Efecto::kIgnora;
     if (!eco_.empty()) return Efecto::kPita;
     eco_ += static_cast<char>(c);
     return Efecto::kAcepta;
@@ -127,13 +131,18 @@ Efecto PasoValor::Tecla(unsigned char c) {
   std::size_t limite = kTexto;
   if (escalar <= 2) {
     // A char array keeps room for its terminating zero.
-    if (c < 32 || c > 127) return Efecto::kIgnora;
+    if (!tecleo::DeTexto(c)) return Efecto::kIgnora;
     if (size_ > 0 && static_cast<std::size_t>(size_ - 1) < limite)
       limite = static_cast<std::size_t>(size_ - 1);
   } else {
-    const bool punto = c == '.' && escalar >= 8;
-    const bool coma = c == ',' && EsArreglo(Campo_);
-    if (!Digito(c) && !punto && !coma) return Efecto::kIgnora;
+    // A "," separates an array's elements; in a single floating value it
+    // is the decimal point, as "." is. A "-" is a sign where a number
+    // starts.
+    const bool inicio = eco_.empty() || (arreglo && eco_.back() == ',');
+    const bool signo = c == '-' && ConSigno(Campo_) && inicio;
+    const bool punto = EsFlotante(Campo_) && (c == '.' || (c == ',' && !arreglo));
+    const bool coma = c == ',' && arreglo;
+    if (!Digito(c) && !punto && !coma && !signo) return Efecto::kIgnora;
     // No "," right after another.
     if (coma && !eco_.empty() && eco_.back() == ',') return Efecto::kIgnora;
   }

@@ -88,9 +88,10 @@ class PasoNombre : public Paso {
   const Nodo* primero_;
 };
 
-// The value, with the keys its type takes: one letter or digit for a
-// character, text for a char array, digits (and "." for the floating
-// types) for a number, and "," between an array's elements.
+// The value, with the keys its type takes: one letter, digit or Spanish
+// letter for a character, text for a char array, digits for a number, with
+// a "-" in front for a signed one and "." (or "," in a single value) as the
+// decimal point of a floating one, and "," between an array's elements.
 class PasoValor : public Paso {
  public:
   // The type code and count the type step gave.

@@ -21,6 +21,14 @@ const Diferencias kDiferencias{
     .descripcion =
         "Campos estaticos en memoria: campos de diez tipos de C, y arreglos de\n"
         "ellos, en una memoria simulada de 60 bytes.",
+    .ayudaCampos =
+        "Nuevo dato:\n"
+        "  El tipo toma letras, blancos, cifras y corchetes; el nombre, letras; el\n"
+        "  valor, una letra o cifra para char, texto (con letras del castellano) para\n"
+        "  un arreglo de char, cifras para los enteros, con un menos delante en int,\n"
+        "  short int, long y los flotantes (-5 es fb ff) y un punto decimal en los\n"
+        "  flotantes, o una coma en un valor solo (2,5); en un arreglo la coma separa\n"
+        "  los elementos. Las demas teclas no hacen nada; una de mas pita.\n",
     .esperaRetrazo = false,
     .tituloExtra = 1,
     .conjunto4000 = false,

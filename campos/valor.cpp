@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "miembros.h"
+#include "tecleo.h"
 
 namespace campos {
 
@@ -123,12 +124,10 @@ void Codifica(const Formato& f, std::uint64_t q, int exp, unsigned char* bytes) 
 }  // namespace
 
 std::uint32_t Entero(std::string_view texto) {
+  const tecleo::Numero numero = tecleo::Lee(texto, true);
   std::uint32_t v = 0;
-  for (char c : texto) {
-    if (c < '0' || c > '9') break;
-    v = v * 10u + static_cast<std::uint32_t>(c - '0');
-  }
-  return v;
+  for (char c : numero.enteros) v = v * 10u + static_cast<std::uint32_t>(c - '0');
+  return numero.negativo ? 0u - v : v;
 }
 
 void Convierte(std::string_view texto, Flotante formato, unsigned char* bytes) {
@@ -136,33 +135,38 @@ void Convierte(std::string_view texto, Flotante formato, unsigned char* bytes) {
   std::memset(bytes, 0, static_cast<std::size_t>(f.bytes));
 
   // The longest valid prefix as n / 10^decimales.
+  const tecleo::Numero numero = tecleo::Lee(texto, true);
   Grande n, d(1);
-  bool punto = false;
-  for (char c : texto) {
-    if (c == '.' && !punto) {
-      punto = true;
-      continue;
-    }
-    if (c < '0' || c > '9') break;
+  for (char c : numero.enteros) n.MulSuma(10, static_cast<std::uint32_t>(c - '0'));
+  for (char c : numero.decimales) {
     n.MulSuma(10, static_cast<std::uint32_t>(c - '0'));
-    if (punto) d.MulSuma(10, 0);
+    d.MulSuma(10, 0);
   }
+  // A minus is the sign bit, the top bit of the last byte in every format;
+  // a minus before no digit at all is no number, and reads as 0.
+  const bool cifras = !numero.enteros.empty() || !numero.decimales.empty();
+  if (numero.negativo && cifras) bytes[f.bytes - 1] = 0x80;
   if (n.Cero()) return;
 
   // e = floor(log2(n / d)) is one of two values; q = floor(n / d * 2^s)
-  // with s = precision - 1 - e then has exactly `precision` bits.
+  // with s = precision - 1 - e then has exactly `precision` bits. Below
+  // the normal range the scale stays that of the smallest exponent, and q
+  // has fewer bits: a denormal.
+  const int eMin = 1 - f.sesgo;
   int e = (n.Bits() - 1) - (d.Bits() - 1);
   std::uint64_t q = 0;
   Grande a, b;
   for (;;) {
-    const int s = f.precision - 1 - e;
+    const int s = f.precision - 1 - std::max(e, eMin);
     a = s >= 0 ? n.Desplazado(s) : n;
     b = s >= 0 ? d : d.Desplazado(-s);
     q = Divide(a, b, f.precision);
-    if (q >> (f.precision - 1) != 0) break;
+    if (e <= eMin || q >> (f.precision - 1) != 0) break;
     --e;
   }
-  // Round to nearest, ties to even; a carry out makes the next power of two.
+  e = std::max(e, eMin);
+  // Round to nearest, ties to even; a carry out makes the next power of
+  // two, and a denormal rounded up to it the smallest normal value.
   const int mitad = Compara(a.Desplazado(1), b);
   if (mitad > 0 || (mitad == 0 && (q & 1) != 0)) {
     const std::uint64_t tope =
@@ -174,13 +178,14 @@ void Convierte(std::string_view texto, Flotante formato, unsigned char* bytes) {
       ++q;
     }
   }
-  const int exp = e + f.sesgo;
-  if (exp <= 0) return;   // below the normal range: zero
-  if (exp >= f.maxExp) {  // above it: infinity
+  const bool normal = q >> (f.precision - 1) != 0;
+  const int exp = normal ? e + f.sesgo : 0;
+  const unsigned char signo = bytes[f.bytes - 1];
+  if (exp >= f.maxExp)  // above the normal range: infinity
     Codifica(f, f.precision == 64 ? std::uint64_t{1} << 63 : 0, f.maxExp, bytes);
-    return;
-  }
-  Codifica(f, q, exp, bytes);
+  else
+    Codifica(f, q, exp, bytes);
+  bytes[f.bytes - 1] |= signo;
 }
 
 void Guarda(int tipo, std::string_view texto, int size, unsigned char* bytes) {
@@ -196,7 +201,8 @@ void Guarda(int tipo, std::string_view texto, int size, unsigned char* bytes) {
   }
   const int ancho = kTipos[escalar - 1].bytes;
   for (int j = 0; j < size; ++j) {
-    const std::size_t coma = texto.find(',');
+    // A scalar's "," is its decimal point; an array's separates elements.
+    const std::size_t coma = EsArreglo(tipo) ? texto.find(',') : std::string_view::npos;
     const std::string_view elemento = texto.substr(0, coma);
     unsigned char* b = bytes + j * ancho;
     if (escalar <= 7)

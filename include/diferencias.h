@@ -37,6 +37,9 @@ enum class Resultado {
 struct Diferencias {
   const char* nombre;       // the program's name, as the command line gives it
   const char* descripcion;  // what it teaches, as --help tells it
+  // What the fields of its dialogs take, as --help tells it under its
+  // heading (the heading's line first); empty when it has no fields.
+  const char* ayudaCampos;
 
   bool esperaRetrazo;  // the window painter waits for the display's retrace
   int tituloExtra;     // title room beyond the common limit of the top frame line

@@ -24,6 +24,14 @@ unsigned char* Pantalla();
 
 void print(int x, int y, char c, int fc, int bc, unsigned char* screen);
 void print(int x, int y, const char* str, int fc, int bc, unsigned char* screen);
+// Columns that hold their values. A text is cut to its column: `str` from
+// column x, and nothing of it right of column `hasta`. A number is never
+// cut: its text is written from x when it ends by `hasta`, else moved left
+// as far as it must, but not before `desde`; when even the whole column
+// from `desde` to `hasta` cannot hold it, asterisks fill the column.
+void printHasta(int x, int hasta, int y, const char* str, int fc, int bc, unsigned char* screen);
+void printCifra(int desde, int x, int hasta, int y, const char* str, int fc, int bc,
+                unsigned char* screen);
 
 // Visible length: the characters that are not "&".
 int strlen(const char* str);

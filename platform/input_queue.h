@@ -75,6 +75,13 @@ class InputQueue {
   // the press.
   void releaseButtons();
 
+  // Drops the keys queued; true when there were any.
+  bool dropKeys() {
+    const bool some = !keys_.empty();
+    keys_.clear();
+    return some;
+  }
+
   void clear();
 
  private:

@@ -24,6 +24,13 @@ constexpr char32_t kHigh[128] = {
     0x221E, 0x03C6, 0x03B5, 0x2229, 0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0};
 
+// The plain letters of U+00C0..U+00FF, 0 where there is none (Æ, Ð, ×,
+// Ø, Þ, ß and their small forms, ÷).
+constexpr char kPlain[] =
+    "AAAAAA\0CEEEEIIII\0NOOOOO\0\0UUUUY\0\0"
+    "aaaaaa\0ceeeeiiii\0nooooo\0\0uuuuy\0y";
+static_assert(sizeof kPlain == 65);
+
 // ASCII stand-ins, same ranges.
 constexpr char kLowAscii[] = " @@*****#o#oo***><|!PS_|^v><L-^v";
 constexpr char kHighAscii[] =
@@ -90,6 +97,8 @@ int fromUnicode(char32_t u) {
     if (kHigh[i] == u) return 0x80 + i;
   return -1;
 }
+
+char plainLetter(char32_t u) { return u >= 0xC0 && u <= 0xFF ? kPlain[u - 0xC0] : 0; }
 
 char asciiFallback(unsigned char c) {
   if (c < 0x20) return kLowAscii[c];

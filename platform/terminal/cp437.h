@@ -17,6 +17,11 @@ char32_t toUnicode(unsigned char c);
 // below 0x80 are never answered: they are ASCII or control glyphs.
 int fromUnicode(char32_t u);
 
+// The plain letter of a Latin letter with a mark (U+00C0 to U+00FF: Á, Ì,
+// Ô, ã, ý …), or 0 for anything else. Where code page 437 lacks such a
+// letter, typing it types its plain letter: Á is taken as A.
+char plainLetter(char32_t u);
+
 // A printable ASCII character that looks most like `c`.
 char asciiFallback(unsigned char c);
 

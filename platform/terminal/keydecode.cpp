@@ -195,6 +195,17 @@ constexpr int kKeypadBegin = kKeypadLast;
 // The key a byte types, with Alt when it is held.
 Key typed(unsigned char c, bool alt) { return alt ? withAlt(keyForByte(c), c) : keyForByte(c); }
 
+// The key a character beyond ASCII types: its code page 437 code, or, for
+// a letter the code page lacks, its plain letter (Á types A, as the key A
+// does); none for anything else.
+std::optional<Key> keyForChar(char32_t u, bool alt) {
+  if (const int code = cp437::fromUnicode(u); code >= 0)
+    return Key{0, static_cast<unsigned char>(code), alt};
+  if (const char plain = cp437::plainLetter(u); plain != 0)
+    return typed(static_cast<unsigned char>(plain), alt);
+  return std::nullopt;
+}
+
 // The key a CSI ... u sequence reports by its code, as the same key typed
 // without the keyboard protocol reads: a Unicode character (Esc, Enter,
 // Tab and Backspace among them, with Ctrl as its control code), or a key
@@ -210,9 +221,8 @@ std::optional<Key> keyForCode(int code, const Modifiers& m) {
     if (i < kKeypadTextCount) return typed(static_cast<unsigned char>(kKeypadText[i]), m.alt);
     return Key{kKeypadNav[i - kKeypadTextCount], 0, m.alt};
   }
-  if (const int cp = cp437::fromUnicode(static_cast<char32_t>(code)); cp >= 0)
-    return Key{0, static_cast<unsigned char>(cp), m.alt};
-  return std::nullopt;
+  if (code < 0) return std::nullopt;
+  return keyForChar(static_cast<char32_t>(code), m.alt);
 }
 
 // The cursor and editing keys that CSI and SS3 sequences share by their
@@ -394,8 +404,7 @@ std::size_t KeyDecoder::decodeText(std::string_view s, bool alt, std::vector<Inp
       u = (u << 6) | (b & 0x3F);
     }
   }
-  const int code = cp437::fromUnicode(u);
-  if (code >= 0) out.emplace_back(Key{0, static_cast<unsigned char>(code), alt});
+  if (const auto k = keyForChar(u, alt)) out.emplace_back(*k);
   return len;
 }
 

@@ -39,6 +39,9 @@ namespace plat {
 
 namespace {
 
+// The tone of the platform's own beep, the one the toolkit's beep asks for.
+constexpr int kBellHz = 1000, kBellMs = 100;
+
 long long nowMs() {
   timespec ts{};
   clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -315,14 +318,18 @@ void Terminal::pushKeyboardMode() {
 }
 
 // The terminal's size, and the screen drawn afresh for it. While the
-// notice that it is too small is up, a press could land on what the
-// notice hides: the buttons count as released, and reports are dropped
-// until the screen shows again.
+// notice that it is too small is up, a press or a key could act on what
+// the notice hides: the buttons count as released, keys still queued are
+// dropped with a beep, and keys and reports are dropped until the screen
+// shows again (see deliver).
 void Terminal::readSize() {
   size_ = sizeNow();
   const bool known = size_.ws_col > 0;
   writer_.resize(known ? size_.ws_col : defaultCols_, known ? size_.ws_row : defaultRows_);
-  if (writer_.tooSmall()) input_.releaseButtons();
+  if (writer_.tooSmall()) {
+    input_.releaseButtons();
+    if (input_.dropKeys()) beep(kBellHz, kBellMs);
+  }
 }
 
 // Without SIGWINCH (not the controlling terminal) a new size is noticed
@@ -398,7 +405,9 @@ bool Terminal::sendPart(std::string_view bytes, bool mayDrop) {
 }
 
 void Terminal::beep(int hz, int ms) {
-  // Sent with the next flush, in its place among the changes.
+  // Sent with the next flush, after the changes: however many refusals a
+  // burst of input makes between two frames, the terminal rings once.
+  bell_.clear();
   if (linuxConsole_)
     bell_ += "\x1b[10;" + std::to_string(hz) + "]\x1b[11;" + std::to_string(ms) + "]";
   bell_ += '\a';
@@ -529,15 +538,18 @@ bool Terminal::decode(std::string_view bytes) {
 }
 
 // Queues decoded input, raises the signals of the keys that stand for
-// one, and takes the terminal's answers. Mouse reports made while the
-// too-small notice is up are dropped: the notice hides what they would
-// press. True when a mouse report was queued.
+// one, and takes the terminal's answers. Keys and mouse reports made while
+// the too-small notice is up are dropped: the notice hides what they would
+// act on. The dropped keys beep, once for the lot; the keys that stand for
+// a signal still raise it. True when a mouse report was queued.
 bool Terminal::deliver() {
-  bool mouse = false;
+  bool mouse = false, dropped = false;
   for (const auto& e : events_) {
     if (const Key* k = std::get_if<Key>(&e)) {
       if (const int sig = signalOf(*k); sig != 0)
         raiseFromKey(sig);
+      else if (writer_.tooSmall())
+        dropped = true;
       else
         input_.pushKey(*k);
     } else if (const Answer* a = std::get_if<Answer>(&e)) {
@@ -546,6 +558,7 @@ bool Terminal::deliver() {
       mouse = input_.pushMouse(std::get<Mouse>(e)) || mouse;
     }
   }
+  if (dropped) beep(kBellHz, kBellMs);
   return mouse;
 }
 

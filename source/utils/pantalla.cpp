@@ -17,6 +17,22 @@ void print(int x, int y, const char* str, int fc, int bc, unsigned char* screen)
   for (; *str != '\0'; ++str, ++x) print(x, y, *str, fc, bc, screen);
 }
 
+void printHasta(int x, int hasta, int y, const char* str, int fc, int bc, unsigned char* screen) {
+  for (; *str != '\0' && x <= hasta; ++str, ++x) print(x, y, *str, fc, bc, screen);
+}
+
+void printCifra(int desde, int x, int hasta, int y, const char* str, int fc, int bc,
+                unsigned char* screen) {
+  int largo = 0;
+  while (str[largo] != '\0') ++largo;
+  if (largo > hasta - desde + 1) {
+    for (x = desde; x <= hasta; ++x) print(x, y, '*', fc, bc, screen);
+    return;
+  }
+  if (x + largo - 1 > hasta) x = hasta - largo + 1;
+  print(x, y, str, fc, bc, screen);
+}
+
 int strlen(const char* str) {
   int n = 0;
   for (; *str != '\0'; ++str)

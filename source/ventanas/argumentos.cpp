@@ -52,7 +52,9 @@ std::string Ayuda() {
          "\n"
          "Un programa para aprender estructuras de datos, a pantalla completa en un\n"
          "terminal de al menos 80 x 25, con el teclado y el raton; Alt+X sale.\n"
-         "\n"
+         "\n" +
+         std::string(programa::kDiferencias.ayudaCampos) +
+         (*programa::kDiferencias.ayudaCampos != '\0' ? "\n" : "") +
          "Opciones:\n"
          "      --help     muestra esta ayuda y sale\n"
          "      --version  muestra el nombre y la version del programa y sale\n"

@@ -2,6 +2,9 @@
 // invoices made through its forms, its lists, one client's invoices, the
 // print-out, a rename, every message it refuses with, the About box and
 // its hidden zone, and the closing lines.
+#include <cstdio>
+#include <cstdlib>
+
 #include "programs.h"
 
 namespace e2e {
@@ -257,6 +260,133 @@ TEST_F(Arboles, SpanishLettersInNamesAndAddresses) {
     EXPECT_TRUE(t().exitsWith(0));
     EXPECT_TRUE(t().terminalRestored());
   }
+}
+
+// Spanish writes "2,50": the comma typed into the price is its decimal
+// point, for the running total and for the invoice stored.
+TEST_F(Arboles, ADecimalCommaInThePrice) {
+  ASSERT_TRUE(choose(t(), 'f', "Lista facturas", 'c'));
+  ASSERT_TRUE(fill("Crear nueva factura...", {"Perez"}));
+  ASSERT_TRUE(fill("Crear un nuevo cliente...", {"Calle 5"}));
+  ASSERT_TRUE(waitShown(t(), "Nueva factura..."));
+  for (const char* texto : {"K-1", "Kilo", "2,50", "4"}) {
+    t().type(texto);
+    t().key(Key::Tab);
+  }
+  ASSERT_TRUE(t().waitForText(25, 15, "2,50"));
+  ASSERT_TRUE(t().waitForText(33, 17, "10.00 "));
+  t().key(Key::Enter);
+  ASSERT_TRUE(waitShown(t(), "Nueva factura...", false));
+  ASSERT_TRUE(t().waitForText(2, 16, "1      | K-1     | Kilo"));
+  ASSERT_TRUE(t().waitForText(65, 16, "4   | 10.00 "));
+  EXPECT_EQ(t().bells(), 0);
+  t().alt('x');
+  EXPECT_TRUE(t().exitsWith(0));
+}
+
+// A single-byte locale made for the test (ISO 8859-1, Spanish); empty when
+// this machine cannot make one.
+std::string latin1Locales() {
+  static const std::string dir = [] {
+    const std::string d = ::testing::TempDir() + "arboles_locales";
+    const std::string cmd = "mkdir -p '" + d + "' && localedef -i es_ES -f ISO-8859-1 '" + d +
+                            "/es_ES.ISO-8859-1' >/dev/null 2>&1";
+    [[maybe_unused]] const int r = std::system(cmd.c_str());
+    return std::system(("test -d '" + d + "/es_ES.ISO-8859-1'").c_str()) == 0 ? d : std::string();
+  }();
+  return dir;
+}
+
+// Á, Í, Ó and Ú are not in code page 437: typed, in UTF-8 or in a
+// single-byte locale, they are their plain letters, so "Álvarez" is stored,
+// listed and found as "Alvarez", not as "lvarez".
+TEST_F(Arboles, AccentedCapitalsTakeTheirPlainLetters) {
+  struct Case {
+    Options o;
+    std::string nombre, addr;  // as the terminal sends them
+  };
+  std::vector<Case> cases = {{{.program = "arboles"}, "\u00c1lvarez \u00d3scar", "\u00daltima 1"}};
+  if (const std::string dir = latin1Locales(); !dir.empty()) {
+    cases.push_back(
+        {{.program = "arboles", .locale = "es_ES.ISO-8859-1", .env = {{"LOCPATH", dir}}},
+         "\xc1lvarez \xd3scar",
+         "\xdaltima 1"});
+  }
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.o.locale);
+    start(c.o);
+    ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
+    ASSERT_TRUE(fill("Crear un nuevo cliente...", {c.nombre, c.addr}));
+    ASSERT_TRUE(t().waitForText(2, 5, "Alvarez Oscar "));
+    ASSERT_TRUE(t().waitForText(44, 5, "Ultima 1 "));
+    // Found by the name typed either way.
+    ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'o'));
+    ASSERT_TRUE(fill("Localizar cliente...", {"Alvarez Oscar"}));
+    ASSERT_TRUE(waitShown(t(), "Modificando cliente numero: 1"));
+    t().key(Key::Esc);
+    ASSERT_TRUE(waitShown(t(), "Modificando cliente numero: 1", false));
+    ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'o'));
+    ASSERT_TRUE(fill("Localizar cliente...", {c.nombre}));
+    ASSERT_TRUE(waitShown(t(), "Modificando cliente numero: 1"));
+    t().key(Key::Esc);
+    ASSERT_TRUE(waitShown(t(), "Modificando cliente numero: 1", false));
+    EXPECT_EQ(t().bells(), 0);
+    t().alt('x');
+    EXPECT_TRUE(t().exitsWith(0));
+  }
+}
+
+// While the terminal is too small the notice hides the form: Enter typed
+// then accepts nothing (one bell says it was dropped), and the form comes
+// back as it was once the terminal is large enough.
+TEST_F(Arboles, EnterBehindTheTooSmallNoticeAcceptsNothing) {
+  ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
+  ASSERT_TRUE(waitShown(t(), "Crear un nuevo cliente..."));
+  t().type("Zoe");
+  t().key(Key::Tab);
+  t().type("Norte 1");
+  ASSERT_TRUE(t().waitForText(23, 14, "Norte 1"));
+  t().resize(70, 20);
+  ASSERT_TRUE(t().waitUntil([&] { return noticeProblem(t()); }));
+  t().send("\r");
+  ASSERT_TRUE(t().waitFor("a bell", [&] { return t().bells() == 1; }));
+  t().send("\x1b\x1b");  // nor does Esc cancel it
+  ASSERT_TRUE(t().waitFor("another bell", [&] { return t().bells() == 2; }));
+  ASSERT_TRUE(t().waitIdle());
+  t().resize(80, 25);
+  ASSERT_TRUE(waitShown(t(), "Crear un nuevo cliente..."));
+  ASSERT_TRUE(t().waitForText(23, 11, "Zoe "));
+  ASSERT_TRUE(t().waitForText(23, 14, "Norte 1"));
+  t().key(Key::Enter);
+  ASSERT_TRUE(waitShown(t(), "Crear un nuevo cliente...", false));
+  ASSERT_TRUE(t().waitForText(2, 5, "Zoe "));
+  EXPECT_EQ(t().bells(), 2);
+  t().alt('x');
+  EXPECT_TRUE(t().exitsWith(0));
+}
+
+// A paste of 100 KB into a full field: every character is refused, and the
+// terminal rings at most once a frame, not once a character. The frames of
+// a burst are at least 50 ms apart, so far fewer than a thousand come.
+TEST_F(Arboles, APasteIntoAFullFieldRingsOnceAFrame) {
+  ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
+  ASSERT_TRUE(waitShown(t(), "Crear un nuevo cliente..."));
+  const std::string cuarenta(40, 'x');
+  t().type(cuarenta);
+  ASSERT_TRUE(t().waitForText(23, 11, cuarenta));
+  ASSERT_TRUE(t().waitIdle());
+  ASSERT_EQ(t().bells(), 0);
+  t().send(std::string(100 * 1024, 'y'));
+  ASSERT_TRUE(t().waitIdle(300ms, 60s));
+  const int bells = t().bells();
+  std::printf("[ figures  ] bells for a 100 KB paste into a full field: %d\n", bells);
+  EXPECT_GE(bells, 1);
+  EXPECT_LT(bells, 1000);
+  EXPECT_TRUE(t().waitForText(23, 11, cuarenta + " "));
+  t().key(Key::Esc);
+  ASSERT_TRUE(waitShown(t(), "Crear un nuevo cliente...", false));
+  t().alt('x');
+  EXPECT_TRUE(t().exitsWith(0));
 }
 
 }  // namespace

@@ -170,7 +170,8 @@ TEST_F(Campos, DeclaresFieldsByKeys) {
 }
 
 // Each rejection rings and blanks its field: one bell for a type or a name,
-// four for an empty value.
+// and four beeps for an empty value, which reach the terminal as one bell,
+// as every burst of refusals between two frames does.
 TEST_F(Campos, RejectionsRing) {
   t().key(Key::F3);
   ASSERT_TRUE(waitShown(t(), "Escriba el tipo del campo:"));
@@ -190,12 +191,35 @@ TEST_F(Campos, RejectionsRing) {
   t().key(Key::Enter);
   ASSERT_TRUE(waitShown(t(), "Escriba el valor del campo:"));
   t().key(Key::Enter);
-  ASSERT_TRUE(t().waitFor("four bells more", [&] { return t().bells() == 6; }));
+  ASSERT_TRUE(t().waitFor("one bell more", [&] { return t().bells() == 3; }));
   t().type("42");
   t().key(Key::Enter);
   ASSERT_TRUE(t().waitUntil([&] { return shows(t(), kEdad); }));
   ASSERT_TRUE(t().waitIdle());
-  EXPECT_EQ(t().bells(), 6);
+  EXPECT_EQ(t().bells(), 3);
+}
+
+// What a class types, as the terminal sends it: a negative int is stored
+// in two's complement, a comma is a single double's decimal point, and a
+// char array keeps a Spanish letter as its code page byte (ñ is a4) and an
+// accented capital the code page lacks as its plain letter.
+TEST_F(Campos, SignsCommasAndSpanishLetters) {
+  declare("int", "n", "-5");
+  declare("double", "d", "-2,5");
+  declare("char [8]", "s", "a\u00f1o \u00c1vi");
+  ASSERT_TRUE(
+      t().waitUntil(allOf([&] { return t().textProblem(50, 23, "11111011-fb"); },  // block 1
+                          [&] { return t().textProblem(50, 22, "11111111-ff"); },  // block 2
+                          // The double in blocks 3 to 10: 00 00 00 00 00 00 04 c0.
+                          [&] { return t().textProblem(50, 15, "00000100-4"); },
+                          [&] { return t().textProblem(50, 14, "11000000-c0"); },
+                          // "año Ávi" and a zero, from block 11.
+                          [&] { return t().textProblem(50, 13, "01100001-61 a"); },
+                          [&] { return t().textProblem(50, 12, "10100100-a4 \u00f1"); },
+                          [&] { return t().textProblem(50, 9, "01000001-41 A"); },
+                          [&] { return t().textProblem(50, 7, "01101001-69 i"); },
+                          [&] { return t().textProblem(50, 6, "00000000-0"); })));
+  EXPECT_EQ(t().bells(), 0);
 }
 
 // The consult view of a field; any key closes it.

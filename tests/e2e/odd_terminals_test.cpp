@@ -220,6 +220,10 @@ TEST(NoControllingTerminal, ANewSizeIsNoticed) {
       allOf([&] { return colasStartProblem(t); }, [&] { return outsideBlankProblem(t); })));
   t.resize(60, 20);
   ASSERT_TRUE(t.waitUntil([&] { return noticeProblem(t); }));
+  // Keys behind the notice are dropped: large enough again, Alt+X leaves.
+  t.wipeScreen();
+  t.resize(80, 25);
+  ASSERT_TRUE(t.waitUntil([&] { return colasStartProblem(t); }));
   t.alt('x');
   EXPECT_TRUE(t.exitsWith(0));
   EXPECT_TRUE(t.terminalRestored());

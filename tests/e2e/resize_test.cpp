@@ -50,7 +50,7 @@ TEST_P(Smaller, ShowsANoticeUntilLargeEnough) {
 }
 
 // Clicks on the notice reach nothing it hides: not a window's close
-// button, not the "≡" menu and its "Cerrar programa".
+// button, not the "≡" menu and its "Cerrar programa"; they ring no bell.
 TEST_P(Smaller, ClicksOnTheNoticeChangeNothing) {
   const auto& [program, size] = GetParam();
   Term t({.program = program, .cols = size.cols, .rows = size.rows});
@@ -69,6 +69,44 @@ TEST_P(Smaller, ClicksOnTheNoticeChangeNothing) {
   EXPECT_EQ(t.bells(), 0);
   t.alt('x');
   EXPECT_TRUE(t.exitsWith(0));
+}
+
+// Keys typed while the notice is up act on nothing it hides, Alt+X
+// included: they are dropped, and the terminal rings once for the lot.
+TEST_P(Smaller, KeysOnTheNoticeActOnNothing) {
+  const auto& [program, size] = GetParam();
+  Term t({.program = program, .cols = size.cols, .rows = size.rows});
+  ASSERT_TRUE(t.waitUntil([&] { return noticeProblem(t); }));
+  ASSERT_TRUE(t.waitIdle());
+  t.send(
+      "\x1bx\x1b"
+      "a1\r \x1bOP");  // Alt+X, Alt+A, 1, Enter, Space, F1
+  ASSERT_TRUE(t.waitFor("a bell", [&] { return t.bells() >= 1; }));
+  ASSERT_TRUE(t.waitIdle());
+  EXPECT_EQ(t.bells(), 1);
+  EXPECT_TRUE(t.running());
+  EXPECT_EQ(noticeProblem(t), "");
+  t.resize(80, 25);
+  ASSERT_TRUE(t.waitUntil([&] { return startProblem(t, program); }));
+  t.alt('x');
+  EXPECT_TRUE(t.exitsWith(0));
+}
+
+// Ctrl+C still ends the program behind the notice, also where the
+// terminal sends it as a key of the keyboard protocol rather than the
+// kernel as a signal.
+TEST(Smaller, CtrlCBehindTheNoticeStillEnds) {
+  for (const bool protocol : {false, true}) {
+    SCOPED_TRACE(protocol ? "keyboard protocol" : "plain");
+    Term t({.program = "arboles", .cols = 60, .rows = 20, .keyboardProtocol = protocol});
+    ASSERT_TRUE(t.waitUntil([&] { return noticeProblem(t); }));
+    ASSERT_TRUE(t.waitIdle());
+    EXPECT_EQ(t.keyboardFlags() != 0, protocol);  // Ctrl+C comes as a key
+    t.ctrl('c');
+    EXPECT_TRUE(t.exitsWith(130));
+    EXPECT_TRUE(t.terminalRestored());
+    EXPECT_EQ(t.bells(), 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

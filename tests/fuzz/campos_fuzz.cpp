@@ -36,9 +36,10 @@ namespace {
   std::abort();
 }
 
-// The longest prefix of digits with at most one "." among them.
-std::string Prefijo(const std::string& t) {
-  std::size_t n = 0;
+// The longest prefix of digits with at most one "." among them, behind a
+// "-" when the type has a sign.
+std::string Prefijo(const std::string& t, bool signo) {
+  std::size_t n = signo && !t.empty() && t[0] == '-' ? 1 : 0;
   bool punto = false;
   for (; n < t.size(); ++n) {
     if (t[n] == '.' && !punto) {
@@ -64,15 +65,22 @@ std::vector<unsigned char> Esperado(int tipo, int size, const std::string& texto
   if (escalar == 10 && LDBL_MANT_DIG != 64) return {};
   std::string t = texto;
   if (EsArreglo(tipo) && !t.empty() && t.back() == ',') t.pop_back();
+  // A single value's "," is its decimal point.
+  if (!EsArreglo(tipo))
+    for (char& c : t)
+      if (c == ',') c = '.';
   std::size_t desde = 0;
   for (int j = 0; j < size && desde <= t.size(); ++j) {
     const std::size_t coma = t.find(',', desde);
     const std::string e =
-        Prefijo(t.substr(desde, coma == std::string::npos ? std::string::npos : coma - desde));
+        Prefijo(t.substr(desde, coma == std::string::npos ? std::string::npos : coma - desde),
+                ConSigno(tipo));
     unsigned char* el = b.data() + j * ancho;
     if (escalar <= 7) {
       std::uint32_t v = 0;
-      for (char c : e) v = v * 10u + static_cast<std::uint32_t>(c - '0');  // the low 32 bits
+      for (char c : e)
+        if (c != '-') v = v * 10u + static_cast<std::uint32_t>(c - '0');  // the low 32 bits
+      if (!e.empty() && e[0] == '-') v = 0u - v;                          // two's complement
       for (int k = 0; k < ancho; ++k) el[k] = static_cast<unsigned char>(v >> (8 * k));
     } else if (escalar == 8) {
       const float f = std::strtof(e.c_str(), nullptr);

@@ -57,6 +57,20 @@ TEST(Cp437, TypedCharactersFindTheirCode) {
   EXPECT_EQ(cp437::fromUnicode(0x263A), -1) << "control glyphs are never typed";
 }
 
+// Of the Latin letters with a mark, those the code page lacks are typed
+// as their plain letters; Ð, Ø, Þ and their small forms have none.
+TEST(Cp437, LettersTheCodePageLacksHaveTheirPlainLetter) {
+  const std::u32string sin = U"ÁÂÀÃÈÊËÍÎÌÏÓÔÒÕÚÛÙÝãõý";
+  const std::string planas = "AAAAEEEIIIIOOOOUUUYaoy";
+  for (std::size_t i = 0; i < sin.size(); ++i) {
+    EXPECT_EQ(cp437::fromUnicode(sin[i]), -1) << i;
+    EXPECT_EQ(cp437::plainLetter(sin[i]), planas[i]) << i;
+  }
+  for (char32_t u : std::u32string(U"ÐØÞðøþ×÷ßÆ€Łā"))
+    EXPECT_EQ(cp437::plainLetter(u), 0) << static_cast<unsigned>(u);
+  EXPECT_EQ(cp437::plainLetter(U'A'), 0);
+}
+
 TEST(Cp437, AsciiFallbacksArePrintable) {
   const cp437::GlyphTable t = cp437::narrowGlyphs(nullptr, "");
   for (int c = 0; c < 256; ++c) {

@@ -239,6 +239,27 @@ const std::vector<Case> kCases = {
     {"\xc3\xa1", {K(0, 0xA0)}},
     {"\xc3\xbc", {K(0, 0x81)}},
     {"\xc2\xbf", {K(0, 0xA8)}},
+    // A letter code page 437 lacks types its plain letter, as the letter's
+    // own key does; one it has keeps its code, and other characters type
+    // nothing.
+    {"\xc3\x81", {K(0x1E, 'A')}},  // Á
+    {"\xc3\x8d", {K(0x17, 'I')}},  // Í
+    {"\xc3\x93", {K(0x18, 'O')}},  // Ó
+    {"\xc3\x9a", {K(0x16, 'U')}},  // Ú
+    {"\xc3\x80\xc3\x88\xc3\x8c\xc3\x92\xc3\x99",
+     {K(0x1E, 'A'), K(0x12, 'E'), K(0x17, 'I'), K(0x18, 'O'), K(0x16, 'U')}},  // À È Ì Ò Ù
+    {"\xc3\x82\xc3\x8a\xc3\x8e\xc3\x94\xc3\x9b",
+     {K(0x1E, 'A'), K(0x12, 'E'), K(0x17, 'I'), K(0x18, 'O'), K(0x16, 'U')}},  // Â Ê Î Ô Û
+    {"\xc3\xa0\xc3\xa8\xc3\xac\xc3\xb2\xc3\xb9",
+     {K(0, 0x85), K(0, 0x8A), K(0, 0x8D), K(0, 0x95), K(0, 0x97)}},  // à è ì ò ù
+    {"\xc3\xa2\xc3\xaa\xc3\xae\xc3\xb4\xc3\xbb",
+     {K(0, 0x83), K(0, 0x88), K(0, 0x8C), K(0, 0x93), K(0, 0x96)}},  // â ê î ô û
+    {"\xc3\x89\xc3\xa3\xc3\x95\xc3\xbd", {K(0, 0x90), K(0x1E, 'a'), K(0x18, 'O'), K(0x15, 'y')}},
+    {"\xc3\x86", {K(0, 0x92)}},                // Æ is in the code page
+    {"\xc3\x98\xc3\x97\xc3\x9e\xc5\x81", {}},  // Ø × Þ Ł
+    {"\x1b\xc3\x81", {A(0x1E)}},
+    {"\x1b[193u", {K(0x1E, 'A')}},
+    {"\x1b[218;3u", {A(0x16)}},
     {"\xe2\x82\xac", {}},
     {"\xe6\x97\xa5", {}},
     {"\xf0\x9f\x98\x80", {}},
@@ -537,6 +558,11 @@ TEST(KeyDecoder, SingleByteLocaleReadsItsCharacters) {
       "a",
       0, out);
   EXPECT_EQ(out, (Events{K(0, 0xA4), K(0, 0xA5), K(0x1E, 'a')}));
+  // Á, Í, Ó, Ú, È, Â in ISO 8859-1 type their plain letters; Ø nothing.
+  out.clear();
+  latin1.feed("\xc1\xcd\xd3\xda\xc8\xc2\xd8", 0, out);
+  EXPECT_EQ(out, (Events{K(0x1E, 'A'), K(0x17, 'I'), K(0x18, 'O'), K(0x16, 'U'), K(0x12, 'E'),
+                         K(0x1E, 'A')}));
 
   KeyDecoder other(false);
   std::array<char32_t, 128> high{};

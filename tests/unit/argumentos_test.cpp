@@ -84,6 +84,11 @@ TEST(Argumentos, Ayuda) {
   EXPECT_TRUE(ayuda.starts_with(uso + programa::kDiferencias.descripcion + "\n")) << ayuda;
   for (const char* parte : {"--help", "--version", "ESCDELAY"})
     EXPECT_NE(ayuda.find(parte, uso.size()), std::string::npos) << parte;
+  // What the fields take, under its heading and before the options.
+  const std::string campos = programa::kDiferencias.ayudaCampos;
+  if (!campos.empty()) {
+    EXPECT_NE(ayuda.find("\n\n" + campos + "\nOpciones:"), std::string::npos) << ayuda;
+  }
   EXPECT_TRUE(ayuda.ends_with("\nManual: man " + nombre + "\n")) << ayuda;
   std::istringstream lineas(ayuda);
   for (std::string linea; std::getline(lineas, linea);) {

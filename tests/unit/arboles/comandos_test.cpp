@@ -362,19 +362,99 @@ TEST_F(Comandos, ConsultingAndRenamingAClient) {
   EXPECT_STREQ(Busca("Perez")->addr, "Sur 2");
 }
 
-// The numbers used up: the client or invoice is refused with a beep.
+// Blanks at either end of a client's name are dropped before it is
+// stored, looked up or compared, wherever it is typed; blanks inside it
+// stay, and a name of blanks only is as empty as no name.
+TEST_F(Comandos, NamesWithoutEdgeBlanks) {
+  // Stored without them, and then found whatever blanks a lookup brings.
+  Corre(kCrear, {Llena({"  Zoe  ", "Norte 1"})});
+  EXPECT_EQ(Nombres(), std::vector<std::string>{"Zoe"});
+  EXPECT_EQ(Fila(5, 2, 5), "Zoe ");
+  Corre(kCrear, {Llena({"Zoe ", "Sur 2"}), Mensaje("AVISO!", "Cliente ya existente.")});
+  Corre(kCrear, {Llena({" Zoe", "Sur 2"}), Mensaje("AVISO!", "Cliente ya existente.")});
+  Corre(kCrear, {Llena({" Ana  Maria ", "Sur 2"})});
+  EXPECT_EQ(Nombres(), (std::vector<std::string>{"Ana  Maria", "Zoe"}));
+  Corre(kCrearFactura, {Llena({"Zoe   "}), Ve("Nueva factura...", 2, "Cliente: Zoe ", [&] {
+                          Llena({"K", "D", "1", "1"})();
+                        })});
+  EXPECT_EQ(Facturas(Busca("Zoe")), std::vector<int>{1});
+  EXPECT_EQ(Nombres().size(), 2u);
+  Corre(kListaPorCliente, {Llena({"   Zoe"})});
+  ASSERT_NE(Win(20), nullptr);
+  EXPECT_EQ(std::string(Win(20)->Name), "Facturas de: Zoe");
+  // A new client made on the way takes the name without its blanks too.
+  Corre(kCrearFactura,
+        {Llena({" Eva "}), Ve("Crear un nuevo cliente...", 6, " Eva", [&] { Llena({"Este 3"})(); }),
+         Ve("Nueva factura...", 2, "Cliente: Eva ", [&] { Esc(); })});
+  EXPECT_NE(Busca("Eva"), nullptr);
+  // A rename compares and stores the name without them.
+  Corre(kConsultar, {Llena({"Eva"}),
+                     [&] {
+                       Borra(3);
+                       Escribe("Zoe  ");
+                       Enter();
+                     },
+                     Mensaje("AVISO!", "El cliente especificado", "no es el correcto.")});
+  Corre(kConsultar, {Llena({"Eva"}), [&] {
+                       Borra(3);
+                       Escribe("  Ada ");
+                       Enter();
+                     }});
+  EXPECT_EQ(Nombres(), (std::vector<std::string>{"Ada", "Ana  Maria", "Zoe"}));
+
+  // Blanks only: the form stays open on the name, as for an empty one,
+  // whether the name is the only field or the first of two.
+  for (unsigned int id : {kCrear, kCrearFactura, kListaPorCliente, kConsultar}) {
+    SCOPED_TRACE(id);
+    hl.beeps = 0;
+    Corre(id, {[&] {
+                 Escribe("   ");
+                 Enter();
+               },
+               [&] {
+                 ASSERT_NE(Dlg(), nullptr);
+                 EXPECT_EQ(hl.cursorY, Dlg()->iY + 6);
+                 EXPECT_EQ(hl.cursorX, Dlg()->iX + 6);
+                 Esc();
+               }});
+    EXPECT_EQ(hl.beeps, 0);
+  }
+  EXPECT_EQ(Nombres(), (std::vector<std::string>{"Ada", "Ana  Maria", "Zoe"}));
+}
+
+// The numbers used up: the command beeps before it asks for anything, and
+// makes nothing. An invoice for a known client can still be made while
+// the client numbers are used up, but not a client on the way.
 TEST_F(Comandos, NumbersUsedUp) {
   Cliente("Perez");
   desk->Miembros().arbol.clientes = 32768;
   hl.beeps = 0;
-  Corre(kCrear,
-        {Ve("Crear un nuevo cliente...", 2, "Cliente numero: 32768", Llena({"Alba", "Norte"}))});
+  Corre(kCrear, {});
   EXPECT_EQ(Nombres(), std::vector<std::string>{"Perez"});
   EXPECT_EQ(hl.beeps, 1);
-  registro = 32768;
-  Corre(kCrearFactura, {Llena({"Perez"}), Llena({"K", "D", "1", "1"})});
-  EXPECT_TRUE(Facturas(Busca("Perez")).empty());
+  EXPECT_EQ(Win(1), nullptr);
+  Corre(kCrearFactura, {Llena({"Nadie"})});
+  EXPECT_EQ(Nombres(), std::vector<std::string>{"Perez"});
   EXPECT_EQ(hl.beeps, 2);
+  Corre(kCrearFactura, {Llena({"Perez"}), Llena({"K", "D", "1", "1"})});
+  EXPECT_EQ(Facturas(Busca("Perez")), std::vector<int>{1});
+  EXPECT_EQ(hl.beeps, 2);
+
+  registro = 32768;
+  ASSERT_EQ(desk->MenuAccion(22), 1);  // every window closed
+  Corre(kCrearFactura, {});
+  EXPECT_EQ(Facturas(Busca("Perez")), std::vector<int>{1});
+  EXPECT_EQ(hl.beeps, 3);
+  EXPECT_EQ(Win(1), nullptr);
+  EXPECT_EQ(Win(2), nullptr);
+
+  // The last numbers are still given out.
+  desk->Miembros().arbol.clientes = 32767;
+  registro = 32767;
+  Corre(kCrearFactura, {Llena({"Zoe"}), Llena({"Norte"}), Llena({"K", "D", "1", "1"})});
+  EXPECT_EQ(Busca("Zoe")->numero, 32767);
+  EXPECT_EQ(Facturas(Busca("Zoe")), std::vector<int>{32767});
+  EXPECT_EQ(hl.beeps, 3);
 }
 
 TEST_F(Comandos, TheListWindows) {

@@ -546,7 +546,7 @@ TEST_F(Formulario, TypingIntoFields) {
            Escribe("a1-.,5 .");
          },
          [&] {
-           ExpectFoco(25, 15, "1.5.");
+           ExpectFoco(25, 15, "1.,5.");
            Tecla(0x01, 27);
          }});
   EXPECT_EQ(Factura(), 0);
@@ -556,8 +556,8 @@ TEST_F(Formulario, TypingIntoFields) {
 // The characters each kind of field takes, typed one at a time after a
 // first one: a text takes code page 437 from the blank to 175, the Spanish
 // letters among them, and keeps each as its byte; the price and the
-// quantity take only digits and the point. Anything else is dropped
-// without a beep.
+// quantity take only digits and the decimal point, typed as a point or a
+// comma. Anything else is dropped without a beep.
 TEST_F(Formulario, CharactersEachFieldTakes) {
   struct Case {
     std::string que;
@@ -568,7 +568,7 @@ TEST_F(Formulario, CharactersEachFieldTakes) {
   std::vector<Case> cases = {
       {"a", 'a', true, false},        {"Z", 'Z', true, false},        {"blank", ' ', true, false},
       {"~", '~', true, false},        {"0", '0', true, true},         {"9", '9', true, true},
-      {".", '.', true, true},         {",", ',', true, false},        {"-", '-', true, false},
+      {".", '.', true, true},         {",", ',', true, true},         {"-", '-', true, false},
       {"0x7F", 0x7F, true, false},  // a terminal's 0x7F is Backspace
       {"Ctrl+A", 0x01, false, false}, {"Ctrl+G", 0x07, false, false}, {"0x1F", 0x1F, false, false},
       {"░", 0xB0, false, false},      {"│", 0xB3, false, false},      {"═", 0xCD, false, false},
@@ -809,6 +809,60 @@ TEST_F(Formulario, AmountsThatDoNotFit) {
     EXPECT_TRUE(GuionAcabado());
     EXPECT_EQ(a3, c.centavos);
     EXPECT_EQ(a4, c.unidades);
+  }
+}
+
+// Spanish writes the decimal point as a comma: in the price and the
+// quantity it is read exactly as a point, for the running total and for
+// what is stored, and the field shows it as typed.
+TEST_F(Formulario, TheDecimalComma) {
+  struct Case {
+    const char* precio;
+    const char* cantidad;
+    const char* total;
+    std::uint32_t centavos;
+    int unidades;
+  };
+  const Case cases[] = {
+      {"2,50", "4", "10.00", 250, 4},
+      {"2,5", "4", "10.00", 250, 4},
+      {"0,05", "2", ".10", 5, 2},
+      {",5", "1", ".50", 50, 1},
+      {"1,125", "1", "1.12", 112, 1},
+      {"2,50", "2,5", "5.00", 250, 2},  // a quantity's fraction is dropped, as after a point
+      {"3", "2,9", "6.00", 300, 2},
+      {"1,2.3", "1", "1.20", 120, 1},  // one decimal point: the second ends the number
+      {"1.2,3", "1", "1.20", 120, 1},
+      {"42949672,95", "1", "42949672.95", 4294967295u, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.precio) + " x " + c.cantidad);
+    a1[0] = a2[0] = '\0';
+    a3 = 0;
+    a4 = 0;
+    hl.beeps = 0;
+    Guion({[&] {
+             Escribe("c");
+             Tecla(0x0F, 9);
+             Escribe("d");
+             Tecla(0x0F, 9);
+             Escribe(c.precio);
+             Tecla(0x0F, 9);
+             Escribe(c.cantidad);
+           },
+           [&] {
+             ExpectFoco(52, 15, c.cantidad);
+             ExpectCells(scr(), 25, 15, c.precio, A(LIGHTGRAY, BLUE));
+             std::string total = c.total;
+             total += std::string(15 - total.size(), ' ');
+             ExpectCells(scr(), 33, 17, total, A(CYAN, BLUE));
+             Tecla(0x1C, 13);
+           }});
+    EXPECT_EQ(Factura(), 1);
+    EXPECT_TRUE(GuionAcabado());
+    EXPECT_EQ(a3, c.centavos);
+    EXPECT_EQ(a4, c.unidades);
+    EXPECT_EQ(hl.beeps, 0);
   }
 }
 

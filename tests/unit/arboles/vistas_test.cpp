@@ -204,6 +204,99 @@ TEST_F(Vistas, InvoiceLineOfThePrintOut) {
   ExpectCells(g.bytes, 48, 7, "1.50", A(BLUE, LIGHTGRAY));
 }
 
+// Every value at the limit of its column: a text is cut where its column
+// ends, a number moves into the blank before it when it needs the room and
+// shows as asterisks filling the column when even that is too little; no
+// bar is overwritten, and nothing is written past column 78, the last the
+// window shows.
+TEST_F(Vistas, InvoiceListColumnsHoldTheirValues) {
+  tree::nodo* p = Cliente("Perez");
+  const std::string codigo = "CODIGO-LARGO-DE-CUARENTA-CARACTERES-XXXX";
+  const std::string desc = "Descripcion muy larga que ocupa cuarenta";
+  Factura(p, codigo.c_str(), desc.c_str(), 99999999, 9999);  // 9999 x 999999.99
+  Factura(p, "K", "d", 4294967295u, 1);                      // 11 characters
+  Factura(p, "K", "d", 999999999u, 1);                       // 10 characters
+  Factura(p, "K", "d", 99999999u, 1);                        // 9 characters
+  Factura(p, "K", "d", 1, 32767);                            // a quantity of 5 digits
+  arbol.show_facturas(b.bytes);
+  // clang-format off
+  EXPECT_EQ(Fila(b, 3, 1, 80),
+            "1      | CODIGO-L| Descripcion muy larga que ocu| 05/03/1998 | 9999|**********  ");
+  EXPECT_EQ(Fila(b, 4, 1, 80),
+            "2      | K       | d                            | 05/03/1998 | 1   |**********  ");
+  EXPECT_EQ(Fila(b, 5, 1, 80),
+            "3      | K       | d                            | 05/03/1998 | 1   |9999999.99  ");
+  EXPECT_EQ(Fila(b, 6, 1, 80),
+            "4      | K       | d                            | 05/03/1998 | 1   | 999999.99  ");
+  EXPECT_EQ(Fila(b, 7, 1, 80),
+            "5      | K       | d                            | 05/03/1998 |32767| 327.67     ");
+  // clang-format on
+  ExpectCells(b.bytes, 10, 3, "CODIGO-L", kAmarillo);
+  ExpectCells(b.bytes, 18, 3, "|", kGris);
+  ExpectCells(b.bytes, 49, 3, "|", kGris);
+  ExpectCells(b.bytes, 69, 3, std::string(10, '*'), kRojo);
+  ExpectCells(b.bytes, 69, 5, "9999999.99", kRojo);
+  ExpectCells(b.bytes, 62, 7, "|", kGris);
+  ExpectCells(b.bytes, 63, 7, "32767", kAmarillo);
+  ExpectCells(b.bytes, 68, 7, "|", kGris);
+}
+
+TEST_F(Vistas, CompactListColumnsHoldTheirValues) {
+  tree::nodo* p = Cliente("Perez");
+  const std::uint32_t precios[] = {9999999, 99999999, 999999, 100};  // 8, 9, 7, 4 characters
+  for (int i = 0; i < 25; ++i)
+    Factura(p, "CODIGO-LARGO", "d", i < 21 ? precios[i % 4] : precios[(i - 21) % 4], 1);
+  p->facturas.showB(1, b.bytes);
+  // Left half: the amount may take the blank after the bar, up to column 39.
+  EXPECT_EQ(Fila(b, 1, 1, 40), "1      | CODIGO-L| 05/03/1998 |99999.99\xB3");
+  EXPECT_EQ(Fila(b, 2, 1, 40), "2      | CODIGO-L| 05/03/1998 |********\xB3");
+  EXPECT_EQ(Fila(b, 3, 1, 40), "3      | CODIGO-L| 05/03/1998 |#9999.99\xB3");
+  EXPECT_EQ(Fila(b, 4, 1, 40), "4      | CODIGO-L| 05/03/1998 |#1.00###\xB3");
+  // Right half: up to column 78, the last one the window shows.
+  EXPECT_EQ(Fila(b, 1, 41, 80), "22     | CODIGO-L| 05/03/1998 |*******##");
+  EXPECT_EQ(Fila(b, 2, 41, 80), "23     | CODIGO-L| 05/03/1998 |*******##");
+  EXPECT_EQ(Fila(b, 3, 41, 80), "24     | CODIGO-L| 05/03/1998 |9999.99##");
+  EXPECT_EQ(Fila(b, 4, 41, 80), "25     | CODIGO-L| 05/03/1998 |#1.00####");
+  ExpectCells(b.bytes, 32, 2, "********", kRojo);
+  ExpectCells(b.bytes, 72, 3, "9999.99", kRojo);
+  ExpectCells(b.bytes, 58, 1, "|", kGris);
+}
+
+// The print-out's line: each value between the rules of its column, the
+// total whole on its own row.
+TEST_F(Vistas, PrintOutColumnsHoldTheirValues) {
+  struct Case {
+    std::uint32_t precio;
+    int cantidad;
+    std::string cant, pu, importe, total;  // as the columns show them
+  };
+  const Case cases[] = {
+      {1000000000u, 4, "4   ", "*********", "**********", "40000000.00  "},
+      {99999999u, 42, "42  ", "999999.99", "**********", "41999999.58  "},  // 11 characters
+      {99999999u, 1, "1   ", "999999.99", "999999.99 ", "999999.99    "},
+      {1, 10000, "****", ".01      ", "100.00    ", "100.00       "},
+  };
+  const std::string d40 = "Descripcion muy larga que ocupa cuarenta";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.precio);
+    tree t;
+    tree::nodo* p = t.insert("Perez", "Calle 1");
+    const date f{1998, 5, 3};
+    ASSERT_EQ(p->facturas.insert("CODIGO-LARGO-DE-CUARENTA", d40.c_str(), c.precio, c.cantidad, &f),
+              1);
+    Buffer g(' ', A(BLACK, LIGHTGRAY));
+    Impresion(*p, 1, g.bytes);
+    const std::string barra = "\xB3";
+    EXPECT_EQ(TextoEn(g.bytes, 7, 1, 68), barra + c.cant + barra + "CODIGO-LA" + barra +
+                                              d40.substr(0, 30) + barra + c.pu + barra + c.importe +
+                                              barra);
+    EXPECT_EQ(TextoEn(g.bytes, 19, 47, 66), "Total: " + c.total);
+    EXPECT_EQ(g.bytes[plat::cellOffset(57, 7) + 1], A(DARKGRAY, LIGHTGRAY));
+    ExpectCells(g.bytes, 58, 7, c.importe.substr(0, c.importe.find_last_not_of(' ') + 1),
+                A(BLUE, LIGHTGRAY));
+  }
+}
+
 // A chain as deep as the numbers go, listed without a stack per level and
 // without the row cursor wrapping round into the buffer.
 TEST_F(Vistas, ListingAChainOfEveryClient) {

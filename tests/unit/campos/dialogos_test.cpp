@@ -289,16 +289,20 @@ TEST_F(Dialogos, ConsultShowsTheField) {
 }
 
 // A list of 24 fields stays inside the dialog: 8 a column, from columns 2,
-// 17 and 32, the third column's names cut at the dialog's frame.
+// 17 and 32, each name cut to its column so that a blank stays before the
+// next column's numbers, the third column's names cut at the dialog's
+// frame.
 TEST_F(Dialogos, TheListStaysInsideTheDialog) {
   for (int i = 0; i < 24; ++i) {
-    const std::string nombre = std::string(12, static_cast<char>('a' + i)) + " ";
+    const std::string nombre = std::string(i == 1 ? 11 : 18, static_cast<char>('a' + i)) + " ";
     Agrega(2, nombre.c_str(), 1, "x");
   }
   const Buffer antes = ScreenNow();
   AlEsperar({[&] {
-    // Each column's numbers over the blank after the names to their left.
-    EXPECT_EQ(hl.row(9, 22, 37), "1  aaaaaaaaaaaa9");
+    EXPECT_EQ(hl.row(9, 22, 38), "1  aaaaaaaaaaa 9 ");
+    EXPECT_EQ(hl.row(10, 22, 38), "2  bbbbbbbbbbb 10");  // 11 letters and the blank
+    for (int x = 25; x <= 35; ++x) EXPECT_EQ(hl.attr(x, 9), attr(BLUE, LIGHTGRAY)) << x;
+    EXPECT_EQ(hl.attr(36, 9), attr(BLACK, LIGHTGRAY));
     EXPECT_EQ(hl.row(16, 22, 24), "8  ");
     EXPECT_EQ(hl.row(9, 37, 41), "9  ii");
     EXPECT_EQ(hl.row(9, 52, 58), "17 qqqq");

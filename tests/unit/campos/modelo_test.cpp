@@ -186,6 +186,118 @@ TEST(Guarda, StoresTheMachineRepresentation) {
   }
 }
 
+// A minus in front of a number is its sign, stored as an x86 machine
+// stores it: two's complement for the integers, at and past their limits,
+// and the sign bit for the floating types, of a zero too. A "," is the
+// decimal point of a single floating value and separates an array's
+// elements. Character texts keep the code page bytes of Spanish letters.
+TEST(Guarda, SignsCommasAndSpanishLetters) {
+  struct Case {
+    int tipo;
+    const char* texto;
+    int size;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {4, "-5", 1, "fb ff"},
+      {4, "-1", 1, "ff ff"},
+      {4, "-32768", 1, "00 80"},
+      {5, "-32768", 1, "00 80"},
+      {4, "-32769", 1, "ff 7f"},  // the low 16 bits, as for 40000
+      {5, "-0", 1, "00 00"},
+      {7, "-1", 1, "ff ff ff ff"},
+      {7, "-2147483648", 1, "00 00 00 80"},
+      {7, "-2147483649", 1, "ff ff ff 7f"},
+      {7, "-", 1, "00 00 00 00"},
+      {14, "-1,2,-3", 3, "ff ff 02 00 fd ff"},
+      {15, "-32768,32767", 2, "00 80 ff 7f"},
+      {17, "-2147483648,-1", 2, "00 00 00 80 ff ff ff ff"},
+      {8, "-1", 1, "00 00 80 bf"},
+      {8, "-0", 1, "00 00 00 80"},
+      {8, "-0,0", 1, "00 00 00 80"},
+      {8, "-", 1, "00 00 00 00"},  // a minus before no digit is no number
+      {8, "-,", 1, "00 00 00 00"},
+      {8, "2,5", 1, "00 00 20 40"},
+      {8, "-2,5", 1, "00 00 20 c0"},
+      {8, "0,1", 1, "cd cc cc 3d"},
+      {9, "-0", 1, "00 00 00 00 00 00 00 80"},
+      {9, "0,1", 1, "9a 99 99 99 99 99 b9 3f"},
+      {9, "-2,5", 1, "00 00 00 00 00 00 04 c0"},
+      {9, "2,5.7", 1, "00 00 00 00 00 00 04 40"},  // one decimal point
+      {10, "-0", 1, "00 00 00 00 00 00 00 00 00 80"},
+      {10, "-1", 1, "00 00 00 00 00 00 00 80 ff bf"},
+      {10, ",5", 1, "00 00 00 00 00 00 00 80 fe 3f"},
+      {18, "2,5", 2, "00 00 00 40 00 00 a0 40"},  // in an array, two elements
+      {18, "-1.5,-0", 2, "00 00 c0 bf 00 00 00 80"},
+      {19, "-,5", 2, "00 00 00 00 00 00 00 00 00 00 00 00 00 00 14 40"},
+      {20, "-3", 1, "00 00 00 00 00 00 00 c0 00 c0"},
+      {2, "\xA4", 1, "a4"},
+      {12, "a\xA4o", 4, "61 a4 6f 00"},
+      {11, "\xA8Qu\x82?", 6, "a8 51 75 82 3f 00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.tipo) + " \"" + c.texto + "\"");
+    const int n = TipoDe(c.tipo).bytes * c.size;
+    std::vector<unsigned char> b(static_cast<std::size_t>(n), 0);
+    Guarda(c.tipo, c.texto, c.size, b.data());
+    EXPECT_EQ(Hex(b.data(), n), c.bytes);
+  }
+}
+
+// A decimal text in the fixed notation the dialog takes: `cifras` (a
+// digit, a point, more digits) times ten to the `exponente`.
+std::string Fijo(const std::string& cifras, int exponente, bool negativo = false) {
+  std::string digitos = cifras;
+  digitos.erase(1, 1);
+  std::string t = negativo ? "-" : "";
+  if (exponente < 0)
+    return t + "0." + std::string(static_cast<std::size_t>(-exponente - 1), '0') + digitos;
+  const auto enteros = static_cast<std::size_t>(exponente) + 1;
+  if (digitos.size() <= enteros) return t + digitos + std::string(enteros - digitos.size(), '0');
+  return t + digitos.substr(0, enteros) + "." + digitos.substr(enteros);
+}
+
+// At the bottom of each format: the smallest denormals and their
+// negatives, a value rounded up to the smallest denormal or down to zero,
+// the largest denormal and the smallest normal value.
+TEST(Convierte, DenormalsAndTheirSigns) {
+  struct Case {
+    std::string texto;
+    Flotante f;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {Fijo("1.401298464324817", -45), Flotante::kSimple, "01 00 00 00"},
+      {Fijo("1.401298464324817", -45, true), Flotante::kSimple, "01 00 00 80"},
+      {Fijo("7.1", -46), Flotante::kSimple, "01 00 00 00"},
+      {Fijo("7.0", -46), Flotante::kSimple, "00 00 00 00"},
+      {Fijo("7.0", -46, true), Flotante::kSimple, "00 00 00 80"},
+      {Fijo("1.1754942106924411", -38), Flotante::kSimple, "ff ff 7f 00"},
+      {Fijo("1.1754943508222875", -38), Flotante::kSimple, "00 00 80 00"},
+      {Fijo("4.9406564584124654", -324), Flotante::kDoble, "01 00 00 00 00 00 00 00"},
+      {Fijo("4.9406564584124654", -324, true), Flotante::kDoble, "01 00 00 00 00 00 00 80"},
+      {Fijo("2.2250738585072009", -308), Flotante::kDoble, "ff ff ff ff ff ff 0f 00"},
+      {Fijo("2.2250738585072014", -308), Flotante::kDoble, "00 00 00 00 00 00 10 00"},
+      {Fijo("3.6451995318824746025", -4951), Flotante::kExtendido, "01 00 00 00 00 00 00 00 00 00"},
+      {Fijo("3.6451995318824746025", -4951, true), Flotante::kExtendido,
+       "01 00 00 00 00 00 00 00 00 80"},
+      {Fijo("3.36210314311209350626", -4932), Flotante::kExtendido,
+       "00 00 00 00 00 00 00 80 01 00"},
+      {Fijo("3.36210314311209350590", -4932), Flotante::kExtendido,
+       "ff ff ff ff ff ff ff 7f 00 00"},
+      // Just past half a unit above the largest value: infinity.
+      {Fijo("3.4028235677973367", 38), Flotante::kSimple, "00 00 80 7f"},
+      {Fijo("3.4028235677973367", 38, true), Flotante::kSimple, "00 00 80 ff"},
+      {Fijo("3.4028235677973365", 38), Flotante::kSimple, "ff ff 7f 7f"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.texto.substr(0, 60));
+    unsigned char b[10] = {};
+    Convierte(c.texto, c.f, b);
+    EXPECT_EQ(Hex(b, Ancho(c.f)), c.bytes);
+  }
+}
+
 // The nearest value, ties to even, for texts whose rounding is hard: the
 // ones that sit exactly halfway and those just beside it.
 TEST(Convierte, RoundsToNearestTiesToEven) {
@@ -223,7 +335,7 @@ TEST(Convierte, RoundsToNearestTiesToEven) {
 TEST(Convierte, AgreesWithTheCLibrary) {
   std::mt19937 rng(7);
   for (int i = 0; i < 20000; ++i) {
-    std::string t;
+    std::string t = rng() % 4 == 0 ? "-" : "";
     const int largo = 1 + static_cast<int>(rng() % 30);
     const int punto = static_cast<int>(rng() % static_cast<unsigned>(largo + 1));
     for (int k = 0; k < largo; ++k) t += k == punto ? '.' : static_cast<char>('0' + rng() % 10);
@@ -240,6 +352,43 @@ TEST(Convierte, AgreesWithTheCLibrary) {
     ASSERT_EQ(compara(Flotante::kDoble, std::strtod(t.c_str(), nullptr)), "");
     if constexpr (LDBL_MANT_DIG == 64) {
       ASSERT_EQ(compara(Flotante::kExtendido, std::strtold(t.c_str(), nullptr)), "");
+    }
+  }
+}
+
+// Against the C library at the bottom of each format, where values become
+// denormals: random texts with as many leading zeros as reach below the
+// smallest normal value and past the smallest denormal, either sign.
+TEST(Convierte, AgreesWithTheCLibraryOnDenormals) {
+  std::mt19937 rng(11);
+  struct Rango {
+    Flotante f;
+    int ceros, mas;  // leading zeros after the point: ceros to ceros + mas
+  };
+  const Rango rangos[] = {
+      {Flotante::kSimple, 36, 12}, {Flotante::kDoble, 306, 20}, {Flotante::kExtendido, 4930, 22}};
+  for (const Rango& r : rangos) {
+    for (int i = 0; i < (r.f == Flotante::kExtendido ? 150 : 2000); ++i) {
+      std::string t = rng() % 2 == 0 ? "-0." : "0.";
+      t += std::string(static_cast<std::size_t>(r.ceros + static_cast<int>(rng() % r.mas)), '0');
+      const int largo = 1 + static_cast<int>(rng() % 25);
+      for (int k = 0; k < largo; ++k) t += static_cast<char>('0' + rng() % 10);
+      SCOPED_TRACE(t.substr(0, 3) + "..." + t.substr(t.size() - largo));
+      unsigned char nuestro[10] = {}, suyo[16] = {};
+      Convierte(t, r.f, nuestro);
+      if (r.f == Flotante::kSimple) {
+        const float v = std::strtof(t.c_str(), nullptr);
+        std::memcpy(suyo, &v, sizeof v);
+      } else if (r.f == Flotante::kDoble) {
+        const double v = std::strtod(t.c_str(), nullptr);
+        std::memcpy(suyo, &v, sizeof v);
+      } else if constexpr (LDBL_MANT_DIG == 64) {
+        const long double v = std::strtold(t.c_str(), nullptr);
+        std::memcpy(suyo, &v, 10);
+      } else {
+        continue;
+      }
+      ASSERT_EQ(Hex(nuestro, Ancho(r.f)), Hex(suyo, Ancho(r.f)));
     }
   }
 }

@@ -189,7 +189,7 @@ TEST(PasoValor, KeysByType) {
       {12, 0, "\x7f", "\x7f", 0, 0, "\x7f", 2},
       {4, 1, "12.5,-", "125", 0, 0, "125", 1},
       {7, 1, nueves31.c_str(), nueves30.c_str(), 1, 0, nueves30.c_str(), 1},
-      {8, 1, "1.5,", "1.5", 0, 0, "1.5", 1},
+      {8, 1, "1.5,", "1.5,", 0, 0, "1.5,", 1},  // a single value's "," is its point
       {14, 3, "1,,2", "1,2", 0, 0, "1,2", 3},
       {14, 3, "1,\b,2", "1,2", 0, 0, "1,2", 3},
       {13, 3, "1.5", "15", 0, 0, "15", 3},
@@ -207,6 +207,75 @@ TEST(PasoValor, KeysByType) {
       EXPECT_EQ(p.Texto(), c.texto);
       EXPECT_EQ(p.size(), c.sizeFinal);
     }
+  }
+}
+
+// A minus is taken where a number of a signed type starts (the value, or
+// an element after a ","), and nowhere else; a "," is the decimal point of
+// a single floating value and separates an array's elements.
+TEST(PasoValor, SignsAndCommas) {
+  struct Case {
+    int Campo, size;
+    const char* teclas;
+    const char* texto;  // the echo, and the text once Enter took it
+  };
+  const Case cases[] = {
+      {4, 1, "-5", "-5"},
+      {5, 1, "-32768", "-32768"},
+      {7, 1, "-1", "-1"},
+      {4, 1, "--5-", "-5"},
+      {4, 1, "5-", "5"},
+      {4, 1, "-\b5", "5"},
+      {3, 1, "-5", "5"},  // the unsigned types take no minus
+      {6, 1, "-5", "5"},
+      {13, 2, "-1,-2", "1,2"},
+      {14, 3, "-1,-2,3-", "-1,-2,3"},
+      {15, 2, "-32768,,-1", "-32768,-1"},
+      {17, 2, "1,--2", "1,-2"},
+      {14, 2, "-,5", "-,5"},
+      {8, 1, "-2,5", "-2,5"},
+      {9, 1, "2,5", "2,5"},
+      {10, 1, "-,5", "-,5"},
+      {9, 1, "1,2,3", "1,2,3"},  // read as 1.2, as "1.2.3" is
+      {18, 2, "2,5", "2,5"},     // two elements
+      {18, 3, "-1.5,-,2", "-1.5,-,2"},
+      {19, 2, "-0,-0.0", "-0,-0.0"},
+      {2, 1, "-a", "a"},  // a character: a letter or a digit
+      {12, 0, "-a", "-a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Campo) + " " + c.teclas);
+    PasoValor p(c.Campo, c.size);
+    Espera(p, c.teclas, c.texto, 0, 0);
+    EXPECT_EQ(p.Texto(), c.texto);
+  }
+}
+
+// A character value, and the text of a char array, take the Spanish
+// letters and signs of code page 437 from 128 to 175 as any letter; box
+// drawing and the signs above stay out.
+TEST(PasoValor, SpanishLettersInCharacters) {
+  struct Case {
+    int Campo, size;
+    const char* teclas;
+    const char* texto;
+    int pitidos;
+  };
+  const Case cases[] = {
+      {2, 1, "\xA4", "\xA4", 0},      // ñ
+      {1, 1, "\xA5", "\xA5", 0},      // Ñ
+      {2, 1, "\xA0\xA1", "\xA0", 1},  // á, and a second character beeps
+      {2, 1, "\xA8", "\xA8", 0},      // ¿
+      {2, 1, "\xB0\xDB\xE1x", "x", 0},
+      {12, 0, "a\xA4o", "a\xA4o", 0},
+      {11, 0, "\x80\xAF\xB0\xB3", "\x80\xAF", 0},
+      {12, 3, "\xA4\xA4\xA4", "\xA4\xA4", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.teclas);
+    PasoValor p(c.Campo, c.size);
+    Espera(p, c.teclas, c.texto, c.pitidos, 0);
+    EXPECT_EQ(p.Texto(), c.texto);
   }
 }
 

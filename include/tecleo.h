@@ -1,0 +1,32 @@
+// What the user types into the programs' fields: the characters a text
+// takes, and a number as people write it by hand. Both programs read their
+// fields through these, so a field takes and means the same everywhere.
+#pragma once
+
+#include <string_view>
+
+namespace tecleo {
+
+// A character a text takes: ASCII from the blank up (127 included), and the
+// code page 437 characters from 128 to 175: the accented letters, ñ, Ñ, ü,
+// ¿, ¡, ª, º and the few signs among them that Spanish is written with.
+// Control codes, box drawing and the signs above 175 stay out.
+bool DeTexto(unsigned char c);
+
+bool Digito(unsigned char c);
+
+// The decimal point as it is typed: "." or "," (Spanish writes "2,50").
+bool Decimal(unsigned char c);
+
+// A number read from the start of a text, up to the first character that
+// does not go on with it: a "-" in front (only when the number may have a
+// sign), digits, and at most one decimal point followed by digits.
+struct Numero {
+  bool negativo = false;
+  std::string_view enteros;    // the digits before the point
+  std::string_view decimales;  // the digits after it
+  bool Cero() const;           // no digit but zeros, or none at all
+};
+Numero Lee(std::string_view texto, bool conSigno);
+
+}  // namespace tecleo

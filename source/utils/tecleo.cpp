@@ -1,0 +1,44 @@
+#include "tecleo.h"
+
+namespace tecleo {
+
+bool DeTexto(unsigned char c) { return c >= 32 && c <= 175; }
+
+bool Digito(unsigned char c) { return c >= '0' && c <= '9'; }
+
+bool Decimal(unsigned char c) { return c == '.' || c == ','; }
+
+bool Numero::Cero() const {
+  for (std::string_view parte : {enteros, decimales})
+    for (char c : parte)
+      if (c != '0') return false;
+  return true;
+}
+
+namespace {
+
+// How many digits `texto` starts with.
+std::size_t Cifras(std::string_view texto) {
+  std::size_t n = 0;
+  while (n < texto.size() && Digito(static_cast<unsigned char>(texto[n]))) ++n;
+  return n;
+}
+
+}  // namespace
+
+Numero Lee(std::string_view texto, bool conSigno) {
+  Numero n;
+  if (conSigno && !texto.empty() && texto.front() == '-') {
+    n.negativo = true;
+    texto.remove_prefix(1);
+  }
+  n.enteros = texto.substr(0, Cifras(texto));
+  texto.remove_prefix(n.enteros.size());
+  if (!texto.empty() && Decimal(static_cast<unsigned char>(texto.front()))) {
+    texto.remove_prefix(1);
+    n.decimales = texto.substr(0, Cifras(texto));
+  }
+  return n;
+}
+
+}  // namespace tecleo
