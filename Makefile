@@ -16,6 +16,9 @@
 P ?= colas
 PREFIX ?= /usr/local
 JOBS ?= $(shell nproc)
+# Tests spend much of their time waiting on terminals and timers, so twice
+# as many run at once as there are cores.
+TEST_JOBS ?= $(shell expr 2 \* $(JOBS))
 CMAKE_FLAGS = -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 QUICK_TARGETS = unit_arboles unit_campos unit_colas platform_tests
 
@@ -45,14 +48,14 @@ test: configure
 	@scripts/deps.sh web
 	@cmake -S . -B build >/dev/null
 	@cmake --build build -j $(JOBS) --target all fuzz
-	@cd build && ctest --output-on-failure -j $(JOBS)
+	@cd build && ctest --output-on-failure -j $(TEST_JOBS)
 	@$(MAKE) --no-print-directory build-asan
 	@cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	    ctest --output-on-failure -j $(JOBS)
+	    ctest --output-on-failure -j $(TEST_JOBS)
 
 check: configure
 	@cmake --build build -j $(JOBS) --target $(QUICK_TARGETS)
-	@cd build && ctest --output-on-failure -j $(JOBS) -L quick
+	@cd build && ctest --output-on-failure -j $(TEST_JOBS) -L quick
 
 # The web site's figures too, once make web and the browser tests' npm
 # install (make test) have run.
