@@ -1,6 +1,8 @@
 // The commands of arboles: clients and invoices through the form, the
 // list windows, one client's invoices, the invoice print-out, the About
 // box, and the closing lines.
+#include "comandos.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -13,28 +15,6 @@ using namespace utils;
 namespace arboles {
 
 namespace {
-
-enum : unsigned int {
-  kCrear = 6,
-  kConsultar = 8,
-  kBuscarFactura = 14,
-  kVentanaClientes = 24,
-  kVentanaFacturas = 26,
-  kAcercaDe = 29,
-  kAbreClientes = 30,
-  kBorrarFactura = 31,
-  kListaPorCliente = 32,
-  kCrearFactura = 33,
-  kListaClientes = 38,
-  kAbreFacturas = 40,
-  kListaFacturas = 61,
-};
-
-// Window identifiers.
-constexpr unsigned int kClientes = 1;
-constexpr unsigned int kFacturas = 2;
-constexpr unsigned int kFacturasDe = 20;
-constexpr unsigned int kImpresion = 21;
 
 // The credits of the About box and the closing lines.
 constexpr const char* kNombres[] = {"Equipo de ventanas y menus", "Equipo de arboles",
@@ -316,7 +296,7 @@ Resultado Comando(CDesk& d, unsigned int nID) {
     case kListaFacturas:
       ListaFacturas(d);
       break;
-    case kAcercaDe:
+    case comando::kAcercaDe:
       AcercaDe(d, kAcerca);
       break;
     case kAbreClientes:

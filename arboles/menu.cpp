@@ -1,30 +1,33 @@
 // The menu tree of arboles.
+#include "comandos.h"
 #include "menus.h"
 
 namespace {
 
+using namespace arboles;
+
 constexpr ItemMenu kClientesFacturas[] = {
-    {MNU_ITEM, 5, "&Clientes", "Modificacion de los datos sobre clientes", 1, 1},
-    {MNU_ITEM, 6, "&Crear", "Inserta un cliente en el arbol", 2, 1},
-    {MNU_GRAYED, 7, "&Borrar", "Borra un cliente del arbol binario", 2, 1},
-    {MNU_ITEM, 8, "C&onsultar", "Muestra informacion sobre un cliente", 2, 1},
-    {MNU_SEPARATOR, 11, kSeparadorTexto, kSeparadorDescripcion, 2, 1},
-    {MNU_ITEM, 38, "&Lista clientes", "Muestra una lista de todos los clientes", 2, 1},
-    {MNU_ITEM, 9, "&Salir", "Sale del programa", 2, 1},
-    {MNU_ITEM, 13, "&Facturas", "Modificacion de los datosen la caja 2", 1, 1},
-    {MNU_ITEM, 33, "&Crear factura", "Agrega una factura a un cliente", 2, 1},
-    {MNU_ITEM, 31, "B&orrar factura", "Borra una factura por su numero", 2, 1},
-    {MNU_SEPARATOR, 37, kSeparadorTexto, kSeparadorDescripcion, 2, 1},
-    {MNU_ITEM, 14, "&Buscar factura", "Busca una factura en todos los clientes", 2, 1},
-    {MNU_SEPARATOR, 51, kSeparadorTexto, kSeparadorDescripcion, 2, 1},
-    {MNU_ITEM, 61, "&Lista facturas", "Lista todas las facturas", 2, 1},
-    {MNU_ITEM, 32, "L&ista por cliente", "Lista las facturas de un cliente", 2, 1},
+    {MNU_ITEM, kMenuClientes, "&Clientes", "Modificacion de los datos sobre clientes", 1, 1},
+    {MNU_ITEM, kCrear, "&Crear", "Inserta un cliente en el arbol", 2, 1},
+    {MNU_GRAYED, kBorrar, "&Borrar", "Borra un cliente del arbol binario", 2, 1},
+    {MNU_ITEM, kConsultar, "C&onsultar", "Muestra informacion sobre un cliente", 2, 1},
+    {MNU_SEPARATOR, kSeparadorClientes, kSeparadorTexto, kSeparadorDescripcion, 2, 1},
+    {MNU_ITEM, kListaClientes, "&Lista clientes", "Muestra una lista de todos los clientes", 2, 1},
+    {MNU_ITEM, comando::kSalir, "&Salir", "Sale del programa", 2, 1},
+    {MNU_ITEM, kMenuFacturas, "&Facturas", "Modificacion de los datosen la caja 2", 1, 1},
+    {MNU_ITEM, kCrearFactura, "&Crear factura", "Agrega una factura a un cliente", 2, 1},
+    {MNU_ITEM, kBorrarFactura, "B&orrar factura", "Borra una factura por su numero", 2, 1},
+    {MNU_SEPARATOR, kSeparadorFacturas1, kSeparadorTexto, kSeparadorDescripcion, 2, 1},
+    {MNU_ITEM, kBuscarFactura, "&Buscar factura", "Busca una factura en todos los clientes", 2, 1},
+    {MNU_SEPARATOR, kSeparadorFacturas2, kSeparadorTexto, kSeparadorDescripcion, 2, 1},
+    {MNU_ITEM, kListaFacturas, "&Lista facturas", "Lista todas las facturas", 2, 1},
+    {MNU_ITEM, kListaPorCliente, "L&ista por cliente", "Lista las facturas de un cliente", 2, 1},
 };
 
 constexpr ItemMenu kVentanas[] = {
-    {MNU_ITEM, 24, "C&lientes", "Abre la ventana para la lista de clientes", 2, 1},
-    {MNU_ITEM, 26, "&Facturas", "Abre la ventana para la lista de facturas", 2, 1},
-    {MNU_GRAYED, 25, "&Mensajes", "Abre la ventana de mensajes", 2, 1},
+    {MNU_ITEM, kVentanaClientes, "C&lientes", "Abre la ventana para la lista de clientes", 2, 1},
+    {MNU_ITEM, kVentanaFacturas, "&Facturas", "Abre la ventana para la lista de facturas", 2, 1},
+    {MNU_GRAYED, kVentanaMensajes, "&Mensajes", "Abre la ventana de mensajes", 2, 1},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What the toolkit does differently in arboles: every choice the shared
 // code takes from the program it serves is here, with the hooks that make
 // the program's members.
+#include "comandos.h"
 #include "miembros.h"
 #include "ventanas.h"
 
@@ -8,7 +9,7 @@ namespace programa {
 
 namespace {
 
-constexpr ContenidoVentana kContenido[] = {{1, 30}};
+constexpr ContenidoVentana kContenido[] = {{arboles::kClientes, arboles::kAbreClientes}};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 // The commands of campos: the field dialogs, the windows of its memory, the
 // About box, and the closing lines.
+#include "comandos.h"
+
 #include "acerca.h"
 #include "dialogos.h"
 #include "ventanas.h"
@@ -10,21 +12,6 @@ using namespace utils;
 namespace campos {
 
 namespace {
-
-enum : unsigned int {
-  kNuevo = 6,
-  kBorrar = 7,
-  kMemoria = 11,
-  kPila = 12,
-  kTodo = 14,
-  kConsultar = 15,
-  kAbreEstructura = 24,
-  kAbreMensajes = 25,
-  kAbreMemoria = 26,
-  kAbrePila = 27,
-  kAcercaDe = 29,
-  kEstructura = 30,
-};
 
 // The credits of the About box and the closing lines.
 constexpr const char* kNombres[] = {"Equipo de ventanas y menus", "Equipo de campos",
@@ -82,7 +69,7 @@ Resultado Comando(CDesk& d, unsigned int nID) {
     case kAbreMensajes:
       Mensajes(d);
       break;
-    case kAcercaDe:
+    case comando::kAcercaDe:
       AcercaDe(d, kAcerca);
       break;
     default:

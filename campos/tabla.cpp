@@ -1,18 +1,23 @@
 // What the toolkit does differently in campos: every choice the shared code
 // takes from the program it serves is here, with the hooks that make the
 // program's members.
+#include "comandos.h"
 #include "miembros.h"
 #include "ventanas.h"
+#include "vistas.h"
 
 namespace programa {
 
 namespace {
 
-// Pila, Memoria, Mensajes, Estructura.
-constexpr unsigned int kVentanasFijas[] = {27, 26, 25, 24};
+using namespace campos;
+
+constexpr unsigned int kVentanasFijas[] = {kAbrePila, kAbreMemoria, kAbreMensajes, kAbreEstructura};
 // F2, F3, F4 and F7.
-constexpr TeclaComando kTeclas[] = {{0x3C, 15}, {0x3D, 6}, {0x3E, 7}, {0x41, 14}};
-constexpr ContenidoVentana kContenido[] = {{1, 30}, {3, 11}, {4, 12}};
+constexpr TeclaComando kTeclas[] = {
+    {0x3C, kConsultar}, {0x3D, kNuevo}, {0x3E, kBorrar}, {0x41, kTodo}};
+constexpr ContenidoVentana kContenido[] = {
+    {kVentanaEstructura, kEstructura}, {kVentanaMemoria, kMemoria}, {kVentanaPila, kPila}};
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // The commands of arboles run as the user runs them: each form and message
 // box answered by a script, then the tree, the windows and their contents
 // checked.
+#include "comandos.h"
+
 #include <string>
 #include <vector>
 
@@ -125,7 +127,7 @@ TEST_F(Comandos, CreatingClients) {
   EXPECT_STREQ(Busca("Perez")->addr, "Calle 5");
 
   // Cancelled: no list drawn.
-  ASSERT_EQ(desk->MenuAccion(21), 1);  // the list closed
+  ASSERT_EQ(desk->MenuAccion(comando::kCerrar), 1);  // the list closed
   Corre(kCrear, {[&] {
           Escribe("Alba");
           Esc();
@@ -355,7 +357,7 @@ TEST_F(Comandos, ConsultingAndRenamingAClient) {
   EXPECT_EQ(Nombres(), (std::vector<std::string>{"Perez", "Zulu"}));
 
   // Accepted unchanged: written again, and both lists drawn.
-  ASSERT_EQ(desk->MenuAccion(22), 1);  // every window closed
+  ASSERT_EQ(desk->MenuAccion(comando::kCerrarTodas), 1);  // every window closed
   Corre(kConsultar, {Llena({"Perez"}), [&] { Enter(); }});
   EXPECT_NE(Win(1), nullptr);
   EXPECT_NE(Win(2), nullptr);
@@ -441,7 +443,7 @@ TEST_F(Comandos, NumbersUsedUp) {
   EXPECT_EQ(hl.beeps, 2);
 
   registro = 32768;
-  ASSERT_EQ(desk->MenuAccion(22), 1);  // every window closed
+  ASSERT_EQ(desk->MenuAccion(comando::kCerrarTodas), 1);  // every window closed
   Corre(kCrearFactura, {});
   EXPECT_EQ(Facturas(Busca("Perez")), std::vector<int>{1});
   EXPECT_EQ(hl.beeps, 3);
@@ -496,7 +498,7 @@ TEST_F(Comandos, AboutBoxAndItsHiddenZone) {
   EXPECT_EQ(Count(), 1);
   EXPECT_EQ(hl.beeps, pitidos);
   EXPECT_NE(Fila(19, 24, 54), "Zona escondida de la ventana :)");  // below the box
-  ASSERT_EQ(desk->MenuAccion(18), 1);                              // zoom
+  ASSERT_EQ(desk->MenuAccion(comando::kZoom), 1);                  // zoom
   EXPECT_EQ(Fila(15, 5, 35), "Zona escondida de la ventana :)");
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "campos_fixture.h"
+#include "comandos.h"
 #include "vistas.h"
 
 using namespace utils;
@@ -166,7 +167,7 @@ TEST_F(Dialogos, AbortedByEscOrAPressOutside) {
                         {"press outside in the type", 0, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.que);
-    Do(26);  // Memoria on top
+    Do(campos::kAbreMemoria);  // Memoria on top
     const Buffer antes = ScreenNow();
     hl.key(KEY_F3);
     const char* pasos[] = {"long", "peso", "12"};
@@ -277,7 +278,7 @@ TEST_F(Dialogos, ConsultShowsTheField) {
         Esc();
       },
   });
-  Do(26);
+  Do(campos::kAbreMemoria);
   hl.key(KEY_F2);
   Run();
   EXPECT_EQ(Win(ID_DIALOGO), nullptr);
@@ -353,7 +354,7 @@ TEST_F(Dialogos, ConsultAndDeleteWithoutFieldsDoNothing) {
 // closed and the windows rebuilt.
 TEST_F(Dialogos, FieldsThatDoNotFitBeep) {
   Agrega(20, "grande ", 4, "1");  // 40 bytes
-  Do(26);
+  Do(campos::kAbreMemoria);
   Declara("char []", "texto", std::string(25, 'x'));  // 26 bytes
   EXPECT_EQ(hl.beeps, 1);
   EXPECT_EQ(desk->Miembros().Campos, 1);

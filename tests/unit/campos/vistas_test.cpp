@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "campos_fixture.h"
+#include "comandos.h"
 
 using namespace utils;
 using namespace campos;
@@ -63,7 +64,7 @@ TEST_F(Vistas, ABlockShowsItsBitsHexAndCharacter) {
 // falls outside the buffer; blocks past 42 are not in the buffer at all.
 TEST_F(Vistas, BlocksFillColumnsFromTheRightAndTheBottom) {
   CWnd* w = Win(kMemoria);
-  desk->MenuAccion(26);  // Memoria on top
+  desk->MenuAccion(campos::kAbreMemoria);  // Memoria on top
   plat::fillCells(w->Contenido, 'Q', 0x07);
   desk->Miembros().Blocks(21, GREEN, 'x', w->Contenido);
   EXPECT_EQ(Contenido(kMemoria, 1, 15, 27), "01111000-78Qx");
@@ -123,7 +124,7 @@ TEST_F(Vistas, FieldsInTheThreeWindows) {
   Agrega(12, "nombre ", 5, "hola");
   Agrega(19, "medidas ", 2, "1");
   Agrega(2, "abcdefghijklmnopqr", 1, "Z");  // a name of 18 letters: no blank
-  Do(14);
+  Do(campos::kTodo);
   // int: 40 9c in blocks 1 and 2, colour 2.
   EXPECT_EQ(Contenido(kMemoria, 21, 15, 27), "01000000-40 @");
   EXPECT_EQ(Contenido(kMemoria, 20, 15, 26), "10011100-9c ");
@@ -169,7 +170,7 @@ TEST_F(Vistas, AfterADeletionTheWindowsShowTheGap) {
   Agrega(12, "b ", 3, "xy");  // 3 to 5
   Agrega(7, "c ", 1, "65");   // 6 to 9
   desk->Miembros().Borra(2);
-  Do(14);
+  Do(campos::kTodo);
   for (int bloque : {3, 4, 5}) {
     EXPECT_EQ(Contenido(kMemoria, 22 - bloque, 15, 24), "00000000-0") << bloque;
     EXPECT_EQ(AttrDe(kMemoria, 15, 22 - bloque), attr(BLACK, BLUE)) << bloque;
@@ -191,7 +192,7 @@ TEST_F(Vistas, FieldColoursCycleFromTwoToFifteen) {
     const std::string nombre(1, static_cast<char>('a' + i));
     Agrega(2, (nombre + " ").c_str(), 1, "x");
   }
-  Do(11);
+  Do(campos::kMemoria);
   for (int i = 0; i < 16; ++i) {
     SCOPED_TRACE(i);
     const int color = i < 14 ? 2 + i : i - 12;
@@ -203,15 +204,15 @@ TEST_F(Vistas, FieldColoursCycleFromTwoToFifteen) {
 // columns 65, 50 and 35, the last one holding blocks 43 to 60. A resize by
 // its corner rebuilds it at once.
 TEST_F(Vistas, ZoomedAndResizedMemoriaRebuilt) {
-  Do(26);
-  Do(18);
+  Do(campos::kAbreMemoria);
+  Do(comando::kZoom);
   EXPECT_EQ(RectOf(*Win(kMemoria)), (Rect{1, 2, 80, 23}));
-  Do(11);
+  Do(campos::kMemoria);
   for (int x : {65, 50, 35}) EXPECT_EQ(Contenido(kMemoria, 21, x, x + 9), "00000000-0") << x;
   EXPECT_EQ(Contenido(kMemoria, 4, 35, 44), "00000000-0");
   EXPECT_EQ(Contenido(kMemoria, 3, 35, 44), std::string(10, ' '));
   EXPECT_EQ(Contenido(kMemoria, 21, 20, 29), std::string(10, ' '));
-  Do(18);
+  Do(comando::kZoom);
   // Six columns wider by its corner, through the event loop: the columns
   // start at 21 and 6.
   const CWnd* w = Win(kMemoria);
@@ -225,13 +226,13 @@ TEST_F(Vistas, ZoomedAndResizedMemoriaRebuilt) {
 // A minimised window keeps the content it had; a later command rebuilds
 // it once it is restored.
 TEST_F(Vistas, AMinimisedWindowKeepsItsContent) {
-  Do(27);
+  Do(campos::kAbrePila);
   ASSERT_EQ(Win(kPila)->ShowWindow(SW_MINIMIZE, scr()), 1);
   Agrega(7, "x ", 1, "1");  // blocks 1 to 4
-  Do(12);
+  Do(campos::kPila);
   EXPECT_EQ(Contenido(kPila, 12, 1, 14), "4 3 2 1       ");
   Win(kPila)->ShowWindow(SW_RESTORE, scr());
-  Do(12);
+  Do(campos::kPila);
   EXPECT_EQ(Contenido(kPila, 11, 1, 14), "10 9 8 7 6 5  ");
   EXPECT_EQ(Contenido(kPila, 12, 1, 14), std::string(14, ' '));
 }
@@ -247,7 +248,7 @@ TEST_F(Vistas, CommandsRaiseOrReopenTheirWindows) {
                         {25, kMensajes}, {26, kMemoria}, {27, kPila}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.comando);
-    Do(22);
+    Do(comando::kCerrarTodas);
     ASSERT_EQ(Count(), 0);
     EXPECT_EQ(Do(c.comando), 1);
     EXPECT_EQ(Stack(), std::vector<unsigned>{c.ventana});
@@ -274,10 +275,10 @@ TEST_F(Vistas, CommandsRaiseOrReopenTheirWindows) {
 // the indicator back on the next pass.
 TEST_F(Vistas, RedrawReopensTheFourWindowsWithTheFields) {
   Agrega(9, "d ", 1, "2");
-  Do(14);
+  Do(campos::kTodo);
   Run();
   const Buffer antes = ScreenNow();
-  Do(2);
+  Do(comando::kRedibujar);
   EXPECT_EQ(desk->MemOld, 100);
   EXPECT_EQ(Stack(), (std::vector<unsigned>{kPila, kMemoria, kMensajes, kEstructura}));
   EXPECT_EQ(hl.row(25, 2, 11), std::string(10, ' '));

@@ -1,0 +1,40 @@
+// Identifiers of arboles's commands and windows, its own with the shared
+// ones (comandos_comunes.h).
+#pragma once
+
+#include "comandos_comunes.h"
+
+namespace arboles {
+
+// "Clientes": its bar item, its items and its separator ("Salir" is the
+// shared comando::kSalir).
+inline constexpr unsigned int kMenuClientes = 5;
+inline constexpr unsigned int kCrear = 6;
+inline constexpr unsigned int kBorrar = 7;
+inline constexpr unsigned int kConsultar = 8;
+inline constexpr unsigned int kSeparadorClientes = 11;
+inline constexpr unsigned int kListaClientes = 38;
+// "Facturas": its bar item, its items and its separators.
+inline constexpr unsigned int kMenuFacturas = 13;
+inline constexpr unsigned int kCrearFactura = 33;
+inline constexpr unsigned int kBorrarFactura = 31;
+inline constexpr unsigned int kSeparadorFacturas1 = 37;
+inline constexpr unsigned int kBuscarFactura = 14;
+inline constexpr unsigned int kSeparadorFacturas2 = 51;
+inline constexpr unsigned int kListaFacturas = 61;
+inline constexpr unsigned int kListaPorCliente = 32;
+// The window menu's items.
+inline constexpr unsigned int kVentanaClientes = 24;
+inline constexpr unsigned int kVentanaMensajes = 25;
+inline constexpr unsigned int kVentanaFacturas = 26;
+// A list window opened, or raised, with its content drawn again.
+inline constexpr unsigned int kAbreClientes = 30;
+inline constexpr unsigned int kAbreFacturas = 40;
+
+// Window identifiers.
+inline constexpr unsigned int kClientes = 1;
+inline constexpr unsigned int kFacturas = 2;
+inline constexpr unsigned int kFacturasDe = 20;
+inline constexpr unsigned int kImpresion = 21;
+
+}  // namespace arboles
