@@ -102,6 +102,14 @@ class Terminal final : public Platform {
   void leave(std::string_view closingLines) override;
 
  private:
+  // The set-up steps, in the order the constructor takes them.
+  void learnKeys(const TermInfo& ti, bool utf8);
+  void detectTerminal(const TermInfo& ti, const char* term);
+  void makeRawModes(const termios& saved);
+  void makeSetupAndRestore(const TermInfo& ti, bool utf8, const char* term);
+  void openOutput(const termios& saved);
+  void openWakePipe();
+
   void take(bool fresh);
   void readSize();
   void checkSize();
@@ -199,32 +207,49 @@ Terminal::Terminal(const TermInfo& ti, bool utf8, const termios& saved, long lon
       decoder_(utf8, escDelayMs),
       defaultCols_(ti.width > 0 ? ti.width : kCols),
       defaultRows_(ti.height > 0 ? ti.height : kRows) {
-  for (const auto& [bytes, key] : ti.keys) decoder_.addKeyString(bytes, key);
-  if (!utf8) {
-    // The characters this locale's single bytes stand for.
-    std::array<char32_t, 128> high{};
-    for (int b = 0x80; b < 0x100; ++b) {
-      std::mbstate_t st{};
-      wchar_t wc = 0;
-      const char ch = static_cast<char>(b);
-      if (std::mbrtowc(&wc, &ch, 1, &st) == 1)
-        high[static_cast<std::size_t>(b - 0x80)] = static_cast<char32_t>(wc);
-    }
-    decoder_.setHighBytes(high);
-  }
-  clearScreen();
-
   const char* term = std::getenv("TERM");
+  learnKeys(ti, utf8);
+  clearScreen();
+  detectTerminal(ti, term);
+  makeRawModes(saved);
+  makeSetupAndRestore(ti, utf8, term);
+  openOutput(saved);
+  openWakePipe();
+  installHandlers();
+  take(true);
+}
+
+// The terminal's own key strings, and in a single-byte locale the
+// characters its bytes above 127 stand for.
+void Terminal::learnKeys(const TermInfo& ti, bool utf8) {
+  for (const auto& [bytes, key] : ti.keys) decoder_.addKeyString(bytes, key);
+  if (utf8) return;
+  std::array<char32_t, 128> high{};
+  for (int b = 0x80; b < 0x100; ++b) {
+    std::mbstate_t st{};
+    wchar_t wc = 0;
+    const char ch = static_cast<char>(b);
+    if (std::mbrtowc(&wc, &ch, 1, &st) == 1)
+      high[static_cast<std::size_t>(b - 0x80)] = static_cast<char32_t>(wc);
+  }
+  decoder_.setHighBytes(high);
+}
+
+// The Linux console (whose shift state can be read) and whether the
+// terminal reports the mouse.
+void Terminal::detectTerminal(const TermInfo& ti, const char* term) {
   linuxConsole_ = term != nullptr && std::strncmp(term, "linux", 5) == 0;
   if (linuxConsole_) {
     char arg = TIOCL_GETSHIFTSTATE;
     consoleShift_ = ioctl(STDIN_FILENO, TIOCLINUX, &arg) == 0;
   }
   mouse_ = !ti.kmous.empty() || termLooksMouseCapable(term);
+}
 
-  // Raw input, but Ctrl+C and Ctrl+Z still raise their signals. A terminal
-  // that is not the controlling one raises none: the program reads the
-  // keys that end it itself.
+// Raw input, but Ctrl+C and Ctrl+Z still raise their signals. A terminal
+// that is not the controlling one raises none: the program reads the keys
+// that end it itself.
+void Terminal::makeRawModes(const termios& saved) {
   controlling_ = tcgetpgrp(STDIN_FILENO) != -1;
   raw_ = saved;
   raw_.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
@@ -236,7 +261,11 @@ Terminal::Terminal(const TermInfo& ti, bool utf8, const termios& saved, long lon
   raw_.c_oflag &= ~static_cast<tcflag_t>(ONLCR);  // the writer sends its own CR LF
   raw_.c_cc[VMIN] = 0;
   raw_.c_cc[VTIME] = 0;
+}
 
+// What puts the terminal in our modes, and what the way out sends to give
+// it back as it was.
+void Terminal::makeSetupAndRestore(const TermInfo& ti, bool utf8, const char* term) {
   setup_ = ti.smcup + ti.civis;
   if (!utf8) setup_ += ti.enacs;  // some terminals must be told where the line set is
   std::string restore;
@@ -257,24 +286,28 @@ Terminal::Terminal(const TermInfo& ti, bool utf8, const termios& saved, long lon
   rescue.setMouseOff(mouse_ ? "\x1b[?1006l\x1b[?1002l" : "");
   rescue.setRestore(restore);
   rescue.setCancel(utf8);
+}
+
+// Output goes through a file of the terminal's own that never blocks, so
+// a terminal that stops reading holds up no signal; standard output's file
+// is shared with the shell and must keep its flags.
+void Terminal::openOutput(const termios& saved) {
   rescue.in = STDIN_FILENO;
-  // Output goes through a file of the terminal's own that never blocks, so
-  // a terminal that stops reading holds up no signal; standard output's
-  // file is shared with the shell and must keep its flags.
   rescue.out = open("/proc/self/fd/1", O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (rescue.out < 0 || !isatty(rescue.out)) {
     if (rescue.out >= 0) close(rescue.out);
     rescue.out = STDOUT_FILENO;
   }
   rescue.saved = saved;
+}
 
+// The pipe a signal handler writes to, to wake the wait for input.
+void Terminal::openWakePipe() {
   int fds[2] = {-1, -1};
   if (pipe2(fds, O_NONBLOCK | O_CLOEXEC) == 0) {
     wakeRead_ = fds[0];
     rescue.wake = fds[1];
   }
-  installHandlers();
-  take(true);
 }
 
 Terminal::~Terminal() {
