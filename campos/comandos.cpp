@@ -25,7 +25,7 @@ constexpr LineaAcerca kAcerca[] = {
 
 // A window's content rebuilt, then the active window (that one) painted:
 // the Actualiza and Ventana items of Memoria, Pila and Estructura.
-void Abre(CDesk& d, void (*construye)(CDesk&)) {
+void Actualiza(CDesk& d, void (*construye)(CDesk&)) {
   construye(d);
   MouseHide();
   d.PintaActiva();
@@ -53,15 +53,15 @@ Resultado Comando(CDesk& d, unsigned int nID) {
       break;
     case kMemoria:
     case kAbreMemoria:
-      campos::Abre(d, Memoria);
+      campos::Actualiza(d, Memoria);
       break;
     case kPila:
     case kAbrePila:
-      campos::Abre(d, campos::Pila);
+      campos::Actualiza(d, campos::Pila);
       break;
     case kEstructura:
     case kAbreEstructura:
-      campos::Abre(d, Estructura);
+      campos::Actualiza(d, Estructura);
       break;
     case kTodo:
       Refresca(d);

@@ -33,7 +33,7 @@ CWnd* Abre(CDesk& d, const Ventana& v) {
 // Opens or raises the window and blanks its interior: the window to draw
 // into, now the active one, or null when it is minimised or could not be
 // made.
-CWnd* Limpia(CDesk& d, const Ventana& v) {
+CWnd* AbreEnBlanco(CDesk& d, const Ventana& v) {
   CWnd* w = Abre(d, v);
   if (w == nullptr || w->iAlto <= 2) return nullptr;
   for (int y = 1; y <= w->iAlto - 2; ++y)
@@ -44,7 +44,7 @@ CWnd* Limpia(CDesk& d, const Ventana& v) {
 }  // namespace
 
 void Memoria(CDesk& d) {
-  CWnd* w = Limpia(d, kMemoria);
+  CWnd* w = AbreEnBlanco(d, kMemoria);
   if (w == nullptr) return;
   for (int i = 1; i <= tope; ++i) d.Miembros().Blocks(pila[i], BLACK, 0, w->Contenido);
   // Each field in its colour, from 2 to 15 and round again.
@@ -58,7 +58,7 @@ void Memoria(CDesk& d) {
 }
 
 void Pila(CDesk& d) {
-  CWnd* w = Limpia(d, kPila);
+  CWnd* w = AbreEnBlanco(d, kPila);
   if (w == nullptr) return;
   int x = 1, y = 1;
   for (int i = 1; i <= tope; ++i) {
@@ -74,7 +74,7 @@ void Pila(CDesk& d) {
 }
 
 void Estructura(CDesk& d) {
-  CWnd* w = Limpia(d, kEstructura);
+  CWnd* w = AbreEnBlanco(d, kEstructura);
   if (w == nullptr) return;
   unsigned char* c = w->Contenido;
   print(2, 2, "struct ", WHITE, BLUE, c);
