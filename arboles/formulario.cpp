@@ -264,19 +264,19 @@ void Formulario::Selecciona() {
 void Formulario::Tecla(unsigned char k) {
   linea& f = Campo(actual_);
   switch (k) {
-    case 9: {
+    case plat::keys::kCharTab: {
       int n = actual_ % 4 + 1;
       if (!hay_[n - 1]) n = 1;
       Enfoca(n);
       break;
     }
-    case 13:
+    case plat::keys::kCharEnter:
       Acepta(false);
       break;
-    case 27:
+    case plat::keys::kCharEsc:
       dentro_ = false;
       break;
-    case 8:
+    case plat::keys::kCharBackspace:
       if (f.largo == 0) {
         beep();
         break;
@@ -342,8 +342,8 @@ int Formulario::Corre() {
           if (Get_Control_Keys(plat::kShiftAlt) != 0) {
             // Alt with the buttons' letters: A accepts, C cancels.
             if (k == 0) k = Get_Char();
-            if (k == 0x1E) Acepta(false);
-            if (k == 0x2E) dentro_ = false;
+            if (k == plat::keys::letterScan('A')) Acepta(false);
+            if (k == plat::keys::letterScan('C')) dentro_ = false;
             Total();
           } else if (k == 0) {
             Get_Char();  // an extended key: arrows and function keys do nothing

@@ -51,7 +51,7 @@ void programa::MiembrosDesk::mensaje(const char* caption, const char* mensajeA,
         if (Key_Waiting()) {
           const unsigned char k = Get_Char();
           if (k == 0) Get_Char();  // an extended key: its scan code is not for us
-          if (k == ' ' || k == 13 || k == 27) return;
+          if (k == ' ' || k == plat::keys::kCharEnter || k == plat::keys::kCharEsc) return;
         }
         break;
     }

@@ -22,7 +22,8 @@ namespace {
 
 constexpr unsigned long kEstilo = 0x310A;  // black on light grey, double frame, no close box
 constexpr int kAborta = -1;                // a press outside the dialog
-constexpr unsigned char kBackspace = 8, kEnter = 13, kEsc = 27;
+constexpr unsigned char kBackspace = plat::keys::kCharBackspace, kEnter = plat::keys::kCharEnter,
+                        kEsc = plat::keys::kCharEsc;
 
 // A field dialog's window at column 20, row 6, 12 rows high, and the typing
 // into its fields. The typed characters are echoed on the screen, over the

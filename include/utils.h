@@ -46,24 +46,24 @@ void waitretrace();
 
 // Key codes (PC scan codes) the toolkit acts on.
 enum : unsigned char {
-  KEY_ESC = 0x01,
-  KEY_ENTER = 0x1C,
-  KEY_SPACE = 0x39,
-  KEY_UP = 0x48,
-  KEY_DOWN = 0x50,
-  KEY_LEFT = 0x4B,
-  KEY_RIGHT = 0x4D,
-  KEY_F1 = 0x3B,
-  KEY_F2 = 0x3C,
-  KEY_F3 = 0x3D,
-  KEY_F4 = 0x3E,
-  KEY_F5 = 0x3F,
-  KEY_F7 = 0x41,
-  KEY_F10 = 0x44,
-  KEY_ALT_F1 = 0x68,
-  KEY_ALT_F3 = 0x6A,
-  KEY_ALT_F10 = 0x71,
-  KEY_X = 0x2D
+  KEY_ESC = plat::keys::kEsc,
+  KEY_ENTER = plat::keys::kEnter,
+  KEY_SPACE = plat::keys::kSpace,
+  KEY_UP = plat::keys::kUp,
+  KEY_DOWN = plat::keys::kDown,
+  KEY_LEFT = plat::keys::kLeft,
+  KEY_RIGHT = plat::keys::kRight,
+  KEY_F1 = plat::keys::kF1,
+  KEY_F2 = plat::keys::kF1 + 1,
+  KEY_F3 = plat::keys::kF1 + 2,
+  KEY_F4 = plat::keys::kF1 + 3,
+  KEY_F5 = plat::keys::kF1 + 4,
+  KEY_F7 = plat::keys::kF1 + 6,
+  KEY_F10 = plat::keys::kF10,
+  KEY_ALT_F1 = plat::keys::kAltF1,
+  KEY_ALT_F3 = plat::keys::kAltF1 + 2,
+  KEY_ALT_F10 = plat::keys::kAltF10,
+  KEY_X = plat::keys::letterScan('X')
 };
 
 unsigned char Get_Scan_Code();

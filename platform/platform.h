@@ -9,6 +9,8 @@
 #include <string_view>
 #include <utility>
 
+#include "keys.h"
+
 namespace plat {
 
 inline constexpr int kCols = 80;

@@ -12,24 +12,18 @@ namespace {
 
 constexpr unsigned char kEsc = 0x1B;
 
-constexpr unsigned char kLetterScan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
-                                           0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-                                           0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
-
-// Scan codes of the navigation keys.
-enum : unsigned char {
-  kHome = 0x47,
-  kUp = 0x48,
-  kPgUp = 0x49,
-  kLeft = 0x4B,
-  kCentre = 0x4C,
-  kRight = 0x4D,
-  kEnd = 0x4F,
-  kDown = 0x50,
-  kPgDn = 0x51,
-  kIns = 0x52,
-  kDel = 0x53,
-};
+using keys::kCentre;
+using keys::kDel;
+using keys::kDown;
+using keys::kEnd;
+using keys::kHome;
+using keys::kIns;
+using keys::kLeft;
+using keys::kLetterScan;
+using keys::kPgDn;
+using keys::kPgUp;
+using keys::kRight;
+using keys::kUp;
 
 // The key of a printable ASCII character on a US keyboard; shifted
 // characters share their key's code.
@@ -93,7 +87,7 @@ unsigned char printableScan(unsigned char c) {
     case '?':
       return 0x35;
     case ' ':
-      return 0x39;
+      return keys::kSpace;
     default:
       return 0;
   }
@@ -102,19 +96,22 @@ unsigned char printableScan(unsigned char c) {
 // F1..F12 with the modifiers held; Alt wins over Ctrl, Ctrl over Shift.
 Key functionKey(int n, bool shift, bool ctrl, bool alt) {
   if (n >= 1 && n <= 10) {
-    const int base = alt ? 0x68 : ctrl ? 0x5E : shift ? 0x54 : 0x3B;
+    const int base = alt ? keys::kAltF1 : ctrl ? keys::kCtrlF1 : shift ? keys::kShiftF1 : keys::kF1;
     return Key{static_cast<unsigned char>(base + n - 1), 0, alt};
   }
-  const int base = alt ? 0x8B : ctrl ? 0x89 : shift ? 0x87 : 0x85;
+  const int base = alt     ? keys::kAltF11
+                   : ctrl  ? keys::kCtrlF11
+                   : shift ? keys::kShiftF11
+                           : keys::kF11;
   return Key{static_cast<unsigned char>(base + n - 11), 0, alt};
 }
 
 // The number (1..12) of the function key a code without Alt stands for,
 // alone, with Shift or with Ctrl; 0 for any other code.
 int functionNumber(unsigned char scan) {
-  for (const int base : {0x3B, 0x54, 0x5E})
+  for (const int base : {keys::kF1, keys::kShiftF1, keys::kCtrlF1})
     if (scan >= base && scan < base + 10) return scan - base + 1;
-  if (scan >= 0x85 && scan <= 0x8A) return 11 + (scan - 0x85) % 2;
+  if (scan >= keys::kF11 && scan <= keys::kCtrlF11 + 1) return 11 + (scan - keys::kF11) % 2;
   return 0;
 }
 
@@ -164,7 +161,7 @@ unsigned char ctrlByte(unsigned char c) {
     case '3':
       return 0x1B;
     case '4':
-      return 0x1C;
+      return keys::kEnter;
     case '5':
       return 0x1D;
     case '6':
@@ -211,7 +208,7 @@ std::optional<Key> keyForChar(char32_t u, bool alt) {
 // Tab and Backspace among them, with Ctrl as its control code), or a key
 // of the keypad. None for a code no PC key gives.
 std::optional<Key> keyForCode(int code, const Modifiers& m) {
-  if (code == '\t' && m.shift) return Key{0x0F, 0, m.alt};  // Shift+Tab
+  if (code == '\t' && m.shift) return Key{keys::kTab, 0, m.alt};  // Shift+Tab
   if (code >= 0 && code < 0x80) {
     const auto c = static_cast<unsigned char>(code);
     return typed(m.ctrl ? ctrlByte(c) : c, m.alt);
@@ -256,13 +253,13 @@ Key keyForByte(unsigned char c) {
       return Key{0x03, 0};  // Ctrl+2 / Ctrl+Space
     case 0x08:
     case 0x7F:
-      return Key{0x0E, 8};
+      return Key{keys::kBackspace, keys::kCharBackspace};
     case 0x09:
-      return Key{0x0F, 9};
+      return Key{keys::kTab, keys::kCharTab};
     case 0x0D:
-      return Key{0x1C, 13};
+      return Key{keys::kEnter, keys::kCharEnter};
     case 0x1B:
-      return Key{0x01, 27};
+      return Key{keys::kEsc, keys::kCharEsc};
     case 0x1C:
       return Key{0x2B, 0x1C};
     case 0x1D:
@@ -498,7 +495,7 @@ void KeyDecoder::csi(std::string_view params, char final, bool alt, std::vector<
       if (p[0] <= 1) push(functionKey(final - 'P' + 1, m.shift, m.ctrl, m.alt));
       return;
     case 'Z':
-      return push(Key{0x0F, 0, m.alt});  // Shift+Tab
+      return push(Key{keys::kTab, 0, m.alt});  // Shift+Tab
     case 'u':
       // A key by its code, with modifiers: code;modifiers u. The keyboard
       // protocol sends Esc, keys with Alt or Ctrl and the keypad so, and

@@ -12,24 +12,24 @@ namespace {
 
 // Keys without a character, by the name the browser gives them.
 constexpr std::array<std::pair<std::string_view, unsigned char>, 10> kNavegacion{{
-    {"ArrowUp", 0x48},
-    {"ArrowDown", 0x50},
-    {"ArrowLeft", 0x4B},
-    {"ArrowRight", 0x4D},
-    {"Home", 0x47},
-    {"End", 0x4F},
-    {"PageUp", 0x49},
-    {"PageDown", 0x51},
-    {"Insert", 0x52},
-    {"Delete", 0x53},
+    {"ArrowUp", keys::kUp},
+    {"ArrowDown", keys::kDown},
+    {"ArrowLeft", keys::kLeft},
+    {"ArrowRight", keys::kRight},
+    {"Home", keys::kHome},
+    {"End", keys::kEnd},
+    {"PageUp", keys::kPgUp},
+    {"PageDown", keys::kPgDn},
+    {"Insert", keys::kIns},
+    {"Delete", keys::kDel},
 }};
 
 // Keys that type a control character.
 constexpr std::array<std::pair<std::string_view, unsigned char>, 4> kControl{{
-    {"Enter", 13},
-    {"Escape", 27},
-    {"Tab", 9},
-    {"Backspace", 8},
+    {"Enter", keys::kCharEnter},
+    {"Escape", keys::kCharEsc},
+    {"Tab", keys::kCharTab},
+    {"Backspace", keys::kCharBackspace},
 }};
 
 // The one code point `s` holds in UTF-8, or -1 when it holds none or more.
@@ -85,10 +85,10 @@ std::optional<Key> funcion(std::string_view key, unsigned mods) {
   }
   if (n < 1 || n > 10) return std::nullopt;  // F11 and F12 stay the browser's
   const auto f = static_cast<unsigned char>(n - 1);
-  if ((mods & kAlt) != 0) return Key{static_cast<unsigned char>(0x68 + f), 0, true};
+  if ((mods & kAlt) != 0) return Key{static_cast<unsigned char>(keys::kAltF1 + f), 0, true};
   if ((mods & kCtrl) != 0) return Key{static_cast<unsigned char>(0x5E + f), 0};
   if ((mods & kShift) != 0) return Key{static_cast<unsigned char>(0x54 + f), 0};
-  return Key{static_cast<unsigned char>(0x3B + f), 0};
+  return Key{static_cast<unsigned char>(keys::kF1 + f), 0};
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ std::optional<Key> keyFromBrowser(std::string_view key, std::string_view code, u
     if (key != nombre) continue;
     if (ctrl && !alt) return std::nullopt;
     if (alt) return withAlt(keyForByte(c), c);
-    if (c == 9 && (mods & kShift) != 0) return Key{0x0F, 0};  // Shift+Tab
+    if (c == keys::kCharTab && (mods & kShift) != 0) return Key{keys::kTab, 0};  // Shift+Tab
     return keyForByte(c);
   }
 

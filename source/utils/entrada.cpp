@@ -13,11 +13,6 @@ std::int16_t MouseY = 0;
 
 namespace {
 
-// Scan codes of the letter keys, 'A' to 'Z'.
-constexpr unsigned char kLetras[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
-                                       0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-                                       0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
-
 // Scan code still owed by Get_Char after it returned the 0 of an extended key.
 unsigned char pendiente = 0;
 
@@ -30,7 +25,7 @@ unsigned char Get_Scan_Code() {
 
 unsigned char To_Scan_Code(unsigned char Ascii, int A) {
   if (Ascii >= 'a' && Ascii <= 'z') Ascii = static_cast<unsigned char>(Ascii - 32);
-  if (Ascii >= 'A' && Ascii <= 'Z') return kLetras[Ascii - 'A'];
+  if (Ascii >= 'A' && Ascii <= 'Z') return plat::keys::kLetterScan[Ascii - 'A'];
   if (Ascii < '0' || Ascii > '9') return 0;
   // '1'..'9' come before '0' on the keyboard's top row.
   const int pos = Ascii == '0' ? 9 : Ascii - '1';
