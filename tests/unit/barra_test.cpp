@@ -2,10 +2,13 @@
 // walking the menu with the mouse and the keyboard as the event loop does.
 #include <random>
 
+#include "filas.h"
 #include "menu_fixture.h"
 
 namespace {
 
+using filas::Codigo;
+using filas::Fila;
 using utils::LB;
 using utils::MouseX;
 using utils::MouseY;
@@ -77,7 +80,7 @@ class Nav : public ProgramMenuTest {
     ExpectStatus(p->Description);
   }
   void ExpectStatus(const std::string& text) {
-    EXPECT_EQ(hl.ch(programa::kDiferencias.columnaEstado, 25), 0xB3);
+    EXPECT_EQ(hl.ch(programa::kDiferencias.columnaEstado, 25), Codigo(U'│'));
     EXPECT_EQ(hl.attr(programa::kDiferencias.columnaEstado, 25), kBarAttr);
     const int from = programa::kDiferencias.columnaDescripcion;
     EXPECT_EQ(Text(25, from, from + static_cast<int>(text.size()) - 1), text);
@@ -109,15 +112,15 @@ TEST_F(Nav, PaintMenuDrawsTheBarAndTheStatusLine) {
   std::string bar, hints(80, ' ');
   std::vector<int> red;
   if (IsProgram("colas")) {
-    bar = "  \xF0 ";
+    bar = Fila("  ≡ ");
     for (char n = '1'; n <= '5'; ++n) bar += std::string(" Caja ") + n + " ";
     bar += " Aleatorio " + std::string(8, ' ') + " Ventana  Ayuda  ";
     red = {3, 11, 19, 27, 35, 43, 46, 65, 75};
   } else if (IsProgram("campos")) {
-    bar = "  \xF0  Datos  Actualiza " + std::string(41, ' ') + " Ventana  Ayuda  ";
+    bar = Fila("  ≡  Datos  Actualiza ") + std::string(41, ' ') + " Ventana  Ayuda  ";
     red = {3, 6, 13, 65, 75};
   } else {
-    bar = "  \xF0  Clientes  Facturas " + std::string(39, ' ') + " Ventana  Ayuda  ";
+    bar = Fila("  ≡  Clientes  Facturas ") + std::string(39, ' ') + " Ventana  Ayuda  ";
     red = {3, 6, 16, 65, 75};
     hints = std::string(12, ' ') + "F1 Ayuda  F5 Maximiza  Alt-X Salir";
     hints.resize(80, ' ');
@@ -138,7 +141,7 @@ TEST_F(Nav, PaintMenuDrawsTheBarAndTheStatusLine) {
                                                                               : kBlankAttr)
         << x;
   }
-  EXPECT_EQ(hl.ch(1, 2), 0xB1);  // the desktop is left alone
+  EXPECT_EQ(hl.ch(1, 2), Codigo(U'▒'));  // the desktop is left alone
 }
 
 TEST_F(Nav, APressOnABarItemOpensItsBoxWithNothingChosen) {
@@ -159,18 +162,18 @@ TEST_F(Nav, APressOnABarItemOpensItsBoxWithNothingChosen) {
   EXPECT_EQ(box->iAlto, 6);
 
   // The bar item lit, its description on the status line.
-  EXPECT_EQ(Text(1, 2, 4), " \xF0 ");
+  EXPECT_EQ(Text(1, 2, 4), Fila(" ≡ "));
   EXPECT_EQ(hl.attr(2, 1), kLitAttr);
   EXPECT_EQ(hl.attr(3, 1), kLitHot);
   EXPECT_EQ(hl.attr(4, 1), kLitAttr);
   ExpectStatus("Comandos de sistema");
 
   // The box: margin, frame, the items, a separator joined to the frame.
-  EXPECT_EQ(Text(2, 1, 21), " \xDA" + std::string(17, '\xC4') + "\xBF ");
-  EXPECT_EQ(Text(3, 1, 21), " \xB3 Redibujar       \xB3 ");
-  EXPECT_EQ(Text(4, 1, 21), " \xC3" + std::string(17, '\xC4') + "\xB4 ");
-  EXPECT_EQ(Text(5, 1, 21), " \xB3 Cerrar programa \xB3 ");
-  EXPECT_EQ(Text(6, 1, 21), " \xC0" + std::string(17, '\xC4') + "\xD9 ");
+  EXPECT_EQ(Text(2, 1, 21), Fila(" ┌─────────────────┐ "));
+  EXPECT_EQ(Text(3, 1, 21), Fila(" │ Redibujar       │ "));
+  EXPECT_EQ(Text(4, 1, 21), Fila(" ├─────────────────┤ "));
+  EXPECT_EQ(Text(5, 1, 21), Fila(" │ Cerrar programa │ "));
+  EXPECT_EQ(Text(6, 1, 21), Fila(" └─────────────────┘ "));
   for (int x = 1; x <= 21; ++x) {
     EXPECT_EQ(hl.attr(x, 3), x == 4 ? kHotAttr : kBarAttr) << x;
     EXPECT_EQ(hl.attr(x, 5), x == 5 ? kHotAttr : kBarAttr) << x;
@@ -192,9 +195,9 @@ TEST_F(Nav, ColasCajaUnoOpensASeventeenColumnBox) {
   for (int x = 5; x <= 12; ++x) EXPECT_EQ(hl.attr(x, 1), x == 11 ? kLitHot : kLitAttr) << x;
   ExpectStatus("Modificacion de los datosen la caja 1");
   EXPECT_EQ(desk->ActiveMenuItem, 0);
-  EXPECT_EQ(Text(3, 4, 18), " \xB3 Nivel 1   \xB3 ");
-  EXPECT_EQ(Text(6, 4, 18), " \xC3" + std::string(11, '\xC4') + "\xB4 ");
-  EXPECT_EQ(Text(8, 4, 18), " \xB3 Vacia     \xB3 ");
+  EXPECT_EQ(Text(3, 4, 18), Fila(" │ Nivel 1   │ "));
+  EXPECT_EQ(Text(6, 4, 18), Fila(" ├───────────┤ "));
+  EXPECT_EQ(Text(8, 4, 18), Fila(" │ Vacia     │ "));
 }
 
 // Presses, drags and the release, with what the release hands over.
@@ -253,12 +256,12 @@ TEST_F(Nav, AnEmptyPartOfTheBarHidesTheBoxAndLightsNothing) {
   ASSERT_NE(desk->MenuWindow(), nullptr);
   EXPECT_EQ(desk->MenuWindow()->FirstMenu, 1);
   // The bar in front of the status text stays; the text goes.
-  EXPECT_EQ(hl.ch(programa::kDiferencias.columnaEstado, 25), 0xB3);
+  EXPECT_EQ(hl.ch(programa::kDiferencias.columnaEstado, 25), Codigo(U'│'));
   EXPECT_EQ(Text(25, 12, 80), std::string(69, ' '));
   // Back onto a bar item: the box comes back.
   Hold(kSysX, 1);
   EXPECT_EQ(desk->MenuWindow()->FirstMenu, 0);
-  EXPECT_EQ(Text(3, 1, 21), " \xB3 Redibujar       \xB3 ");
+  EXPECT_EQ(Text(3, 1, 21), Fila(" │ Redibujar       │ "));
   EXPECT_EQ(Release(30, 10), 0u);
   ExpectClosed();
 }
@@ -288,7 +291,7 @@ TEST_F(Nav, LeavingTheItemsPutsTheBarItemsDescriptionBack) {
   ExpectLit(1);
   Hold(6, 4);  // a separator can be lit by the pointer: drawn as it is
   EXPECT_EQ(desk->ActiveMenuItem, 3);
-  EXPECT_EQ(Text(4, 2, 20), "\xC3" + std::string(17, '\xC4') + "\xB4");
+  EXPECT_EQ(Text(4, 2, 20), Fila("├─────────────────┤"));
   ExpectStatus("Comandos de sistema");
   EXPECT_EQ(Release(6, 4), 0u);
   ExpectClosed();
@@ -488,7 +491,7 @@ TEST_F(Nav, ABoxThatCannotBePlaced) {
   EXPECT_TRUE(Same(2, 24));
   Hold(66, 1);  // the next pass tries again
   EXPECT_EQ(desk->MenuWindow()->FirstMenu, 0);
-  EXPECT_EQ(Text(3, 51, 76), " Tama\xA4o/Mover     Ctrl+F5 ");
+  EXPECT_EQ(Text(3, 51, 76), Fila(" Tamaño/Mover     Ctrl+F5 "));
   EXPECT_EQ(Release(40, 12), 0u);
   ExpectClosed();
 
@@ -599,10 +602,10 @@ TEST_F(OwnMenu, SwitchingBetweenBoxesOfTheSameRectangleRedrawsTheFrame) {
   ASSERT_EQ(Item(6)->iAncho, Item(9)->iAncho);
   const int x = Item(6)->iX;
   Hold(Item(5)->iX + 1, 1);
-  EXPECT_EQ(hl.ch(x - 1, 4), 0xC3);
+  EXPECT_EQ(hl.ch(x - 1, 4), Codigo(U'├'));
   Hold(Item(8)->iX + 1, 1);
-  EXPECT_EQ(hl.ch(x - 1, 4), 0xB3);
-  EXPECT_EQ(hl.ch(x + Item(9)->iAncho, 4), 0xB3);
+  EXPECT_EQ(hl.ch(x - 1, 4), Codigo(U'│'));
+  EXPECT_EQ(hl.ch(x + Item(9)->iAncho, 4), Codigo(U'│'));
   EXPECT_EQ(Text(4, x, x + 10), " Gamma     ");
   EXPECT_EQ(Release(1, 12), 0u);
   ExpectClosed();

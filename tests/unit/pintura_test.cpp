@@ -1,9 +1,13 @@
 // Window painting: frames, buttons, number, title, shadow, margins,
 // contents, and showing and hiding a window.
+#include "filas.h"
 #include "fixture.h"
 #include "ventanas.h"
 
 namespace {
+
+using filas::Codigo;
+using filas::Fila;
 
 class Painting : public DeskTest {
  protected:
@@ -21,21 +25,18 @@ class Painting : public DeskTest {
 TEST_F(Painting, ActiveProgramWindowTopAndBottomLines) {
   ASSERT_EQ(desk->Create("Clientes", 0x00FB, 1, 1, 2, 80, 23), 1);
   const unsigned char frame = attr(15, 1), button = attr(10, 1);
-  std::string top =
-      "\xC9\xCD[\xFE]\xCD"
-      "1\xCD Clientes " +
-      std::string(54, '\xCD') + "[\x19][\x18]\xCD\xBB";
+  std::string top = Fila("╔═[■]═1═ Clientes ") + Fila("═", 54) + Fila("[↓][↑]═╗");
   ASSERT_EQ(top.size(), 80u);
   for (int x = 1; x <= 80; ++x) {
     EXPECT_EQ(hl.ch(x, 2), static_cast<unsigned char>(top[x - 1])) << x;
     const bool glyph = x == 4 || x == 74 || x == 77;
     EXPECT_EQ(hl.attr(x, 2), glyph ? button : frame) << x;
   }
-  EXPECT_EQ(hl.ch(1, 24), 0xC8);
-  EXPECT_EQ(hl.ch(78, 24), 0xCD);
+  EXPECT_EQ(hl.ch(1, 24), Codigo(U'╚'));
+  EXPECT_EQ(hl.ch(78, 24), Codigo(U'═'));
   ExpectRow(24, 79, "//", frame);
-  ExpectRow(12, 1, "\xBA", frame);
-  ExpectRow(12, 80, "\xBA", frame);
+  ExpectRow(12, 1, Fila("║"), frame);
+  ExpectRow(12, 80, Fila("║"), frame);
   ExpectRow(12, 2, std::string(78, ' '), frame);  // blank content
 }
 
@@ -43,13 +44,10 @@ TEST_F(Painting, InactiveWindowHasASingleFrameInItsSecondColourAndNoButtons) {
   ASSERT_EQ(desk->Create("Clientes", 0x00FB, 1, 1, 2, 80, 23), 1);
   top().Turn(0, scr());
   const unsigned char a = attr(7, 1);
-  ExpectRow(2, 1,
-            "\xDA\xC4"
-            "1\xC4 Clientes \xC4\xC4",
-            a);
-  ExpectRow(2, 78, "\xC4\xC4\xBF", a);
-  ExpectRow(24, 78, "\xC4\xC4\xD9", a);
-  ExpectRow(10, 1, "\xB3", a);
+  ExpectRow(2, 1, Fila("┌─1─ Clientes ──"), a);
+  ExpectRow(2, 78, Fila("──┐"), a);
+  ExpectRow(24, 78, Fila("──┘"), a);
+  ExpectRow(10, 1, Fila("│"), a);
 }
 
 TEST_F(Painting, MovingLookIsALightGreenSingleFrameWithContents) {
@@ -57,8 +55,8 @@ TEST_F(Painting, MovingLookIsALightGreenSingleFrameWithContents) {
   utils::print(1, 1, "dato", 14, 1, top().Contenido);
   top().BM(1);
   const unsigned char a = attr(10, 1);
-  ExpectRow(2, 1, "\xDA" + std::string(78, '\xC4') + "\xBF", a);
-  ExpectRow(24, 1, "\xC0" + std::string(77, '\xC4') + "/", a);  // the grip stays
+  ExpectRow(2, 1, Fila("┌") + Fila("─", 78) + Fila("┐"), a);
+  ExpectRow(24, 1, Fila("└") + Fila("─", 77) + "/", a);  // the grip stays
   ExpectRow(24, 80, "/", a);
   ExpectRow(3, 2, "dato", attr(14, 1));
   top().BM(0);
@@ -67,32 +65,32 @@ TEST_F(Painting, MovingLookIsALightGreenSingleFrameWithContents) {
 
 TEST_F(Painting, ButtonsFollowStyleAndState) {
   ASSERT_EQ(desk->Create("", 0x00EB, 1, 11, 5, 30, 8), 1);
-  EXPECT_EQ(hl.row(5, 11, 40), "\xC9\xCD[\xFE]" + std::string(17, '\xCD') + "[\x19][\x18]\xCD\xBB");
+  EXPECT_EQ(hl.row(5, 11, 40), Fila("╔═[■]═════════════════[↓][↑]═╗"));
   top().ShowWindow(SW_MINIMIZE, scr());
   // Minimized: the restore glyph, no minimize button, no room for a title.
-  EXPECT_EQ(hl.row(2, 1, 16), "\xC9\xCD[\xFE]" + std::string(6, '\xCD') + "[\x12]\xCD\xBB");
-  EXPECT_EQ(hl.row(3, 1, 16), "\xC8" + std::string(13, '\xCD') + "//");
+  EXPECT_EQ(hl.row(2, 1, 16), Fila("╔═[■]══════[↕]═╗"));
+  EXPECT_EQ(hl.row(3, 1, 16), Fila("╚═════════════//"));
   top().ShowWindow(SW_RESTORE, scr());
-  EXPECT_EQ(hl.row(5, 11, 40), "\xC9\xCD[\xFE]" + std::string(17, '\xCD') + "[\x19][\x18]\xCD\xBB");
+  EXPECT_EQ(hl.row(5, 11, 40), Fila("╔═[■]═════════════════[↓][↑]═╗"));
   top().ShowWindow(SW_MAXIMIZE, scr());
-  EXPECT_EQ(hl.row(2, 73, 80), "[\x19][\x12]\xCD\xBB");
+  EXPECT_EQ(hl.row(2, 73, 80), Fila("[↓][↕]═╗"));
 }
 
 TEST_F(Painting, BlockFrameAndNoCloseButton) {
   // An About box: block frame whatever the state, brackets of the block set.
   ASSERT_EQ(desk->Create("Acerca de", 0x3204, 50, 20, 8, 30, 8), 1);
   const unsigned char a = attr(0, 7);
-  EXPECT_EQ(hl.row(8, 20, 24), "\xFE\xCD\xB5\xFE\xC6");
+  EXPECT_EQ(hl.row(8, 20, 24), Fila("■═╡■╞"));
   EXPECT_EQ(hl.attr(20, 8), a);
   EXPECT_EQ(hl.attr(22, 8), a);
   EXPECT_EQ(hl.attr(23, 8), attr(10, 7));
-  EXPECT_EQ(hl.row(15, 20, 49), "\xFE" + std::string(28, '\xCD') + "\xFE");
+  EXPECT_EQ(hl.row(15, 20, 49), Fila("■") + Fila("═", 28) + Fila("■"));
   top().Turn(0, scr());
-  EXPECT_EQ(hl.row(8, 20, 24), "\xFE\xCD\xCD\xCD\xCD");
+  EXPECT_EQ(hl.row(8, 20, 24), Fila("■════"));
   EXPECT_EQ(hl.attr(20, 8), attr(0, 7));  // the second colour of this set is black too
 
   ASSERT_EQ(desk->Create("Sin cierre", 0x0100 | WS_DOUBLEFRAME | WS_CAPTION, 7, 1, 2, 30, 5), 1);
-  EXPECT_EQ(hl.row(2, 1, 15), "\xC9\xCD Sin cierre \xCD");
+  EXPECT_EQ(hl.row(2, 1, 15), Fila("╔═ Sin cierre ═"));
 }
 
 TEST_F(Painting, WithoutFrameBitsTheActiveFrameIsARingOfBlanks) {
@@ -101,7 +99,7 @@ TEST_F(Painting, WithoutFrameBitsTheActiveFrameIsARingOfBlanks) {
   EXPECT_EQ(hl.row(13, 10, 29), std::string(20, ' '));
   EXPECT_EQ(hl.attr(10, 10), attr(15, 1));
   top().Turn(0, scr());
-  EXPECT_EQ(hl.ch(10, 10), 0xDA);
+  EXPECT_EQ(hl.ch(10, 10), Codigo(U'┌'));
 }
 
 TEST_F(Painting, TitleIsCutToTheRoomLeft) {
@@ -112,18 +110,13 @@ TEST_F(Painting, TitleIsCutToTheRoomLeft) {
   const std::string shown =
       std::string("Facturas de: Juan").substr(0, static_cast<std::size_t>(room));
   // A two-digit number takes three columns before the title.
-  EXPECT_EQ(hl.row(2, 6, 11 + room),
-            "\xCD"
-            "20\xCD " +
-                shown + " ");
+  EXPECT_EQ(hl.row(2, 6, 11 + room), Fila("═20═ ") + shown + " ");
   // The longer title of campos and colas reaches the minimize button.
-  EXPECT_EQ(hl.ch(12 + room, 2), IsProgram("arboles") ? 0xCD : '[');
+  EXPECT_EQ(hl.ch(12 + room, 2), IsProgram("arboles") ? Codigo(U'═') : '[');
 
   // At the minimum width the room is gone: no title and no blanks.
   desk->WndActiva->MoveWindow(1, 2, 16, 5, 1, scr());
-  EXPECT_EQ(hl.row(2, 1, 16),
-            "\xC9\xCD[\xFE]\xCD"
-            "20[\x19][\x18]\xCD\xBB");
+  EXPECT_EQ(hl.row(2, 1, 16), Fila("╔═[■]═20[↓][↑]═╗"));
 }
 
 TEST_F(Painting, ShadowShowsTheCoveredCellsInDarkGrey) {
@@ -137,25 +130,25 @@ TEST_F(Painting, ShadowShowsTheCoveredCellsInDarkGrey) {
   EXPECT_EQ(hl.attr(1, 10), attr(14, 4));
   EXPECT_EQ(hl.attr(2, 10), attr(14, 4));
   EXPECT_EQ(hl.attr(3, 10), attr(8, 0));
-  EXPECT_EQ(hl.ch(22, 10), 0xB1);
+  EXPECT_EQ(hl.ch(22, 10), Codigo(U'▒'));
   EXPECT_EQ(hl.attr(22, 10), attr(8, 0));
   // Shadow columns 21 and 22: the first row keeps the background's colours.
   for (int x : {21, 22}) {
-    EXPECT_EQ(hl.ch(x, 2), 0xB1);
+    EXPECT_EQ(hl.ch(x, 2), Codigo(U'▒'));
     EXPECT_EQ(hl.attr(x, 2), attr(7, 1));
     for (int y = 3; y <= 10; ++y) {
-      EXPECT_EQ(hl.ch(x, y), 0xB1);
+      EXPECT_EQ(hl.ch(x, y), Codigo(U'▒'));
       EXPECT_EQ(hl.attr(x, y), attr(8, 0)) << x << "," << y;
     }
   }
-  EXPECT_EQ(hl.ch(20, 2), 0xBB);  // the frame ends before the shadow
+  EXPECT_EQ(hl.ch(20, 2), Codigo(U'╗'));  // the frame ends before the shadow
   EXPECT_EQ(hl.ch(20, 9), '/');
 }
 
 TEST_F(Painting, PopupMarginsAndContentsInsideTheMargins) {
   ASSERT_EQ(desk->Create(" ", 0x3F01, 100, 10, 3, 20, 6), 1);  // popup: not drawn
   CWnd& w = top();
-  EXPECT_EQ(hl.ch(10, 3), 0xB1);
+  EXPECT_EQ(hl.ch(10, 3), Codigo(U'▒'));
   EXPECT_EQ(w.Enabled, 1);
   EXPECT_EQ(w.FirstMenu, 1);
   // 22 x 7 with the shadow: margins in columns 10 and 29, frame from 11 to
@@ -163,21 +156,21 @@ TEST_F(Painting, PopupMarginsAndContentsInsideTheMargins) {
   utils::print(1, 1, "XY", 0, 7, w.Contenido);  // under the left frame: never shown
   utils::print(2, 1, "ab", 0, 7, w.Contenido);
   w.PaintWindow(scr());  // still off the screen: nothing is drawn
-  EXPECT_EQ(hl.ch(11, 3), 0xB1);
+  EXPECT_EQ(hl.ch(11, 3), Codigo(U'▒'));
   w.FirstMenu = 0;  // shown, as the menu code shows its box
   w.ShowWindow(SW_SHOW, scr());
   EXPECT_EQ(hl.ch(10, 3), ' ');
   EXPECT_EQ(hl.attr(10, 3), attr(0, 7));
-  EXPECT_EQ(hl.ch(11, 3), 0xDA);
-  EXPECT_EQ(hl.ch(28, 3), 0xBF);
+  EXPECT_EQ(hl.ch(11, 3), Codigo(U'┌'));
+  EXPECT_EQ(hl.ch(28, 3), Codigo(U'┐'));
   EXPECT_EQ(hl.ch(29, 3), ' ');
   EXPECT_EQ(hl.ch(29, 8), ' ');
   EXPECT_EQ(hl.ch(10, 8), ' ');
-  EXPECT_EQ(hl.ch(30, 3), 0xB1);
-  EXPECT_EQ(hl.ch(11, 4), 0xB3);
+  EXPECT_EQ(hl.ch(30, 3), Codigo(U'▒'));
+  EXPECT_EQ(hl.ch(11, 4), Codigo(U'│'));
   EXPECT_EQ(hl.row(4, 12, 13), "ab");
-  EXPECT_EQ(hl.ch(28, 4), 0xB3);
-  EXPECT_EQ(hl.ch(10, 9), 0xB1);  // shadow row: first two cells keep the background
+  EXPECT_EQ(hl.ch(28, 4), Codigo(U'│'));
+  EXPECT_EQ(hl.ch(10, 9), Codigo(U'▒'));  // shadow row: first two cells keep the background
   EXPECT_EQ(hl.attr(10, 9), attr(7, 1));
   EXPECT_EQ(hl.attr(12, 9), attr(8, 0));
 }
@@ -188,12 +181,12 @@ TEST_F(Painting, ContentsAreClippedToTheFrame) {
   for (int y = 1; y <= 25; ++y)
     utils::print(1, y, std::string(80, 'o').c_str(), 14, 1, w.Contenido);
   w.PaintWindow(scr());
-  EXPECT_EQ(hl.ch(5, 6), 0xBA);
+  EXPECT_EQ(hl.ch(5, 6), Codigo(U'║'));
   EXPECT_EQ(hl.ch(6, 6), 'o');
   EXPECT_EQ(hl.ch(23, 9), 'o');
-  EXPECT_EQ(hl.ch(24, 9), 0xBA);
-  EXPECT_EQ(hl.ch(6, 10), 0xCD);
-  EXPECT_EQ(hl.ch(25, 6), 0xB1);
+  EXPECT_EQ(hl.ch(24, 9), Codigo(U'║'));
+  EXPECT_EQ(hl.ch(6, 10), Codigo(U'═'));
+  EXPECT_EQ(hl.ch(25, 6), Codigo(U'▒'));
 }
 
 TEST_F(Painting, EnableWithoutAScreenOnlyChangesTheFlag) {

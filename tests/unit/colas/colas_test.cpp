@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "arranque.h"
+#include "filas.h"
 #include "fixture.h"
 #include "miembros.h"
 
 using namespace utils;
 
 namespace {
+
+using filas::Fila;
 
 using colas::kIdsCaja;
 using namespace colas;
@@ -88,39 +91,24 @@ TEST_F(Colas, StartsWithTheBoxesOnTopAndTheGeneralTextBelow) {
   EXPECT_EQ(desk->OnDlg, 0);
   struct Row {
     int y;
-    const char* text;  // from column 1
+    std::string text;  // from column 1
   };
   const Row rows[] = {
-      {3,
-       "\xBA"
-       "     CAJA:   CAJA:   CAJA:   CAJA:   CAJA:"},
-      {4,
-       "\xBA"
-       "      (1)     (2)     (3)     (4)     (5)"},
-      {5,
-       "\xBA"
-       "      "
-       "   "
-       "     "
-       "   "},
+      {3, Fila("║     CAJA:   CAJA:   CAJA:   CAJA:   CAJA:")},
+      {4, Fila("║      (1)     (2)     (3)     (4)     (5)")},
+      {5, Fila("║                 ")},
       {18,
-       "\xB3"
-       "En una cola de prioridad se  deben insertar  elementos de la misma manera que \xB3"},
+       Fila("│En una cola de prioridad se  deben insertar  elementos de la misma manera que │")},
       {19,
-       "\xB3"
-       "se insertan en una cola normal. La diferencia que tiene una cola de prioridad \xB3"},
+       Fila("│se insertan en una cola normal. La diferencia que tiene una cola de prioridad │")},
       {20,
-       "\xB3"
-       "con respecto a  una cola comun  y  corriente es  que en una cola manejada por \xB3"},
+       Fila("│con respecto a  una cola comun  y  corriente es  que en una cola manejada por │")},
       {21,
-       "\xB3"
-       "prioridades,  al extraer un elemento,  se  obtiene  el  elemento con el nivel \xB3"},
-      {22,
-       "\xB3"
-       "mas alto.      "},
+       Fila("│prioridades,  al extraer un elemento,  se  obtiene  el  elemento con el nivel │")},
+      {22, Fila("│mas alto.      ")},
   };
   for (const Row& r : rows) {
-    const std::string text(r.text);
+    const std::string& text = r.text;
     EXPECT_EQ(hl.row(r.y, 1, static_cast<int>(text.size())), text) << "row " << r.y;
   }
   // Colours: white headers and the light cyan number on blue; the help
