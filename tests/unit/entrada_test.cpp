@@ -1,5 +1,6 @@
 // Key codes, console-style reading and the polled mouse.
 #include "fixture.h"
+#include "teclado.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ TEST_F(Input, NothingWaitingGivesZeroAtOnce) {
 TEST_F(Input, KeysAreTakenInOrder) {
   hl.key(0x1E, 'a');
   hl.key(0x3B);
-  hl.key(0x1C, 13);
+  teclado::Pulsa(hl, teclado::kEnter);
   EXPECT_EQ(Get_Scan_Code(), 0x1E);
   EXPECT_EQ(Get_Ascii_Key(), 0);  // F1 has no character
   EXPECT_EQ(Get_Ascii_Key(), 13);
@@ -85,7 +86,7 @@ TEST_F(Input, ConsoleReadingAnnouncesExtendedKeysWithZero) {
   hl.key(0x1E, 'a');
   hl.key(0x48);           // Up: no character
   hl.key(0x1E, 0, true);  // Alt+A: no character either
-  hl.key(0x0E, 8);
+  teclado::Pulsa(hl, teclado::kBorra);
   std::vector<int> got;
   while (Key_Waiting()) got.push_back(Get_Char());
   EXPECT_EQ(got, (std::vector<int>{'a', 0, 0x48, 0, 0x1E, 8}));

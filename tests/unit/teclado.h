@@ -10,22 +10,29 @@
 
 namespace teclado {
 
-inline constexpr unsigned char kRetroceso = 0x0E;  // Backspace's scan code
+inline constexpr unsigned char kRetroceso = plat::keys::kBackspace;  // Backspace's scan code
+
+// The keys that edit and close a dialog, as the platform gives them.
+inline constexpr plat::Key kTab{plat::keys::kTab, plat::keys::kCharTab};
+inline constexpr plat::Key kEnter{plat::keys::kEnter, plat::keys::kCharEnter};
+inline constexpr plat::Key kEsc{plat::keys::kEsc, plat::keys::kCharEsc};
+inline constexpr plat::Key kBorra{plat::keys::kBackspace, plat::keys::kCharBackspace};
 
 // Tab, Enter, Backspace and Esc may be written "\t", "\r", "\b" and "\x1b".
 inline void Teclea(plat::Headless& hl, std::string_view texto) {
   for (char c : texto) {
     const auto a = static_cast<unsigned char>(c);
     unsigned char scan = utils::To_Scan_Code(a);
-    if (a == '\t') scan = 0x0F;
+    if (a == '\t') scan = plat::keys::kTab;
     if (a == '\r') scan = utils::KEY_ENTER;
     if (a == '\b') scan = kRetroceso;
     if (a == 27) scan = utils::KEY_ESC;
     hl.key(scan, a);
   }
 }
-inline void Enter(plat::Headless& hl) { hl.key(utils::KEY_ENTER, 13); }
-inline void Esc(plat::Headless& hl) { hl.key(utils::KEY_ESC, 27); }
-inline void Retroceso(plat::Headless& hl) { hl.key(kRetroceso, 8); }
+inline void Pulsa(plat::Headless& hl, plat::Key k) { hl.key(k.scan, k.ascii, k.alt); }
+inline void Enter(plat::Headless& hl) { Pulsa(hl, kEnter); }
+inline void Esc(plat::Headless& hl) { Pulsa(hl, kEsc); }
+inline void Retroceso(plat::Headless& hl) { Pulsa(hl, kBorra); }
 
 }  // namespace teclado

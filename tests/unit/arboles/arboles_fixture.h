@@ -14,6 +14,7 @@
 #include "arranque.h"
 #include "fixture.h"
 #include "miembros.h"
+#include "teclado.h"
 
 // Attributes as background * 16 + foreground.
 inline constexpr unsigned char A(int fg, int bg) {
@@ -98,6 +99,7 @@ class ArbolesTest : public ConBucle<DeskTest> {
   void Tecla(unsigned char scan, unsigned char ascii = 0, bool alt = false) {
     hl.key(scan, ascii, alt);
   }
+  void Tecla(plat::Key k) { hl.key(k.scan, k.ascii, k.alt); }
   void Escribe(const std::string& s) {
     for (char c : s) hl.key(0x10, static_cast<unsigned char>(c));
   }

@@ -27,11 +27,11 @@ enum : unsigned int {
 
 class Comandos : public ArbolesTest {
  protected:
-  void Enter() { Tecla(0x1C, 13); }
-  void Tab() { Tecla(0x0F, 9); }
-  void Esc() { Tecla(0x01, 27); }
+  void Enter() { Tecla(teclado::kEnter); }
+  void Tab() { Tecla(teclado::kTab); }
+  void Esc() { Tecla(teclado::kEsc); }
   void Borra(int n) {
-    for (int i = 0; i < n; ++i) Tecla(0x0E, 8);
+    for (int i = 0; i < n; ++i) Tecla(teclado::kBorra);
   }
   // Types each text into the focused field and Tab to the next, then Enter.
   Paso Llena(std::vector<std::string> textos) {

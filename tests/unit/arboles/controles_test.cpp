@@ -1,9 +1,10 @@
 // The controls arboles draws: buttons released and pressed, a caption with
 // its hot key letter, a raised box.
+#include "controles.h"
+
 #include <string>
 
 #include "arboles_fixture.h"
-#include "controles.h"
 
 using namespace utils;
 

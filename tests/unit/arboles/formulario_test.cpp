@@ -62,12 +62,12 @@ TEST_F(Formulario, OneFieldLayout) {
            EXPECT_EQ(hl.cursorX, 23);
            EXPECT_EQ(hl.cursorY, 11);
            ExpectEstadoEnDialogo(" 9:05:07");
-           Tecla(0x0F, 9);  // Tab stays on the one field
+           Tecla(teclado::kTab);  // Tab stays on the one field
            Escribe("Ana");
          },
          [&] {
            ExpectFoco(23, 11, "Ana");
-           Tecla(0x1C, 13);
+           Tecla(teclado::kEnter);
          }});
   EXPECT_EQ(Nombre(), 1);
   EXPECT_STREQ(a1, "Ana");
@@ -93,11 +93,11 @@ TEST_F(Formulario, FourFieldLayoutWithTheDateAndTheTotal) {
            EXPECT_EQ(hl.cursorX, 23);
            EXPECT_EQ(hl.cursorY, 9);
            Escribe("T-1");
-           Tecla(0x0F, 9);
+           Tecla(teclado::kTab);
            Escribe("Tornillo");
-           Tecla(0x0F, 9);
+           Tecla(teclado::kTab);
            Escribe("1.5");
-           Tecla(0x0F, 9);
+           Tecla(teclado::kTab);
            Escribe("3");
          },
          [&] {
@@ -105,7 +105,7 @@ TEST_F(Formulario, FourFieldLayoutWithTheDateAndTheTotal) {
            ExpectCells(scr(), 25, 15, "1.5", A(LIGHTGRAY, BLUE));
            ExpectCells(scr(), 33, 17, "4.50           ", A(CYAN, BLUE));
            hl.day = 6;  // midnight passes while the form is open
-           Tecla(0x1C, 13);
+           Tecla(teclado::kEnter);
          }});
   ASSERT_EQ(Factura(), 1);
   EXPECT_STREQ(a1, "T-1");
@@ -129,15 +129,15 @@ TEST_F(Formulario, FocusAndTab) {
            ExpectCells(scr(), 30, 16, " ", A(BLACK, GREEN));
            ExpectFoco(23, 14, "");
            ExpectCells(scr(), 23, 11, "Perez", A(LIGHTGRAY, BLUE));
-           Tecla(0x0F, 9);
+           Tecla(teclado::kTab);
          },
          [&] {
            ExpectFoco(23, 11, "Perez");
-           Tecla(0x0F, 9);
+           Tecla(teclado::kTab);
          },
          [&] {
            ExpectFoco(23, 14, "");
-           Tecla(0x01, 27);
+           Tecla(teclado::kEsc);
          }});
   EXPECT_EQ(Cliente(), 0);
   EXPECT_TRUE(GuionAcabado());
@@ -145,22 +145,22 @@ TEST_F(Formulario, FocusAndTab) {
   std::strcpy(a2, "Reforma 1");
   Guion({[&] {
     ExpectFoco(23, 11, "Perez");
-    Tecla(0x01, 27);
+    Tecla(teclado::kEsc);
   }});
   EXPECT_EQ(Cliente(), 0);
 
   std::strcpy(a1, "");
   std::strcpy(a2, "");
   Guion({[&] {
-           for (int i = 0; i < 3; ++i) Tecla(0x0F, 9);
+           for (int i = 0; i < 3; ++i) Tecla(teclado::kTab);
          },
          [&] {
            ExpectFoco(52, 15, "");  // the quantity
-           Tecla(0x0F, 9);
+           Tecla(teclado::kTab);
          },
          [&] {
            ExpectFoco(23, 9, "");
-           Tecla(0x01, 27);
+           Tecla(teclado::kEsc);
          }});
   EXPECT_EQ(Factura(), 0);
 }
@@ -171,14 +171,14 @@ TEST_F(Formulario, AcceptingNeedsEveryField) {
   std::strcpy(a2, "antes");
   Guion({[&] {
            Escribe("Perez");
-           Tecla(0x0F, 9);
-           for (int i = 0; i < 5; ++i) Tecla(0x0E, 8);
-           Tecla(0x1C, 13);
+           Tecla(teclado::kTab);
+           for (int i = 0; i < 5; ++i) Tecla(teclado::kBorra);
+           Tecla(teclado::kEnter);
          },
          [&] {
            EXPECT_EQ(hl.beeps, 0);
            ExpectFoco(23, 14, "");
-           Tecla(0x0F, 9);
+           Tecla(teclado::kTab);
          },
          [&] {
            ExpectFoco(23, 11, "Perez");
@@ -206,8 +206,8 @@ TEST_F(Formulario, TypingIntoFields) {
          [&] {
            EXPECT_EQ(hl.beeps, 1);
            ExpectFoco(23, 9, std::string(40, 'x'));
-           Tecla(0x0E, 8);
-           Tecla(0x0E, 8);
+           Tecla(teclado::kBorra);
+           Tecla(teclado::kBorra);
          },
          [&] {
            ExpectFoco(23, 9, std::string(38, 'x'));
@@ -218,12 +218,12 @@ TEST_F(Formulario, TypingIntoFields) {
            hl.key(0x2D, 0, true);  // Alt+X
            hl.key(0x07, 0x1E);     // a control character
            hl.key(0, 0xC4);        // a box-drawing character
-           Tecla(0x0F, 9);
-           Tecla(0x0F, 9);
+           Tecla(teclado::kTab);
+           Tecla(teclado::kTab);
          },
          [&] {
            ExpectFoco(25, 15, "");
-           Tecla(0x0E, 8);  // nothing to take back
+           Tecla(teclado::kBorra);  // nothing to take back
            EXPECT_EQ(Dlg(), Dlg());
          },
          [&] {
@@ -232,7 +232,7 @@ TEST_F(Formulario, TypingIntoFields) {
          },
          [&] {
            ExpectFoco(25, 15, "1.,5.");
-           Tecla(0x01, 27);
+           Tecla(teclado::kEsc);
          }});
   EXPECT_EQ(Factura(), 0);
   EXPECT_TRUE(GuionAcabado());
@@ -285,7 +285,7 @@ TEST_F(Formulario, CharactersEachFieldTakes) {
            [&] {
              ExpectFoco(23, 11, con("x", c.texto));
              EXPECT_EQ(Dlg()->Contenido[plat::cellOffset(4, 6)], c.texto ? c.k : ' ');
-             Tecla(0x1C, 13);
+             Tecla(teclado::kEnter);
            }});
     EXPECT_EQ(Nombre(), 1);
     EXPECT_EQ(std::string(a1), con("x", c.texto));
@@ -298,13 +298,13 @@ TEST_F(Formulario, CharactersEachFieldTakes) {
            },
            [&] {
              ExpectFoco(25, 15, con("1", c.numero));
-             Tecla(0x0F, 9);
+             Tecla(teclado::kTab);
              Escribe("2");
              teclea();
            },
            [&] {
              ExpectFoco(52, 15, con("2", c.numero));
-             Tecla(0x01, 27);
+             Tecla(teclado::kEsc);
            }});
     EXPECT_EQ(Factura(), 0);
     EXPECT_TRUE(GuionAcabado());
@@ -325,13 +325,13 @@ TEST_F(Formulario, ASpanishLetterIsOneOfTheForty) {
          [&] {
            EXPECT_EQ(hl.beeps, 2);
            ExpectFoco(23, 11, a39 + "\xA4");
-           Tecla(0x0E, 8);
+           Tecla(teclado::kBorra);
          },
          [&] {
            ExpectFoco(23, 11, a39);
            ExpectCells(scr(), 62, 11, " ", A(WHITE, BLUE));
            hl.key(0, 0xA5);
-           Tecla(0x1C, 13);
+           Tecla(teclado::kEnter);
          }});
   EXPECT_EQ(Nombre(), 1);
   EXPECT_EQ(std::string(a1), a39 + "\xA5");
@@ -366,18 +366,18 @@ TEST_F(Formulario, TheRunningTotal) {
   for (const Case& c : cases) {
     Guion({[&] {
              Escribe("c");
-             Tecla(0x0F, 9);
+             Tecla(teclado::kTab);
              Escribe("d");
-             Tecla(0x0F, 9);
+             Tecla(teclado::kTab);
              Escribe(c.precio);
-             Tecla(0x0F, 9);
+             Tecla(teclado::kTab);
              Escribe(c.cantidad);
            },
            [&] {
              std::string total = c.total;
              if (total.size() < 15) total += std::string(15 - total.size(), ' ');
              ExpectCells(scr(), 33, 17, total, A(CYAN, BLUE));
-             Tecla(0x01, 27);
+             Tecla(teclado::kEsc);
            }});
     EXPECT_EQ(Factura(), 0) << c.precio << " x " << c.cantidad;
   }
@@ -405,10 +405,10 @@ TEST_F(Formulario, TheRunningTotalStaysInsideTheForm) {
   unsigned char marcoAntes = 0;
   // The price and the quantity typed afresh; the focus ends on the quantity.
   const auto teclea = [&](const Case& c) {
-    for (int i = 0; i < 24; ++i) Tecla(0x0E, 8);
+    for (int i = 0; i < 24; ++i) Tecla(teclado::kBorra);
     Escribe(c.precio);
-    Tecla(0x0F, 9);
-    for (int i = 0; i < 11; ++i) Tecla(0x0E, 8);
+    Tecla(teclado::kTab);
+    for (int i = 0; i < 11; ++i) Tecla(teclado::kBorra);
     Escribe(c.cantidad);
   };
   const auto mira = [&](const Case& c) {
@@ -426,16 +426,16 @@ TEST_F(Formulario, TheRunningTotalStaysInsideTheForm) {
   std::vector<Paso> pasos = {[&] {
     marcoAntes = hl.ch(marco, fila);
     Escribe("c");
-    Tecla(0x0F, 9);
+    Tecla(teclado::kTab);
     Escribe("d");
-    Tecla(0x0F, 9);
+    Tecla(teclado::kTab);
     teclea(cases[0]);
   }};
   for (std::size_t i = 1; i <= std::size(cases); ++i)
     pasos.push_back([&, i] {
       mira(cases[i - 1]);
-      if (i == std::size(cases)) return Tecla(0x01, 27);
-      for (int t = 0; t < 3; ++t) Tecla(0x0F, 9);  // from the quantity round to the price
+      if (i == std::size(cases)) return Tecla(teclado::kEsc);
+      for (int t = 0; t < 3; ++t) Tecla(teclado::kTab);  // from the quantity round to the price
       teclea(cases[i]);
     });
   Guion(pasos);
@@ -473,21 +473,21 @@ TEST_F(Formulario, AmountsThatDoNotFit) {
     a4 = 0;
     std::vector<Paso> pasos = {[&] {
       Escribe("c");
-      Tecla(0x0F, 9);
+      Tecla(teclado::kTab);
       Escribe("d");
-      Tecla(0x0F, 9);
+      Tecla(teclado::kTab);
       Escribe(c.precio);
-      Tecla(0x0F, 9);
+      Tecla(teclado::kTab);
       Escribe(c.cantidad);
-      Tecla(0x0F, 9);  // the focus leaves the amounts
-      Tecla(0x1C, 13);
+      Tecla(teclado::kTab);  // the focus leaves the amounts
+      Tecla(teclado::kEnter);
     }};
     if (c.foco != 0)
       pasos.push_back([&] {
         EXPECT_EQ(hl.beeps, 1) << c.precio << " x " << c.cantidad;
         if (c.foco == 3) ExpectFoco(25, 15, c.precio);
         if (c.foco == 4) ExpectFoco(52, 15, c.cantidad);
-        Tecla(0x01, 27);
+        Tecla(teclado::kEsc);
       });
     Guion(pasos);
     EXPECT_EQ(Factura(), c.foco == 0 ? 1 : 0) << c.precio << " x " << c.cantidad;
@@ -528,11 +528,11 @@ TEST_F(Formulario, TheDecimalComma) {
     hl.beeps = 0;
     Guion({[&] {
              Escribe("c");
-             Tecla(0x0F, 9);
+             Tecla(teclado::kTab);
              Escribe("d");
-             Tecla(0x0F, 9);
+             Tecla(teclado::kTab);
              Escribe(c.precio);
-             Tecla(0x0F, 9);
+             Tecla(teclado::kTab);
              Escribe(c.cantidad);
            },
            [&] {
@@ -541,7 +541,7 @@ TEST_F(Formulario, TheDecimalComma) {
              std::string total = c.total;
              total += std::string(15 - total.size(), ' ');
              ExpectCells(scr(), 33, 17, total, A(CYAN, BLUE));
-             Tecla(0x1C, 13);
+             Tecla(teclado::kEnter);
            }});
     EXPECT_EQ(Factura(), 1);
     EXPECT_TRUE(GuionAcabado());
@@ -675,7 +675,7 @@ TEST_F(Formulario, DraggingTheForm) {
        [&] {
          EXPECT_EQ(RectOf(*Dlg()), (Rect{1, 2, 48, 15}));
          ExpectFoco(4, 8, "Ana");
-         Tecla(0x1C, 13);
+         Tecla(teclado::kEnter);
        }});
   EXPECT_EQ(Nombre(), 1);
   EXPECT_TRUE(ScreenNow().LooksLike(reposo, 2, 24));

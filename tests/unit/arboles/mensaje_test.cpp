@@ -25,7 +25,7 @@ TEST_F(Dialogos, OneLineMessage) {
     ExpectCells(scr(), 43, 11, "\xDC", A(BLACK, RED));
     ExpectCells(scr(), 35, 12, std::string(9, '\xDF'), A(BLACK, RED));
     ExpectEstadoEnDialogo(" 9:05:07");
-    Tecla(0x01, 27);
+    Tecla(teclado::kEsc);
   }});
   desk->Miembros().mensaje("ERROR!", "Numero de factura no valido.");
   EXPECT_TRUE(GuionAcabado());
@@ -40,7 +40,7 @@ TEST_F(Dialogos, TwoLineMessage) {
     ExpectCells(scr(), 28, 8, "No existen facturas del", A(YELLOW, RED));
     ExpectCells(scr(), 28, 9, "cliente especificado.", A(YELLOW, RED));
     ExpectCells(scr(), 34, 11, " Aceptar ", A(BLACK, LIGHTGRAY));
-    Tecla(0x1C, 13);
+    Tecla(teclado::kEnter);
   }});
   desk->Miembros().mensaje("AVISO!", "No existen facturas del", "cliente especificado.");
   EXPECT_TRUE(GuionAcabado());
@@ -57,10 +57,10 @@ TEST_F(Dialogos, OnlySpaceEnterAndEscCloseTheMessage) {
   };
   const Case cases[] = {
       {"Space", {0x39, ' '}, true},
-      {"Enter", {0x1C, 13}, true},
-      {"Esc", {0x01, 27}, true},
+      {"Enter", teclado::kEnter, true},
+      {"Esc", teclado::kEsc, true},
       {"a", {0x1E, 'a'}, false},
-      {"Tab", {0x0F, 9}, false},
+      {"Tab", teclado::kTab, false},
       {"F1", {0x3B, 0}, false},
       {"Up", {0x48, 0}, false},
       {"Alt+X", {0x2D, 0, true}, false},
@@ -71,7 +71,7 @@ TEST_F(Dialogos, OnlySpaceEnterAndEscCloseTheMessage) {
     Guion({[&] { hl.key(c.k.scan, c.k.ascii, c.k.alt); },
            [&] {
              abierto = true;
-             Tecla(0x01, 27);
+             Tecla(teclado::kEsc);
            }});
     desk->Miembros().mensaje("AVISO!", "Cliente ya existente.");
     EXPECT_EQ(abierto, !c.cierra) << c.que;
@@ -111,7 +111,7 @@ TEST_F(Dialogos, AClickOnTheButton) {
            },
            [&] {
              abierto = true;
-             Tecla(0x01, 27);
+             Tecla(teclado::kEsc);
            }});
     desk->Miembros().mensaje("AVISO!", "Cliente ya existente.");
     EXPECT_EQ(abierto, !c.cierra) << "column " << c.x;
@@ -174,7 +174,7 @@ TEST_F(Dialogos, DraggingTheMessageToItsClamps) {
          },
          [&] {
            EXPECT_EQ(RectOf(*Dlg()), (Rect{1, 2, 40, 7}));
-           Tecla(0x01, 27);
+           Tecla(teclado::kEsc);
          }});
   desk->Miembros().mensaje("AVISO!", "Cliente ya existente.");
   EXPECT_TRUE(GuionAcabado());
@@ -196,7 +196,7 @@ TEST_F(Dialogos, TheCursorRestsOnTheButton) {
            EXPECT_EQ(RectOf(*Dlg()), (Rect{30, 12, 40, 8}));
            EXPECT_EQ(TextoEnFoco(hl, 7), "Aceptar");
            EXPECT_EQ(hl.focusY, 17);
-           Tecla(0x1C, 13);
+           Tecla(teclado::kEnter);
          }});
   desk->Miembros().mensaje("AVISO!", "El cliente especificado", "no existe.");
   EXPECT_TRUE(GuionAcabado());
@@ -232,7 +232,7 @@ TEST_F(Dialogos, AboutBoxAndNoMemory) {
     EXPECT_EQ(std::string(Dlg()->Name), "AVISO!");
     EXPECT_EQ(Dlg()->BGColor, RED);
     EXPECT_EQ(Count(), 1);
-    Tecla(0x01, 27);
+    Tecla(teclado::kEsc);
   }});
   desk->Miembros().mensaje("AVISO!", "Cliente ya existente.");
   EXPECT_EQ(Count(), 0);

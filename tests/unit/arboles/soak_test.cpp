@@ -225,7 +225,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
     } else if (r < 32) {
       for (int i = 1 + Pick(3); i > 0; --i) teclado::Retroceso(hl);
     } else if (r < 42) {
-      hl.key(0x0F, 9);
+      teclado::Pulsa(hl, teclado::kTab);
     } else if (r < 55) {
       teclado::Enter(hl);
     } else {
@@ -236,7 +236,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
           teclado::Retroceso(hl);
       teclado::Teclea(hl, Texto(titulo, campo));
       const int despues = Pick(10);
-      if (despues < 3) hl.key(0x0F, 9);
+      if (despues < 3) teclado::Pulsa(hl, teclado::kTab);
       if (despues >= 6) teclado::Enter(hl);
     }
   }
