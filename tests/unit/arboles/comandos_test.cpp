@@ -8,6 +8,7 @@
 
 #include "arbol.h"
 #include "arboles_fixture.h"
+#include "filas.h"
 
 using namespace utils;
 
@@ -261,29 +262,27 @@ TEST_F(Comandos, ThePrintOutShowsOnlyTheInvoiceAsked) {
   EXPECT_EQ(Color(*w, 3, 2), A(RED, LIGHTGRAY));
   EXPECT_EQ(Contenido(*w, 3, 7, 3), "Calle 5");
   EXPECT_EQ(Contenido(*w, 1, 14, 44), "Factura No.: 1");
-  EXPECT_EQ(Contenido(*w, 4, 68, 1), "\xDA" + std::string(66, '\xC4') + "\xBF");
+  EXPECT_EQ(Contenido(*w, 4, 68, 1), filas::Fila("┌") + filas::Fila("─", 66) + filas::Fila("┐"));
   EXPECT_EQ(Contenido(*w, 5, 64, 2),
             "Cant   Clave           Descripcion               P.U.    Importe");
-  EXPECT_EQ(Contenido(*w, 6, 66, 2), "\xC4\xC4\xC4\xC4\xC2" + std::string(9, '\xC4') + "\xC2" +
-                                         std::string(30, '\xC4') + "\xC2" + std::string(9, '\xC4') +
-                                         "\xC2" + std::string(10, '\xC4'));
+  EXPECT_EQ(Contenido(*w, 6, 66, 2),
+            filas::Fila("────┬") + filas::Fila("─", 9) + filas::Fila("┬") + filas::Fila("─", 30) +
+                filas::Fila("┬") + filas::Fila("─", 9) + filas::Fila("┬") + filas::Fila("─", 10));
   EXPECT_EQ(Color(*w, 6, 6), A(DARKGRAY, LIGHTGRAY));
   EXPECT_EQ(Contenido(*w, 7, 66, 2),
-            "3   \xB3T-1      \xB3Tornillos de rosca fina       \xB3"
-            "1.50     \xB3"
-            "4.50      ");
+            filas::Fila("3   │T-1      │Tornillos de rosca fina       │1.50     │4.50      "));
   EXPECT_EQ(Color(*w, 7, 7), A(BLUE, LIGHTGRAY));
-  EXPECT_EQ(Contenido(*w, 17, 12, 1), "\xB3    \xB3      ");
-  EXPECT_EQ(Contenido(*w, 18, 7, 5), "\xCD\xCF\xCD\xCD\xCD\xCD\xCD");
+  EXPECT_EQ(Contenido(*w, 17, 12, 1), filas::Fila("│    │      "));
+  EXPECT_EQ(Contenido(*w, 18, 7, 5), filas::Fila("═╧═════"));
   EXPECT_EQ(Contenido(*w, 19, 11, 47), "Total: 4.50");
   EXPECT_EQ(Color(*w, 54, 19), A(RED, LIGHTGRAY));
   EXPECT_EQ(Contenido(*w, 2, 17, 50), "Fecha: 05/03/1998");
-  EXPECT_EQ(Contenido(*w, 20, 68, 1), "\xC0" + std::string(66, '\xC4') + "\xD9");
+  EXPECT_EQ(Contenido(*w, 20, 68, 1), filas::Fila("└") + filas::Fila("─", 66) + filas::Fila("┘"));
 
   // Another invoice in the same window: nothing of the first is left.
   Corre(kBuscarFactura, {Llena({"2"})});
   ASSERT_EQ(Win(21), w);
-  EXPECT_EQ(Contenido(*w, 7, 46, 2), "1   \xB3T-2      \xB3Tuerca                        \xB3");
+  EXPECT_EQ(Contenido(*w, 7, 46, 2), filas::Fila("1   │T-2      │Tuerca                        │"));
   EXPECT_EQ(Contenido(*w, 1, 14, 44), "Factura No.: 2");
   EXPECT_EQ(Contenido(*w, 19, 11, 47), "Total: .05 ");
 }
