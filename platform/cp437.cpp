@@ -147,6 +147,33 @@ char lineDrawing(unsigned char c) {
   }
 }
 
+Utf8Char decodeUtf8(std::string_view s) {
+  if (s.empty()) return {};
+  const auto c = static_cast<unsigned char>(s[0]);
+  if (c < 0x80) return {c, 1};
+  std::size_t len = 0;
+  long u = 0;
+  if (c >= 0xC2 && c <= 0xDF) {
+    len = 2;
+    u = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    len = 3;
+    u = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    len = 4;
+    u = c & 0x07;
+  } else {
+    return {-1, 1};
+  }
+  for (std::size_t i = 1; i < len; ++i) {
+    if (i >= s.size()) return {-1, 0};
+    const auto b = static_cast<unsigned char>(s[i]);
+    if ((b & 0xC0) != 0x80) return {-1, i};
+    u = (u << 6) | (b & 0x3F);
+  }
+  return {u, len};
+}
+
 std::size_t encodeUtf8(char32_t u, char* out) {
   if (u < 0x80) {
     out[0] = static_cast<char>(u);

@@ -31,6 +31,16 @@ char lineDrawing(unsigned char c);
 // Writes `u` as UTF-8 into `out` (room for 4 bytes); returns the length.
 std::size_t encodeUtf8(char32_t u, char* out);
 
+// The character UTF-8 text begins with. `length` 0: the text ends inside
+// it (or is empty). `codePoint` -1: no character begins there, and
+// `length` bytes are to be dropped (1 for a byte that starts none, the
+// bytes before the first wrong one for a broken character).
+struct Utf8Char {
+  long codePoint = -1;
+  std::size_t length = 0;
+};
+Utf8Char decodeUtf8(std::string_view s);
+
 // What the terminal is sent for one code: raw bytes, and whether they must
 // go out in the line-drawing character set.
 struct Glyph {

@@ -382,24 +382,12 @@ std::size_t KeyDecoder::decodeText(std::string_view s, bool alt, std::vector<Inp
   if (!utf8_) {
     u = high_[c - 0x80];
   } else {
-    if (c >= 0xC2 && c <= 0xDF) {
-      len = 2;
-      u = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      len = 3;
-      u = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      len = 4;
-      u = c & 0x07;
-    } else {
-      return 1;  // not the start of a character
-    }
-    for (std::size_t i = 1; i < len; ++i) {
-      if (i >= s.size()) return 0;
-      const auto b = static_cast<unsigned char>(s[i]);
-      if ((b & 0xC0) != 0x80) return i;  // broken character: drop its start
-      u = (u << 6) | (b & 0x3F);
-    }
+    // Not a character, or a broken one: its bytes are dropped; one cut
+    // short waits for the rest.
+    const cp437::Utf8Char ch = cp437::decodeUtf8(s);
+    if (ch.codePoint < 0) return ch.length;
+    u = static_cast<char32_t>(ch.codePoint);
+    len = ch.length;
   }
   if (const auto k = keyForChar(u, alt)) out.emplace_back(*k);
   return len;

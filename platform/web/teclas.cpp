@@ -34,32 +34,8 @@ constexpr std::array<std::pair<std::string_view, unsigned char>, 4> kControl{{
 
 // The one code point `s` holds in UTF-8, or -1 when it holds none or more.
 long unCaracter(std::string_view s) {
-  if (s.empty()) return -1;
-  const auto c = static_cast<unsigned char>(s[0]);
-  std::size_t len = 0;
-  long u = 0;
-  if (c < 0x80) {
-    len = 1;
-    u = c;
-  } else if (c >= 0xC2 && c <= 0xDF) {
-    len = 2;
-    u = c & 0x1F;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    len = 3;
-    u = c & 0x0F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    len = 4;
-    u = c & 0x07;
-  } else {
-    return -1;
-  }
-  if (s.size() != len) return -1;
-  for (std::size_t i = 1; i < len; ++i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    if ((b & 0xC0) != 0x80) return -1;
-    u = (u << 6) | (b & 0x3F);
-  }
-  return u;
+  const cp437::Utf8Char c = cp437::decodeUtf8(s);
+  return c.codePoint >= 0 && c.length == s.size() ? c.codePoint : -1;
 }
 
 // The letter or digit a physical key bears on a US keyboard ("KeyQ", "Digit1"),

@@ -71,6 +71,35 @@ TEST(Cp437, LettersTheCodePageLacksHaveTheirPlainLetter) {
   EXPECT_EQ(cp437::plainLetter(U'A'), 0);
 }
 
+// The one reading of UTF-8 that the decoders and the tests share: a
+// character, one cut short, a byte that starts none, a broken one.
+TEST(Cp437, Utf8Decoding) {
+  struct Case {
+    std::string text;
+    long codePoint;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"", -1, 0},
+      {"a", 'a', 1},
+      {"\xC3\xB1x", 0xF1, 2},       // ñ
+      {"\xE2\x95\x94", 0x2554, 3},  // ╔
+      {"\xF0\x9F\x98\x80", 0x1F600, 4},
+      {"\xE2\x95", -1, 0},          // cut short: wait for the rest
+      {"\xC0\x80", -1, 1},          // an overlong start
+      {"\x80", -1, 1},              // a continuation byte alone
+      {"\xF5\x80\x80\x80", -1, 1},  // past U+10FFFF
+      {"\xE2\x41\x41", -1, 1},      // broken at its second byte
+      {"\xF0\x9F\x41", -1, 2},      // broken at its third byte
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.text));
+    const cp437::Utf8Char got = cp437::decodeUtf8(c.text);
+    EXPECT_EQ(got.codePoint, c.codePoint);
+    EXPECT_EQ(got.length, c.length);
+  }
+}
+
 TEST(Cp437, AsciiFallbacksArePrintable) {
   const cp437::GlyphTable t = cp437::narrowGlyphs(nullptr, "");
   for (int c = 0; c < 256; ++c) {

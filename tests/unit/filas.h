@@ -29,13 +29,13 @@ inline unsigned char Codigo(char32_t u) {
 inline std::string Fila(std::string_view utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    const std::size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t u = len == 1 ? b : len == 2 ? b & 0x1Fu : len == 3 ? b & 0x0Fu : b & 0x07u;
-    for (std::size_t k = 1; k < len && i + k < utf8.size(); ++k)
-      u = (u << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3Fu);
-    out += static_cast<char>(Codigo(u));
-    i += len;
+    const plat::cp437::Utf8Char c = plat::cp437::decodeUtf8(utf8.substr(i));
+    if (c.codePoint < 0) {
+      ADD_FAILURE() << "the row is not UTF-8 at byte " << i;
+      return out;
+    }
+    out += static_cast<char>(Codigo(static_cast<char32_t>(c.codePoint)));
+    i += c.length;
   }
   return out;
 }
