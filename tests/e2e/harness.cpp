@@ -476,12 +476,12 @@ std::string termiosDiff(const termios& a, const termios& b) {
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
-// The program's wall clock set as the options ask, by libfaketime loaded
-// into the program alone. The time is UTC, so that no zone's change of
+// The program's wall clock set to `clock`, running from there or `stopped`,
+// by libfaketime loaded into the program alone. The time is UTC, so that no zone's change of
 // hour meets a test; the monotonic clock stays real, so that timers and
 // waits keep their lengths. A sanitized program accepts a library loaded
 // before its runtime once told to.
-void setClock(const Options& opt, Environment& env) {
+void setClock(const std::string& clock, bool stopped, Environment& env) {
   const std::string library = E2E_FAKETIME;
   if (library.empty()) {
     throw std::runtime_error(
@@ -489,7 +489,7 @@ void setClock(const Options& opt, Environment& env) {
         "scripts/deps.sh installs it");
   }
   env.emplace_back("LD_PRELOAD", library);
-  env.emplace_back("FAKETIME", (opt.clockStopped ? "" : "@") + opt.clock);
+  env.emplace_back("FAKETIME", (stopped ? "" : "@") + clock);
   env.emplace_back("DONT_FAKE_MONOTONIC", "1");
   env.emplace_back("TZ", "UTC");
   const auto asan =
@@ -727,11 +727,9 @@ struct Term::Impl {
     // E2E_CLOCK starts every program whose test leaves the clock alone at
     // that time, to run the tests at any hour of any day.
     if (const char* clock = std::getenv("E2E_CLOCK"); opt.clock.empty() && clock && *clock) {
-      Options atThatHour = opt;
-      atThatHour.clock = clock;
-      setClock(atThatHour, env);
+      setClock(clock, false, env);
     } else if (!opt.clock.empty()) {
-      setClock(opt, env);
+      setClock(opt.clock, opt.clockStopped, env);
     }
     env.emplace_back("TERM", opt.term);
     env.emplace_back("LANG", opt.locale);
