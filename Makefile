@@ -26,8 +26,10 @@ QUICK_TARGETS = unit_arboles unit_campos unit_colas platform_tests
 
 all: build
 
+# make test and make web also need the web build's packages; the variable
+# reaches the prerequisites' deps step.
 deps:
-	@scripts/deps.sh
+	@scripts/deps.sh $(DEPS)
 
 build: configure
 	@cmake --build build -j $(JOBS)
@@ -44,9 +46,8 @@ run: build
 
 # The plain build and its tests, the fuzz targets' smoke runs among them,
 # then the sanitizer build and its tests.
+test web: DEPS = web
 test: configure
-	@scripts/deps.sh web
-	@cmake -S . -B build >/dev/null
 	@cmake --build build -j $(JOBS) --target all fuzz
 	@cd build && ctest --output-on-failure -j $(TEST_JOBS)
 	@$(MAKE) --no-print-directory build-asan
@@ -84,7 +85,6 @@ format:
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 web: configure
-	@scripts/deps.sh web
 	@JOBS=$(JOBS) scripts/web.sh
 
 clean:
