@@ -130,7 +130,7 @@ bool Formulario::Abre(const char* caption, const char* title, const char* title2
     const Caja& k = cajas[i];
     const int fila = k.ey + 1;
     print(k.ex, k.ey, k.etiqueta, BLACK, LIGHTGRAY, c);
-    for (int x = k.cx; x < k.cx + k.ancho; ++x) print(x, fila, ' ', WHITE, BLUE, c);
+    dlg_.Caja(k.cx, fila, k.ancho);
     if (i == 2) print(3, fila, '$', LIGHTGRAY, BLUE, c);
     print(k.inicio, fila, buf_[i], LIGHTGRAY, BLUE, c);
     const auto largo = static_cast<std::int16_t>(std::strlen(buf_[i]));
@@ -156,9 +156,7 @@ bool Formulario::Abre(const char* caption, const char* title, const char* title2
   }
   button(0, 10, 11 + SUM(), "&Aceptar", 0, c);
   button(0, 26, 11 + SUM(), "&Cancelar", 0, c);
-  MouseHide();
-  wnd_->PaintWindow(Pantalla());
-  MouseShow();
+  dlg_.Pinta();
 
   const int vacio = Vacio();
   actual_ = vacio != 0 ? vacio : 1;
@@ -176,7 +174,7 @@ void Formulario::Pinta(bool resaltado) {
 
 void Formulario::Cursor() {
   const linea& f = Campo(actual_);
-  plat::current().placeCursor(Wx() + f.x, Wy() + f.y);
+  dlg_.Cursor(f.x, f.y);
 }
 
 void Formulario::Enfoca(int n) {
@@ -317,7 +315,7 @@ int Formulario::Corre() {
     const auto boton = [this](int n, bool pulsado) { Boton(n, pulsado); };
     switch (dlg_.Pasada()) {
       case Dialogo::Boton::kPulsa:
-        plat::current().hideCursor();
+        dlg_.SinCursor();
         Pinta(false);
         if (dlg_.Pulsa() == HT_CLOSE) return 0;
         [[fallthrough]];

@@ -20,7 +20,7 @@ void CopiaTexto(char (&dest)[kLargoTexto + 1], const char* src) {
 
 date Hoy() {
   int y = 0, m = 0, d = 0;
-  plat::current().today(y, m, d);
+  utils::FechaDeHoy(y, m, d);
   date f;
   f.da_year = static_cast<std::int16_t>(y);
   f.da_mon = static_cast<std::int8_t>(m);

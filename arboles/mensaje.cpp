@@ -21,9 +21,7 @@ void programa::MiembrosDesk::mensaje(const char* caption, const char* mensajeA,
   const int filaBoton = 4 + SUM;
   button(0, 14, filaBoton, kAceptar, 1, w->Contenido);
   w->PonFoco(15, filaBoton);  // the button's first letter
-  MouseHide();
-  w->PaintWindow(Pantalla());
-  MouseShow();
+  dlg.Pinta();
 
   for (;;) {
     // The button reacts from the cell right of its left edge through its

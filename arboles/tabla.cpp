@@ -34,6 +34,7 @@ const Diferencias kDiferencias{
     .columnaDescripcion = 13,
     .pistasTeclas = true,
     .menuConDialogo = false,
+    .dialogoTomaEstado = true,
     .elementoEstado = ElementoEstado::kReloj,
     .ventanasFijas = {},
     .teclasComando = {},

@@ -1,5 +1,5 @@
-// The field dialogs: their window, the loop that waits for a key and echoes
-// it, and the steps of each dialog in turn.
+// The field dialogs on the toolkit's modal dialog: their window, the loop
+// that runs a step on what is typed, and the steps of each dialog in turn.
 #include "dialogos.h"
 
 #include <algorithm>
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "espera.h"
+#include "dialogo.h"
 #include "miembros.h"
 #include "pasos.h"
 #include "valor.h"
@@ -21,116 +21,47 @@ namespace campos {
 namespace {
 
 constexpr unsigned long kEstilo = 0x310A;  // black on light grey, double frame, no close box
-constexpr int kAborta = -1;                // a press outside the dialog
 constexpr unsigned char kBackspace = plat::keys::kCharBackspace, kEnter = plat::keys::kCharEnter,
                         kEsc = plat::keys::kCharEsc;
 
-// A field dialog's window at column 20, row 6, 12 rows high, and the typing
-// into its fields. The typed characters are echoed on the screen, over the
-// field's cells, with the text cursor behind them; a repaint of the dialog
-// wipes them.
-class Dialogo {
- public:
-  // An About box open is closed first, so the dialog gets a window of its
-  // own; without memory for it there is no dialog.
-  Dialogo(CDesk& d, const char* titulo, int ancho) : d_(d) {
-    d.CierraDialogo();
-    w_ = d.Abre(titulo, kEstilo, ID_DIALOGO, 20, 6, ancho, 12);
-  }
-  ~Dialogo() { Cierra(); }
-  Dialogo(const Dialogo&) = delete;
-  Dialogo& operator=(const Dialogo&) = delete;
-
-  explicit operator bool() const { return w_ != nullptr; }
-  CWnd& Ventana() { return *w_; }
-  unsigned char* Contenido() { return w_->Contenido; }
-
-  void Pinta() {
-    w_->PaintWindow(Pantalla());
-    MouseShow();
-  }
-
-  // A field: `ancho` blanks, white on blue, at (x, y) of the content.
-  void Campo(int x, int y, int ancho) {
-    for (int i = 0; i < ancho; ++i) print(x + i, y, ' ', WHITE, BLUE, w_->Contenido);
-  }
-
-  // Writes on the screen at (x, y) of the content, inside the dialog only,
-  // and cut at content column `hasta`.
-  void Escribe(int x, int y, const char* texto, int fc, int bc, int hasta) {
-    if (y < 1 || y > w_->iAlto - 2) return;
-    for (; *texto != '\0' && x <= std::min(hasta, w_->iAncho - 2); ++texto, ++x)
-      if (x >= 1) print(w_->iX + x, w_->iY + y, *texto, fc, bc, Pantalla());
-  }
-
-  // Waits for the next key: its character code, or kAborta for a press of
-  // the left button outside the dialog. A key without a character is
-  // skipped, or with `cualquiera` given as its scan code above 255.
-  int Tecla(bool cualquiera = false);
-
-  // Runs a step in the field of `ancho` cells at (x, y), the echo from its
-  // second cell: true when Enter ended it, false when Esc or a press
-  // outside aborted it.
-  bool Lee(Paso& p, int x, int y, int ancho);
-
-  // Closes the dialog, and the text cursor is hidden again.
-  void Cierra() {
-    if (w_ == nullptr) return;
-    w_ = nullptr;
-    d_.CierraDialogo();
-    plat::current().hideCursor();
-  }
-
- private:
-  // Shows the echo at (x, y) of the content, blanks where a longer one was,
-  // and the cursor behind it.
-  void Eco(const std::string& eco, std::size_t antes, int x, int y) {
-    unsigned char* s = Pantalla();
-    for (std::size_t i = 0; i < eco.size() || i < antes; ++i)
-      print(w_->iX + x + static_cast<int>(i), w_->iY + y, i < eco.size() ? eco[i] : ' ', kKeep,
-            kKeep, s);
-    plat::current().placeCursor(w_->iX + x + static_cast<int>(eco.size()), w_->iY + y);
-  }
-
-  CDesk& d_;
-  CWnd* w_ = nullptr;
-};
-
-int Dialogo::Tecla(bool cualquiera) {
-  for (;;) {
-    MouseActualiza();
-    if (LB == 1 && w_->IsHere(MouseX, MouseY) == HT_NOWHERE) return kAborta;
-    if (Key_Waiting()) {
-      const unsigned char c = Get_Char();
-      if (c != 0) return c;
-      const unsigned char scan = Get_Char();
-      if (cualquiera) return 0x100 | scan;
-      continue;
-    }
-    if (!plat::current().mousePending()) espera::Duerme();
-  }
+// A field dialog's window at column 20, row 6, 12 rows high. An About box
+// open is closed first, so the dialog gets a window of its own; without
+// memory for it there is no dialog.
+bool Abre(Dialogo& dlg, const char* titulo, int ancho) {
+  return dlg.Abre(titulo, kEstilo, 20, 6, ancho, 12) != nullptr;
 }
 
-bool Dialogo::Lee(Paso& p, int x, int y, int ancho) {
+// Writes on the screen at (x, y) of the content, inside the dialog only,
+// and cut at content column `hasta`.
+void Escribe(const CWnd& w, int x, int y, const char* texto, int fc, int bc, int hasta) {
+  if (y < 1 || y > w.iAlto - 2) return;
+  for (; *texto != '\0' && x <= std::min(hasta, w.iAncho - 2); ++texto, ++x)
+    if (x >= 1) print(w.iX + x, w.iY + y, *texto, fc, bc, Pantalla());
+}
+
+// Runs a step in the input box of `ancho` cells at (x, y), the echo from
+// its second cell: true when Enter ended it, false when Esc or a press
+// outside aborted it. Every refusal is a beep.
+bool Lee(Dialogo& dlg, Paso& p, int x, int y, int ancho) {
   p.Reinicia();
-  Eco(p.Eco(), 0, x + 1, y);
+  dlg.Eco(p.Eco(), 0, x + 1, y);
   for (;;) {
-    const int c = Tecla();
-    if (c == kAborta || c == kEsc) return false;
+    const int c = dlg.SiguienteTecla();
+    if (c == Dialogo::kFuera || c == kEsc) return false;
     const std::size_t antes = p.Eco().size();
     if (c == kEnter) {
       const int pitidos = p.Fin();
       if (pitidos == 0) return true;
       p.Reinicia();
-      Campo(x, y, ancho);
-      Pinta();
+      dlg.Caja(x, y, ancho);
+      dlg.Pinta();
       for (int i = 0; i < pitidos; ++i) beep();
     } else if (c == kBackspace) {
       if (!p.Borra()) beep();
     } else if (p.Tecla(static_cast<unsigned char>(c)) == Efecto::kPita) {
       beep();
     }
-    Eco(p.Eco(), antes, x + 1, y);
+    dlg.Eco(p.Eco(), antes, x + 1, y);
   }
 }
 
@@ -156,10 +87,11 @@ void Crea(CDesk& d, int Campo, const std::string& nombre, const PasoValor& v) {
   beep();
 }
 
-// A prompt on grey and the field below it, blank; then the dialog painted.
+// A prompt on grey and the input box below it, blank; then the dialog
+// painted.
 void Pregunta(Dialogo& dlg, int y, const char* texto) {
-  print(2, y, texto, BLACK, LIGHTGRAY, dlg.Contenido());
-  dlg.Campo(2, y + 1, 37);
+  print(2, y, texto, BLACK, LIGHTGRAY, dlg.Ventana()->Contenido);
+  dlg.Caja(2, y + 1, 37);
   dlg.Pinta();
 }
 
@@ -167,8 +99,9 @@ void Pregunta(Dialogo& dlg, int y, const char* texto) {
 // column `caja`, the fields listed by number. The number given, or 0 when
 // the dialog was aborted.
 int EligeDato(CDesk& d, Dialogo& dlg, const char* texto, int caja) {
-  print(2, 2, texto, BLACK, LIGHTGRAY, dlg.Contenido());
-  dlg.Campo(caja, 2, 4);
+  const CWnd& w = *dlg.Ventana();
+  print(2, 2, texto, BLACK, LIGHTGRAY, w.Contenido);
+  dlg.Caja(caja, 2, 4);
   dlg.Pinta();
   // Columns 15 cells apart: a number, and its name cut so that a blank
   // stays before the next column's numbers.
@@ -177,8 +110,8 @@ int EligeDato(CDesk& d, Dialogo& dlg, const char* texto, int caja) {
   for (const Nodo* p = d.Miembros().NBase->Next; p != nullptr; p = p->Next, ++n) {
     char numero[12];
     std::snprintf(numero, sizeof numero, "%d", n);
-    dlg.Escribe(x, y, numero, RED, LIGHTGRAY, x + 2);
-    dlg.Escribe(x + 3, y, p->_name, BLUE, LIGHTGRAY, x + kColumna - 2);
+    Escribe(w, x, y, numero, RED, LIGHTGRAY, x + 2);
+    Escribe(w, x + 3, y, p->_name, BLUE, LIGHTGRAY, x + kColumna - 2);
     if (y == 10) {
       y = 3;
       x += kColumna;
@@ -187,13 +120,13 @@ int EligeDato(CDesk& d, Dialogo& dlg, const char* texto, int caja) {
     }
   }
   PasoNumero numero(d.Miembros().Campos);
-  return dlg.Lee(numero, caja, 2, 4) ? numero.Numero() : 0;
+  return Lee(dlg, numero, caja, 2, 4) ? numero.Numero() : 0;
 }
 
 // Everything known about a field, in the dialog turned into "Consulta:".
 void Muestra(CDesk& d, Dialogo& dlg, const Nodo& n) {
-  plat::current().hideCursor();
-  CWnd& w = dlg.Ventana();
+  dlg.SinCursor();
+  CWnd& w = *dlg.Ventana();
   unsigned char* c = w.Contenido;
   for (int y = 1; y <= w.iAlto - 2; ++y)
     for (int x = 1; x <= w.iAncho - 2; ++x) print(x, y, ' ', BLACK, LIGHTGRAY, c);
@@ -227,22 +160,22 @@ void Muestra(CDesk& d, Dialogo& dlg, const Nodo& n) {
 }  // namespace
 
 void NuevoDato(CDesk& d) {
-  Dialogo dlg(d, "Nuevo dato (ESC aborta)", 41);
-  if (!dlg) return;
-  unsigned char* c = dlg.Contenido();
+  Dialogo dlg(d);
+  if (!Abre(dlg, "Nuevo dato (ESC aborta)", 41)) return;
+  unsigned char* c = dlg.Ventana()->Contenido;
   Pregunta(dlg, 2, "Escriba el tipo del campo:");
   PasoTipo tipo(kBloques - d.Mem);
-  if (!dlg.Lee(tipo, 2, 3, 37)) return;
+  if (!Lee(dlg, tipo, 2, 3, 37)) return;
 
   print(3, 3, tipo.Eco().c_str(), LIGHTGRAY, BLUE, c);
   Pregunta(dlg, 5, "Escriba el nombre del campo:");
   PasoNombre nombre(d.Miembros().NBase->Next);
-  if (!dlg.Lee(nombre, 2, 6, 37)) return;
+  if (!Lee(dlg, nombre, 2, 6, 37)) return;
 
   print(3, 6, nombre.Nombre().c_str(), LIGHTGRAY, BLUE, c);
   Pregunta(dlg, 8, "Escriba el valor del campo:");
   PasoValor valor(tipo.Campo(), tipo.size());
-  if (!dlg.Lee(valor, 2, 9, 37)) return;
+  if (!Lee(dlg, valor, 2, 9, 37)) return;
 
   Crea(d, tipo.Campo(), nombre.Nombre(), valor);
   dlg.Cierra();
@@ -251,20 +184,20 @@ void NuevoDato(CDesk& d) {
 
 void ConsultaDato(CDesk& d) {
   if (d.Miembros().Campos == 0 || d.Miembros().NBase->Next == nullptr) return;
-  Dialogo dlg(d, "Consultar dato (ESC aborta)", 40);
-  if (!dlg) return;
+  Dialogo dlg(d);
+  if (!Abre(dlg, "Consultar dato (ESC aborta)", 40)) return;
   const int n = EligeDato(d, dlg, "Escriba el dato a consultar: ", 30);
   if (n == 0) return;
   Muestra(d, dlg, *d.Miembros().Dato(n));
-  if (dlg.Tecla(true) == kAborta) return;
+  if (dlg.SiguienteTecla(true) == Dialogo::kFuera) return;
   dlg.Cierra();
   Refresca(d);
 }
 
 void BorraDato(CDesk& d) {
   if (d.Miembros().Campos == 0 || d.Miembros().NBase->Next == nullptr) return;
-  Dialogo dlg(d, "Borrar dato (ESC aborta)", 40);
-  if (!dlg) return;
+  Dialogo dlg(d);
+  if (!Abre(dlg, "Borrar dato (ESC aborta)", 40)) return;
   const int n = EligeDato(d, dlg, "Escriba numero de dato a borrar: ", 34);
   if (n == 0) return;
   d.Miembros().Borra(n);

@@ -42,6 +42,7 @@ const Diferencias kDiferencias{
     .columnaDescripcion = 12,
     .pistasTeclas = false,
     .menuConDialogo = true,
+    .dialogoTomaEstado = false,
     .elementoEstado = ElementoEstado::kMemoria,
     .ventanasFijas = kVentanasFijas,
     .teclasComando = kTeclas,

@@ -28,6 +28,7 @@ const Diferencias kDiferencias{
     .columnaDescripcion = 12,
     .pistasTeclas = false,
     .menuConDialogo = true,
+    .dialogoTomaEstado = false,
     .elementoEstado = ElementoEstado::kNinguno,
     .ventanasFijas = kVentanasFijas,
     .teclasComando = {},

@@ -1,11 +1,15 @@
-// What every modal dialog's loop shares: its window, the status line while
-// it is up, the clock, the press and release of the left button, dragging
-// by the title bar, push buttons shown pressed while the pointer is on
-// them, and sleeping while nothing happens. A dialog runs its own loop
-// inside a command: nothing else on the desktop reacts meanwhile.
+// The modal dialog every program builds its dialogs on: its window, the
+// status line while it is up, the clock, the press and release of the left
+// button, dragging by the title bar, push buttons shown pressed while the
+// pointer is on them, input boxes, the text cursor and the echo of what is
+// typed, the next key (or a press outside), sleeping while nothing happens,
+// and closing. A dialog runs its own loop inside a command: nothing else on
+// the desktop reacts meanwhile. What a dialog asks and what it beeps at is
+// the program's.
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "ventanas.h"
 
@@ -17,19 +21,45 @@ struct ZonaBoton {
 class Dialogo {
  public:
   explicit Dialogo(CDesk& desk) : desk_(desk) {}
-  // Closes the window, gives the status line back and shows the pointer. A
-  // press that ended the dialog is used up: the desktop does not take it
-  // for a press of its own once the dialog is gone.
-  ~Dialogo();
+  // Closes the dialog if it is still open.
+  ~Dialogo() { Cierra(); }
   Dialogo(const Dialogo&) = delete;
   Dialogo& operator=(const Dialogo&) = delete;
 
   // Closes an open About box (the dialog needs its identifier), hides the
-  // pointer, blanks the status line and makes the dialog's window, which
-  // becomes the active one. Null when it could not be made for want of
-  // memory (the window manager beeped): the dialog draws nowhere then.
+  // pointer, blanks the status line where the program's dialogs take it,
+  // and makes the dialog's window, which becomes the active one. Null when
+  // it could not be made for want of memory (the window manager beeped):
+  // the dialog draws nowhere then.
   CWnd* Abre(const char* titulo, unsigned long estilo, int x, int y, int w, int h);
   CWnd* Ventana() const { return wnd_; }
+
+  // Closes the window, hides the text cursor, gives the status line back
+  // and shows the pointer. A press that ended the dialog is used up: the
+  // desktop does not take it for a press of its own once the dialog is
+  // gone. Closing again does nothing.
+  void Cierra();
+
+  // Paints the window with its content, the pointer kept off meanwhile.
+  void Pinta();
+  // An input box: `ancho` blanks, white on blue, at (x, y) of the content.
+  void Caja(int x, int y, int ancho);
+
+  // The blinking text cursor at (x, y) of the content, or hidden.
+  void Cursor(int x, int y);
+  void SinCursor();
+  // Shows `texto` on the screen at (x, y) of the content, in the colours
+  // the cells have, blanks over the `antes` cells a longer echo used, and
+  // puts the text cursor behind it. The content is left alone, so a repaint
+  // wipes the echo.
+  void Eco(std::string_view texto, std::size_t antes, int x, int y);
+
+  // Waits for the next key, asleep meanwhile: its character code, or
+  // kFuera for a press of the left button outside the dialog. A key
+  // without a character is skipped or, with `extendidas`, given as its
+  // scan code above 255.
+  static constexpr int kFuera = -1;
+  int SiguienteTecla(bool extendidas = false);
 
   // What the left button did since the last pass.
   enum class Boton { kArriba, kPulsa, kSostiene, kSuelta };
@@ -69,7 +99,7 @@ class Dialogo {
  private:
   CDesk& desk_;
   CWnd* wnd_ = nullptr;
-  bool abierto_ = false;  // the status line was taken
+  bool abierto_ = false;  // Abre ran and Cierra has not
   bool suelto_ = true;    // the left button was up in the last pass
   bool moviendo_ = false;
   int xdif_ = 0, ydif_ = 0;

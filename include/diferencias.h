@@ -52,6 +52,8 @@ struct Diferencias {
   int columnaDescripcion;
   bool pistasTeclas;    // the key hints show while no menu item is highlighted
   bool menuConDialogo;  // a press on the bar opens the menu while the About box is open
+  // A modal dialog blanks the status line while it is up.
+  bool dialogoTomaEstado;
 
   ElementoEstado elementoEstado;  // kept at the left of row 25 by the event loop
 

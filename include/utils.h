@@ -43,6 +43,8 @@ int strcmp(const char* strA, const char* strB, int largo);
 
 void beep();
 void waitretrace();
+// Today's date by the machine's clock.
+void FechaDeHoy(int& anio, int& mes, int& dia);
 
 // Key codes (PC scan codes) the toolkit acts on.
 enum : unsigned char {

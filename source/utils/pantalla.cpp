@@ -64,4 +64,6 @@ void beep() { plat::current().beep(1000, 100); }
 
 void waitretrace() { plat::current().waitRetrace(); }
 
+void FechaDeHoy(int& anio, int& mes, int& dia) { plat::current().today(anio, mes, dia); }
+
 }  // namespace utils

@@ -1,28 +1,74 @@
 #include "dialogo.h"
 
+#include "diferencias.h"
 #include "espera.h"
 
 using namespace utils;
 
+namespace {
+
+bool TomaEstado() { return programa::kDiferencias.dialogoTomaEstado; }
+
+}  // namespace
+
 CWnd* Dialogo::Abre(const char* titulo, unsigned long estilo, int x, int y, int w, int h) {
   desk_.CierraDialogo();
   MouseHide();
-  desk_.BorraEstado();
+  if (TomaEstado()) desk_.BorraEstado();
   abierto_ = true;
   wnd_ = desk_.Abre(titulo, estilo, ID_DIALOGO, x, y, w, h);
   return wnd_;
 }
 
-Dialogo::~Dialogo() {
+void Dialogo::Cierra() {
   if (!abierto_) return;
-  auto& p = plat::current();
-  p.hideCursor();
+  abierto_ = false;
+  SinCursor();
   MouseHide();
   if (wnd_ != nullptr && desk_.WndActiva == wnd_) desk_.Destroy();
-  desk_.EstadoEnReposo();
+  wnd_ = nullptr;
+  if (TomaEstado()) desk_.EstadoEnReposo();
   MouseShow();
   if (LB == 1) desk_.LBON = 1;
   desk_.Accion = 0;
+}
+
+void Dialogo::Pinta() {
+  MouseHide();
+  wnd_->PaintWindow(Pantalla());
+  MouseShow();
+}
+
+void Dialogo::Caja(int x, int y, int ancho) {
+  for (int i = 0; i < ancho; ++i) print(x + i, y, ' ', WHITE, BLUE, wnd_->Contenido);
+}
+
+void Dialogo::Cursor(int x, int y) { plat::current().placeCursor(wnd_->iX + x, wnd_->iY + y); }
+
+void Dialogo::SinCursor() { plat::current().hideCursor(); }
+
+void Dialogo::Eco(std::string_view texto, std::size_t antes, int x, int y) {
+  unsigned char* s = Pantalla();
+  for (std::size_t i = 0; i < texto.size() || i < antes; ++i)
+    print(wnd_->iX + x + static_cast<int>(i), wnd_->iY + y, i < texto.size() ? texto[i] : ' ',
+          kKeep, kKeep, s);
+  Cursor(x + static_cast<int>(texto.size()), y);
+}
+
+int Dialogo::SiguienteTecla(bool extendidas) {
+  for (;;) {
+    MouseActualiza();
+    desk_.PintaReloj();
+    if (LB == 1 && wnd_->IsHere(MouseX, MouseY) == HT_NOWHERE) return kFuera;
+    if (Key_Waiting()) {
+      const unsigned char c = Get_Char();
+      if (c != 0) return c;
+      const unsigned char scan = Get_Char();
+      if (extendidas) return 0x100 | scan;
+      continue;
+    }
+    Espera();
+  }
 }
 
 Dialogo::Boton Dialogo::Pasada() {
