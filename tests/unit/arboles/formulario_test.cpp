@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arboles_fixture.h"
+#include "filas.h"
 
 using namespace utils;
 
@@ -56,7 +57,7 @@ TEST_F(Formulario, OneFieldLayout) {
            ExpectCells(scr(), 32, 16, "ceptar ", A(BLACK, GREEN));
            ExpectCells(scr(), 46, 16, " ", A(BLACK, GREEN));
            ExpectCells(scr(), 47, 16, "C", A(RED, GREEN));
-           ExpectCells(scr(), 56, 16, "\xDC", A(BLACK, LIGHTGRAY));
+           ExpectCells(scr(), 56, 16, filas::Fila("▄"), A(BLACK, LIGHTGRAY));
            EXPECT_EQ(Fila(6, 21, 64).find("Fecha"), std::string::npos);
            EXPECT_EQ(Fila(19, 21, 64).find("Total"), std::string::npos);
            EXPECT_EQ(hl.cursorX, 23);
@@ -324,7 +325,7 @@ TEST_F(Formulario, ASpanishLetterIsOneOfTheForty) {
          },
          [&] {
            EXPECT_EQ(hl.beeps, 2);
-           ExpectFoco(23, 11, a39 + "\xA4");
+           ExpectFoco(23, 11, a39 + filas::Fila("ñ"));
            Tecla(teclado::kBorra);
          },
          [&] {
@@ -334,7 +335,7 @@ TEST_F(Formulario, ASpanishLetterIsOneOfTheForty) {
            Tecla(teclado::kEnter);
          }});
   EXPECT_EQ(Nombre(), 1);
-  EXPECT_EQ(std::string(a1), a39 + "\xA5");
+  EXPECT_EQ(std::string(a1), a39 + filas::Fila("Ñ"));
   EXPECT_EQ(hl.beeps, 2);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "arboles_fixture.h"
+#include "filas.h"
 
 using namespace utils;
 
@@ -22,8 +23,8 @@ TEST_F(Dialogos, OneLineMessage) {
     ExpectCells(scr(), 25, 9, "Numero de factura no valido.", A(YELLOW, RED));
     ExpectCells(scr(), 24, 9, " ", A(WHITE, RED));
     ExpectCells(scr(), 34, 11, " Aceptar ", A(BLACK, LIGHTGRAY));
-    ExpectCells(scr(), 43, 11, "\xDC", A(BLACK, RED));
-    ExpectCells(scr(), 35, 12, std::string(9, '\xDF'), A(BLACK, RED));
+    ExpectCells(scr(), 43, 11, filas::Fila("▄"), A(BLACK, RED));
+    ExpectCells(scr(), 35, 12, filas::Fila("▀", 9), A(BLACK, RED));
     ExpectEstadoEnDialogo(" 9:05:07");
     Tecla(teclado::kEsc);
   }});
@@ -130,7 +131,7 @@ TEST_F(Dialogos, TheButtonFollowsThePointerWhileHeld) {
          },
          [&] {
            ExpectCells(scr(), 34, 11, " Aceptar ", A(BLACK, LIGHTGRAY));
-           ExpectCells(scr(), 43, 11, "\xDC", A(BLACK, RED));
+           ExpectCells(scr(), 43, 11, filas::Fila("▄"), A(BLACK, RED));
            Raton(38, 10, false);
          },
          [&] {
@@ -201,7 +202,7 @@ TEST_F(Dialogos, TheCursorRestsOnTheButton) {
   desk->Miembros().mensaje("AVISO!", "El cliente especificado", "no existe.");
   EXPECT_TRUE(GuionAcabado());
   Run();
-  EXPECT_EQ(TextoEnFoco(hl, 1), "\xF0");  // the first bar item: no window is open
+  EXPECT_EQ(TextoEnFoco(hl, 1), filas::Fila("≡"));  // the first bar item: no window is open
 }
 
 // The close box closes the box at the press, and the rest of that press

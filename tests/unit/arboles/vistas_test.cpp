@@ -5,6 +5,7 @@
 
 #include "arbol.h"
 #include "arboles_fixture.h"
+#include "filas.h"
 
 using namespace utils;
 
@@ -179,10 +180,8 @@ TEST_F(Vistas, CompactListInTwoColumnSets) {
   EXPECT_EQ(Fila(b, 21, 1, 4), "21  ");
   EXPECT_EQ(Fila(b, 22, 1, 4), "####");
   // The 22nd opens the right half, with a bar in column 40 of its rows.
-  EXPECT_EQ(Fila(b, 1, 40, 80),
-            "\xB3"
-            "22     | K       | 05/03/1998 |#33.00###");
-  ExpectCells(b.bytes, 40, 1, "\xB3", kGris);
+  EXPECT_EQ(Fila(b, 1, 40, 80), filas::Fila("│22     | K       | 05/03/1998 |#33.00###"));
+  ExpectCells(b.bytes, 40, 1, filas::Fila("│"), kGris);
   EXPECT_EQ(Fila(b, 21, 41, 42), "42");
   // The 43rd falls outside the buffer; row 1 of the left half is intact.
   EXPECT_EQ(Fila(b, 1, 1, 2), "1 ");
@@ -248,10 +247,10 @@ TEST_F(Vistas, CompactListColumnsHoldTheirValues) {
     Factura(p, "CODIGO-LARGO", "d", i < 21 ? precios[i % 4] : precios[(i - 21) % 4], 1);
   p->facturas.showB(1, b.bytes);
   // Left half: the amount may take the blank after the bar, up to column 39.
-  EXPECT_EQ(Fila(b, 1, 1, 40), "1      | CODIGO-L| 05/03/1998 |99999.99\xB3");
-  EXPECT_EQ(Fila(b, 2, 1, 40), "2      | CODIGO-L| 05/03/1998 |********\xB3");
-  EXPECT_EQ(Fila(b, 3, 1, 40), "3      | CODIGO-L| 05/03/1998 |#9999.99\xB3");
-  EXPECT_EQ(Fila(b, 4, 1, 40), "4      | CODIGO-L| 05/03/1998 |#1.00###\xB3");
+  EXPECT_EQ(Fila(b, 1, 1, 40), filas::Fila("1      | CODIGO-L| 05/03/1998 |99999.99│"));
+  EXPECT_EQ(Fila(b, 2, 1, 40), filas::Fila("2      | CODIGO-L| 05/03/1998 |********│"));
+  EXPECT_EQ(Fila(b, 3, 1, 40), filas::Fila("3      | CODIGO-L| 05/03/1998 |#9999.99│"));
+  EXPECT_EQ(Fila(b, 4, 1, 40), filas::Fila("4      | CODIGO-L| 05/03/1998 |#1.00###│"));
   // Right half: up to column 78, the last one the window shows.
   EXPECT_EQ(Fila(b, 1, 41, 80), "22     | CODIGO-L| 05/03/1998 |*******##");
   EXPECT_EQ(Fila(b, 2, 41, 80), "23     | CODIGO-L| 05/03/1998 |*******##");
@@ -286,7 +285,7 @@ TEST_F(Vistas, PrintOutColumnsHoldTheirValues) {
               1);
     Buffer g(' ', A(BLACK, LIGHTGRAY));
     Impresion(*p, 1, g.bytes);
-    const std::string barra = "\xB3";
+    const std::string barra = filas::Fila("│");
     EXPECT_EQ(TextoEn(g.bytes, 7, 1, 68), barra + c.cant + barra + "CODIGO-LA" + barra +
                                               d40.substr(0, 30) + barra + c.pu + barra + c.importe +
                                               barra);
