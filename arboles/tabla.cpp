@@ -39,6 +39,7 @@ const Diferencias kDiferencias{
     .ventanasFijas = {},
     .teclasComando = {},
     .contenidoVentana = kContenido,
+    .listados = {},
 };
 
 MiembrosDesk* CreaMiembros(CDesk& desk) { return utils::Nuevo<MiembrosDesk>(desk); }

@@ -47,6 +47,7 @@ const Diferencias kDiferencias{
     .ventanasFijas = kVentanasFijas,
     .teclasComando = kTeclas,
     .contenidoVentana = kContenido,
+    .listados = {},
 };
 
 MiembrosDesk* CreaMiembros(CDesk& desk) { return utils::Nuevo<MiembrosDesk>(desk); }

@@ -33,6 +33,7 @@ const Diferencias kDiferencias{
     .ventanasFijas = kVentanasFijas,
     .teclasComando = {},
     .contenidoVentana = kContenido,
+    .listados = {},
 };
 
 MiembrosDesk* CreaMiembros(CDesk& desk) { return utils::Nuevo<MiembrosDesk>(desk); }

@@ -8,6 +8,7 @@
 #include <string>
 
 class CDesk;
+class CWnd;
 
 namespace programa {
 
@@ -24,6 +25,13 @@ struct TeclaComando {
 struct ContenidoVentana {
   unsigned int ventana;  // window identifier
   unsigned int comando;
+};
+
+// A window whose content is a listing that scrolls, and what draws it
+// again from the first row and column the window shows (setting its size).
+struct ListadoVentana {
+  unsigned int ventana;  // window identifier
+  void (*dibuja)(CDesk& desk, CWnd& w);
 };
 
 // What the program made of a command identifier.
@@ -65,6 +73,8 @@ struct Diferencias {
   std::span<const TeclaComando> teclasComando;
   // The commands that rebuild a window's contents after a resize.
   std::span<const ContenidoVentana> contenidoVentana;
+  // The windows whose listings scroll.
+  std::span<const ListadoVentana> listados;
 };
 
 // The table of the program this build serves.

@@ -55,6 +55,10 @@ enum : unsigned char {
   KEY_DOWN = plat::keys::kDown,
   KEY_LEFT = plat::keys::kLeft,
   KEY_RIGHT = plat::keys::kRight,
+  KEY_HOME = plat::keys::kHome,
+  KEY_END = plat::keys::kEnd,
+  KEY_PGUP = plat::keys::kPgUp,
+  KEY_PGDN = plat::keys::kPgDn,
   KEY_F1 = plat::keys::kF1,
   KEY_F2 = plat::keys::kF1 + 1,
   KEY_F3 = plat::keys::kF1 + 2,
@@ -85,6 +89,8 @@ extern std::int16_t LB;
 extern std::int16_t RB;
 extern std::int16_t MouseX;
 extern std::int16_t MouseY;
+// Wheel notches of the last report read (negative: away from the user, up).
+extern std::int16_t Rueda;
 
 void MouseInit();
 void MouseShow();

@@ -79,6 +79,26 @@ inline constexpr unsigned int MNU_GRAYED = 9;
 // Style of the one window that holds the open pull-down.
 inline constexpr unsigned long WS_MENU = 0x3F01;
 
+// A listing a window shows part of, when it is longer (or wider) than the
+// window: the window scrolls through it. All 0 in a window that does not
+// scroll. The program gives the listing's size each time it draws it; the
+// toolkit moves the first row and column shown and marks the frame.
+struct Listado {
+  int filas = 0;     // rows that scroll
+  int columnas = 0;  // cells across; 0: never wider than the window
+  int fijas = 0;     // content rows above them that stay (a heading)
+  int pie = 0;       // content rows below them that stay
+  int pagina = 0;    // rows shown at once where the layout fixes it; 0: as the window shows
+  int fila = 0;      // the first row shown, from 0
+  int columna = 0;   // the first cell across shown, from 0
+  // Where Home and End take the first cell across (End: -1 keeps it).
+  int columnaInicio = 0;
+  int columnaFin = -1;
+  // The frame marks where more lies: once the user scrolled the window, or
+  // from the start in a window that is new.
+  bool marcas = false;
+};
+
 class OBJ {
  public:
   unsigned char* screen = nullptr;  // kept for its name; nothing uses it
@@ -158,6 +178,11 @@ class CWnd : public OBJ {
   CWnd* NextWnd;
   CWnd* PrevWnd;
   std::int16_t FocoX = 0, FocoY = 0;
+
+  // The listing the window scrolls through, and how much of it shows.
+  Listado listado;
+  int FilasVistas() const;
+  int ColumnasVistas() const;
 };
 
 // One item of the menu list: the list head (level 0), a bar item (level 1)
@@ -283,6 +308,12 @@ class CDesk : public OBJ {
   // cell it asked for, or its title), else the first bar item. The
   // terminal cursor rests there, hidden, after every flush.
   void Foco(int& x, int& y) const;
+
+  // Scrolls the listing of the window on top by a key (the arrows, PgUp,
+  // PgDn, Home, End) or by wheel notches (negative: up); false when the
+  // window on top has no listing, so the key is not for it.
+  bool Desplaza(unsigned char tecla);
+  bool DesplazaRueda(int muescas);
 
   // The status line as the menu leaves it at rest (blank, with the key
   // hints in the programs that show them), and blank from column 10 while

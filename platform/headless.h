@@ -47,6 +47,9 @@ class Headless : public Platform {
   void mouse(int x, int y, bool left, bool right = false) {
     input.pushMouse(Mouse{left, right, x, y});
   }
+  // The wheel turned `notches` (negative: up) with the pointer at (x, y)
+  // and the buttons up.
+  void wheel(int x, int y, int notches) { input.pushMouse(Mouse{false, false, x, y, notches}); }
   // Makes the n-th allocation from now fail (1 = the next one); 0 disarms.
   void failAllocation(long n) { failAt_ = n; }
   // Every allocation from the next one on fails until disarmed.

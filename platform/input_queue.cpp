@@ -14,14 +14,16 @@ Mouse InputQueue::readMouse() {
   const auto sameButtons = [](const Mouse& a, const Mouse& b) {
     return a.left == b.left && a.right == b.right;
   };
+  current_.wheel = 0;
   if (mice_.empty()) return current_;
   // A change of a button is applied on its own, at the cell where it
-  // happened: that is where the press is hit-tested.
-  const bool change = !sameButtons(mice_.front(), current_);
+  // happened: that is where the press is hit-tested. So is a turn of the
+  // wheel, which motion must not merge away.
+  const bool change = !sameButtons(mice_.front(), current_) || mice_.front().wheel != 0;
   current_ = mice_.front();
   mice_.pop();
   if (change) return current_;
-  while (!mice_.empty() && sameButtons(mice_.front(), current_)) {
+  while (!mice_.empty() && sameButtons(mice_.front(), current_) && mice_.front().wheel == 0) {
     current_ = mice_.front();
     mice_.pop();
   }
@@ -33,6 +35,7 @@ void InputQueue::releaseButtons() {
   if (!last.left && !last.right) return;
   Mouse released = last;
   released.left = released.right = false;
+  released.wheel = 0;
   // With no room left the last report becomes the release.
   if (!mice_.push(released)) mice_.back() = released;
 }

@@ -47,10 +47,13 @@ struct Mouse {
   bool right = false;
   int x = 1;
   int y = 1;
+  // Notches the wheel turned in this report (negative: away from the
+  // user); 0 in every other report, and in a state read with none new.
+  int wheel = 0;
 };
 
 inline bool operator==(const Mouse& a, const Mouse& b) {
-  return a.left == b.left && a.right == b.right && a.x == b.x && a.y == b.y;
+  return a.left == b.left && a.right == b.right && a.x == b.x && a.y == b.y && a.wheel == b.wheel;
 }
 
 // Shift-state bits, as the PC keyboard service reports them.

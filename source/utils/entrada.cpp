@@ -10,6 +10,7 @@ std::int16_t LB = 0;
 std::int16_t RB = 0;
 std::int16_t MouseX = 0;
 std::int16_t MouseY = 0;
+std::int16_t Rueda = 0;
 
 namespace {
 
@@ -63,7 +64,7 @@ void MouseInit() {
   } else {
     Instalado = 0;
   }
-  MouseX = MouseY = LB = RB = 0;
+  MouseX = MouseY = LB = RB = Rueda = 0;
 }
 
 void MouseShow() {
@@ -90,6 +91,7 @@ void MouseActualiza() {
   const plat::Mouse m = plat::current().mouseRead();
   LB = m.left ? 1 : 0;
   RB = m.right ? 1 : 0;
+  Rueda = static_cast<std::int16_t>(m.wheel);
   MouseX = static_cast<std::int16_t>(m.x < 1 ? 1 : m.x > plat::kCols ? plat::kCols : m.x);
   MouseY = static_cast<std::int16_t>(m.y < 1 ? 1 : m.y > plat::kRows ? plat::kRows : m.y);
 }

@@ -95,6 +95,7 @@ unsigned char CDesk::OnFly() {
   WndActiva->BM(0);
   LBON = 0;
   LBONLOCK = 0;
+  if (OnMenu == 0 && Rueda != 0) DesplazaRueda(Rueda);
   // A menu the mouse holds is settled in this pass; a key that came with
   // the release waits for the next one instead of being lost.
   const unsigned char Code = OnMenu == 1 && LOCK == 0 ? 0 : Get_Scan_Code();
@@ -197,6 +198,7 @@ unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
       MouseShow();
       return 1;
     default:
+      if (!alt && Desplaza(Code)) return 1;
       for (const programa::TeclaComando& t : programa::kDiferencias.teclasComando)
         if (t.tecla == Code) return MenuAccion(t.comando);
       return 1;

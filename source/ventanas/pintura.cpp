@@ -23,6 +23,10 @@ constexpr char kCerrar = '\xFE';
 constexpr char kMaximizar = '\x18';
 constexpr char kRestaurar = '\x12';
 constexpr char kMinimizar = '\x19';
+constexpr char kMasArriba = '\x1E';
+constexpr char kMasAbajo = '\x1F';
+constexpr char kMasIzquierda = '\x11';
+constexpr char kMasDerecha = '\x10';
 
 // Where a window's number starts on its title bar: after the corner and
 // a cell, and after the close box when that shows.
@@ -124,6 +128,16 @@ void CWnd::PaintWindow(unsigned char* screen) {
   }
 
   if (grip) put(R - 1, B, '/', FC);
+
+  // Where more of a listing lies: up and down at the ends of the right
+  // side, left and right on the bottom line (clear of the size grip).
+  if (listado.marcas) {
+    const Listado& v = listado;
+    if (v.fila > 0) put(R, T + 1, kMasArriba, FC);
+    if (v.fila + FilasVistas() < v.filas) put(R, B - 1, kMasAbajo, FC);
+    if (v.columna > 0) put(L + 1, B, kMasIzquierda, FC);
+    if (v.columna + ColumnasVistas() < v.columnas) put(R - 2, B, kMasDerecha, FC);
+  }
 
   if (bActiva == 1 && bMoving == 0) {
     const int right = iX + iAncho - PlusShadowX - PlusX;  // buttons count from here

@@ -1,0 +1,102 @@
+// Scrolling a window's listing: the keys and the wheel move the first row
+// and column the window shows, and the program draws the listing again
+// from there.
+#include <algorithm>
+
+#include "ventanas.h"
+
+using namespace utils;
+
+namespace {
+
+// Rows a wheel notch moves.
+constexpr int kFilasPorMuesca = 3;
+
+const programa::ListadoVentana* ListadoDe(const CWnd& w) {
+  for (const programa::ListadoVentana& l : programa::kDiferencias.listados)
+    if (l.ventana == w._nID) return &l;
+  return nullptr;
+}
+
+int Acota(int v, int total, int vistas) { return std::clamp(v, 0, std::max(0, total - vistas)); }
+
+}  // namespace
+
+int CWnd::FilasVistas() const {
+  if (listado.pagina > 0) return listado.pagina;
+  return std::max(0, iAlto - 2 - PlusShadowY - listado.fijas - listado.pie);
+}
+
+int CWnd::ColumnasVistas() const { return std::max(0, iAncho - 2 - PlusShadowX - 2 * PlusX); }
+
+namespace {
+
+// Shows the listing of `w` from row `fila` and column `columna` (kept
+// within it), with the marks on the frame. Nothing is drawn when neither
+// the place nor the marks change.
+void Muestra(CDesk& d, CWnd& w, const programa::ListadoVentana& l, int fila, int columna) {
+  Listado& v = w.listado;
+  fila = Acota(fila, v.filas, w.FilasVistas());
+  columna = Acota(columna, v.columnas, w.ColumnasVistas());
+  if (fila == v.fila && columna == v.columna && v.marcas) return;
+  v.fila = fila;
+  v.columna = columna;
+  v.marcas = true;
+  l.dibuja(d, w);
+  MouseHide();
+  w.PaintWindow(Pantalla());
+  MouseShow();
+}
+
+}  // namespace
+
+bool CDesk::Desplaza(unsigned char tecla) {
+  CWnd* w = WndActiva;
+  if (w == nullptr || w == WndBase) return false;
+  const programa::ListadoVentana* l = ListadoDe(*w);
+  if (l == nullptr) return false;
+  const Listado& v = w->listado;
+  const int pagina = std::max(1, w->FilasVistas());
+  int fila = v.fila, columna = v.columna;
+  switch (tecla) {
+    case KEY_UP:
+      --fila;
+      break;
+    case KEY_DOWN:
+      ++fila;
+      break;
+    case KEY_PGUP:
+      fila -= pagina;
+      break;
+    case KEY_PGDN:
+      fila += pagina;
+      break;
+    case KEY_HOME:
+      fila = 0;
+      columna = v.columnaInicio;
+      break;
+    case KEY_END:
+      fila = v.filas;
+      if (v.columnaFin >= 0) columna = v.columnaFin;
+      break;
+    case KEY_LEFT:
+      --columna;
+      break;
+    case KEY_RIGHT:
+      ++columna;
+      break;
+    default:
+      return false;
+  }
+  Muestra(*this, *w, *l, fila, columna);
+  return true;
+}
+
+bool CDesk::DesplazaRueda(int muescas) {
+  CWnd* w = WndActiva;
+  if (w == nullptr || w == WndBase || muescas == 0) return false;
+  const programa::ListadoVentana* l = ListadoDe(*w);
+  if (l == nullptr) return false;
+  Muestra(*this, *w, *l, w->listado.fila + muescas * kFilasPorMuesca, w->listado.columna);
+  return true;
+}
