@@ -40,15 +40,22 @@ class tree {
   // The client numbers are used up: no client can be made any more.
   bool ClientesAgotados() const { return clientes > kMayorNumero; }
 
+  // The first content rows of the client list's and the invoice list's
+  // rows, below their headings.
+  static constexpr int kPrimeraCliente = 3;
+  static constexpr int kPrimeraFactura = 2;
+
   // The client list: a row per client in name order under a heading, or
-  // "Arbol vacio". Rows past the buffer are not drawn.
-  void show(unsigned char* Contenido);
+  // "Arbol vacio"; the first `desde` rows scrolled off, and rows past the
+  // buffer not drawn. Its rows: the number of clients.
+  int show(unsigned char* Contenido, int desde = 0);
   // The rows of the clients below `tree`, from row `y` on; 0 when there
   // are none.
   int orden(nodo* tree, unsigned char* Contenido);
   // The invoice list: each client with invoices, in name order, on a
-  // separator row and its invoices below; or "No hay facturas".
-  void show_facturas(unsigned char* Contenido);
+  // separator row and its invoices below; or "No hay facturas". Scrolled
+  // and cut as the client list; its rows, separators included.
+  int show_facturas(unsigned char* Contenido, int desde = 0);
   int orden2(nodo* tree, unsigned char* Contenido);
 
   // Gives a client a new name and address, keeping its number and its
@@ -85,7 +92,7 @@ class tree {
     recorre(raiz, visita);
   }
 
-  std::int16_t y = 0;  // row cursor of the listings
+  int y = 0;  // row cursor of the listings: the content row of the next row
   nodo* raiz = nullptr;
   // The number the next client gets; wider than the numbers themselves,
   // so that it can say they are used up.

@@ -62,22 +62,17 @@ CWnd* AbreClientes(CDesk& d) { return d.Abre("Clientes", WS_STANDARD, kClientes,
 CWnd* AbreFacturas(CDesk& d) { return d.Abre("Facturas", WS_STANDARD, kFacturas, 1, 23, 80, 12); }
 
 // A list window brought to the top (created when closed) and drawn
-// afresh. Without memory for the window nothing is drawn, into it or
-// into another one.
-template <class Dibuja>
-void Lista(CDesk& d, CWnd* (*abre)(CDesk&), Dibuja dibuja) {
+// afresh, from where it was scrolled to. Without memory for the window
+// nothing is drawn, into it or into another one.
+void Lista(CDesk& d, CWnd* (*abre)(CDesk&)) {
   CWnd* w = abre(d);
   if (w == nullptr) return;
-  dibuja(w->Contenido);
+  d.DibujaListado(*w);
   w->PaintWindow(Pantalla());
 }
 
-void ListaClientes(CDesk& d) {
-  Lista(d, AbreClientes, [&](unsigned char* c) { d.Miembros().arbol.show(c); });
-}
-void ListaFacturas(CDesk& d) {
-  Lista(d, AbreFacturas, [&](unsigned char* c) { d.Miembros().arbol.show_facturas(c); });
-}
+void ListaClientes(CDesk& d) { Lista(d, AbreClientes); }
+void ListaFacturas(CDesk& d) { Lista(d, AbreFacturas); }
 void Refresca(CDesk& d) {
   ListaClientes(d);
   ListaFacturas(d);
@@ -111,6 +106,24 @@ int NumeroDeFactura(const char* texto) {
 }
 
 }  // namespace
+
+// The listings of the windows, each from the row its window scrolled to.
+void DibujaClientes(CDesk& d, CWnd& w) {
+  w.listado.fijas = tree::kPrimeraCliente - 1;
+  w.listado.filas = d.Miembros().arbol.show(w.Contenido, w.listado.fila);
+}
+void DibujaFacturas(CDesk& d, CWnd& w) {
+  w.listado.fijas = tree::kPrimeraFactura - 1;
+  w.listado.filas = d.Miembros().arbol.show_facturas(w.Contenido, w.listado.fila);
+}
+void DibujaFacturasDe(CDesk& d, CWnd& w) {
+  const tree::nodo* cliente = d.Miembros().facturasDe;
+  if (cliente == nullptr) return;
+  w.listado.pagina = lista::kCompactas;
+  w.listado.filas = cliente->facturas.cuenta();
+  w.Limpia();
+  cliente->facturas.showB(1, w.Contenido, w.listado.fila);
+}
 
 }  // namespace arboles
 
@@ -249,7 +262,9 @@ void programa::MiembrosDesk::borrar_por_cliente() {
   char titulo[16 + kLargoTexto];
   std::snprintf(titulo, sizeof titulo, "Facturas de: %s", nombre);
   if (CWnd* w = AbreLimpia(desk, titulo, 0x00EB, kFacturasDe, 1, 2, 80, 24)) {
-    cliente->facturas.showB(1, w->Contenido);
+    facturasDe = cliente;
+    w->listado = Listado{};  // another client's, from the top
+    desk.DibujaListado(*w);
     w->PaintWindow(Pantalla());
   }
   MouseShow();

@@ -4,6 +4,9 @@
 
 #include "comandos_comunes.h"
 
+class CDesk;
+class CWnd;
+
 namespace arboles {
 
 // "Clientes": its bar item, its items and its separator ("Salir" is the
@@ -36,5 +39,11 @@ inline constexpr unsigned int kClientes = 1;
 inline constexpr unsigned int kFacturas = 2;
 inline constexpr unsigned int kFacturasDe = 20;
 inline constexpr unsigned int kImpresion = 21;
+
+// What draws the listings of arboles's windows, from the row each window
+// scrolled to (the table of differences names them).
+void DibujaClientes(CDesk& d, CWnd& w);
+void DibujaFacturas(CDesk& d, CWnd& w);
+void DibujaFacturasDe(CDesk& d, CWnd& w);
 
 }  // namespace arboles

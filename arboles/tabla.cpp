@@ -10,6 +10,9 @@ namespace programa {
 namespace {
 
 constexpr ContenidoVentana kContenido[] = {{arboles::kClientes, arboles::kAbreClientes}};
+constexpr ListadoVentana kListados[] = {{arboles::kClientes, arboles::DibujaClientes},
+                                        {arboles::kFacturas, arboles::DibujaFacturas},
+                                        {arboles::kFacturasDe, arboles::DibujaFacturasDe}};
 
 }  // namespace
 
@@ -39,7 +42,7 @@ const Diferencias kDiferencias{
     .ventanasFijas = {},
     .teclasComando = {},
     .contenidoVentana = kContenido,
-    .listados = {},
+    .listados = kListados,
 };
 
 MiembrosDesk* CreaMiembros(CDesk& desk) { return utils::Nuevo<MiembrosDesk>(desk); }

@@ -314,6 +314,10 @@ class CDesk : public OBJ {
   // window on top has no listing, so the key is not for it.
   bool Desplaza(unsigned char tecla);
   bool DesplazaRueda(int muescas);
+  // Draws the listing of `w` into its content from where it is scrolled
+  // to (from its new end when it got shorter); nothing for a window
+  // without one.
+  void DibujaListado(CWnd& w);
 
   // The status line as the menu leaves it at rest (blank, with the key
   // hints in the programs that show them), and blank from column 10 while
