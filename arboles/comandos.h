@@ -34,9 +34,15 @@ inline constexpr unsigned int kVentanaFacturas = 26;
 inline constexpr unsigned int kAbreClientes = 30;
 inline constexpr unsigned int kAbreFacturas = 40;
 
+// The tree window opened (F6), or raised, and drawn again; drawn again
+// where it is (after a resize).
+inline constexpr unsigned int kAbreArbol = 62;
+inline constexpr unsigned int kDibujaArbol = 63;
+
 // Window identifiers.
 inline constexpr unsigned int kClientes = 1;
 inline constexpr unsigned int kFacturas = 2;
+inline constexpr unsigned int kArbol = 3;
 inline constexpr unsigned int kFacturasDe = 20;
 inline constexpr unsigned int kImpresion = 21;
 
@@ -45,5 +51,6 @@ inline constexpr unsigned int kImpresion = 21;
 void DibujaClientes(CDesk& d, CWnd& w);
 void DibujaFacturas(CDesk& d, CWnd& w);
 void DibujaFacturasDe(CDesk& d, CWnd& w);
+void DibujaArbolDeClientes(CDesk& d, CWnd& w);
 
 }  // namespace arboles

@@ -9,10 +9,14 @@ namespace programa {
 
 namespace {
 
-constexpr ContenidoVentana kContenido[] = {{arboles::kClientes, arboles::kAbreClientes}};
+constexpr ContenidoVentana kContenido[] = {{arboles::kClientes, arboles::kAbreClientes},
+                                           {arboles::kArbol, arboles::kDibujaArbol}};
+// F6.
+constexpr TeclaComando kTeclas[] = {{0x40, arboles::kAbreArbol}};
 constexpr ListadoVentana kListados[] = {{arboles::kClientes, arboles::DibujaClientes},
                                         {arboles::kFacturas, arboles::DibujaFacturas},
-                                        {arboles::kFacturasDe, arboles::DibujaFacturasDe}};
+                                        {arboles::kFacturasDe, arboles::DibujaFacturasDe},
+                                        {arboles::kArbol, arboles::DibujaArbolDeClientes}};
 
 }  // namespace
 
@@ -40,7 +44,7 @@ const Diferencias kDiferencias{
     .dialogoTomaEstado = true,
     .elementoEstado = ElementoEstado::kReloj,
     .ventanasFijas = {},
-    .teclasComando = {},
+    .teclasComando = kTeclas,
     .contenidoVentana = kContenido,
     .listados = kListados,
 };

@@ -93,10 +93,10 @@ bool CDesk::Desplaza(unsigned char tecla) {
       if (v.columnaFin >= 0) columna = v.columnaFin;
       break;
     case KEY_LEFT:
-      --columna;
+      columna -= v.pasoColumna;
       break;
     case KEY_RIGHT:
-      ++columna;
+      columna += v.pasoColumna;
       break;
     default:
       return false;
