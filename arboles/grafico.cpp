@@ -67,10 +67,10 @@ class Camino {
 struct Marco {
   const tree::nodo* n;
   int nivel;
-  bool esIzquierdo;            // it hangs left of the client below it on the stack
-  const tree::nodo* padre;     // the client it hangs right of, when it does
-  int centroPadre;             // that client's centre
-  int centroIzquierdo = -1;    // its left child's centre, once drawn
+  bool esIzquierdo;          // it hangs left of the client below it on the stack
+  const tree::nodo* padre;   // the client it hangs right of, when it does
+  int centroPadre;           // that client's centre
+  int centroIzquierdo = -1;  // its left child's centre, once drawn
 };
 
 }  // namespace

@@ -52,7 +52,12 @@ const Diferencias kDiferencias{
 MiembrosDesk* CreaMiembros(CDesk& desk) { return utils::Nuevo<MiembrosDesk>(desk); }
 void DestruyeMiembros(MiembrosDesk* m) { delete m; }
 
-// Nothing in arboles follows the focus.
-void AntesDeCambiarFoco(CDesk&, unsigned int) {}
+// The tree window, raised, shows the tree as it is now. Already on top, it
+// is not raised (nor painted), so it keeps what it shows.
+void AntesDeCambiarFoco(CDesk& desk, unsigned int nID) {
+  if (nID != arboles::kArbol) return;
+  CWnd* w = desk.Ventana(nID);
+  if (w != nullptr && desk.WndActiva != w) desk.DibujaListado(*w);
+}
 
 }  // namespace programa
