@@ -103,7 +103,8 @@ class tree {
   // The name the last lookup or insertion searched for ("" before any):
   // the tree window shows the way a search for it goes.
   char buscado[kLargoTexto + 1] = {};
-  // Renames so far: a rename moves a client without making one.
+  // Changes of a client's name so far: they move a client without making
+  // one.
   unsigned long cambios = 0;
   // The number the next client gets; wider than the numbers themselves,
   // so that it can say they are used up.

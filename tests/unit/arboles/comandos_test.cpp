@@ -492,6 +492,185 @@ TEST_F(Comandos, AboutBoxAndItsHiddenZone) {
   EXPECT_EQ(Fila(15, 5, 35), "Zona escondida de la ventana :)");
 }
 
+// The frame's marks of where more lies: up at the top of the right side,
+// down at its bottom, left and right on the bottom line.
+struct Marcas {
+  bool arriba, abajo;
+  bool operator==(const Marcas&) const = default;
+  friend std::ostream& operator<<(std::ostream& os, const Marcas& m) {
+    return os << (m.arriba ? "up " : "") << (m.abajo ? "down" : "");
+  }
+};
+
+class Desplaza : public Comandos {
+ protected:
+  Marcas MarcasDe(const CWnd& w) {
+    const int der = w.iX + w.iAncho - 1;
+    return {hl.ch(der, w.iY + 1) == 0x1E, hl.ch(der, w.iY + w.iAlto - 2) == 0x1F};
+  }
+  // Screen row of content row y of `w`, its content columns.
+  std::string Ve(const CWnd& w, int y, int n) { return Fila(w.iY + y, w.iX + 1, w.iX + n); }
+};
+
+// Nine clients in a list that shows seven: nothing marks the frame until
+// the user scrolls; the arrows, PgDn, End and Home then move the rows
+// under the heading, and the marks follow.
+TEST_F(Desplaza, ClientListScrollsUnderItsHeading) {
+  for (const char* n : {"Ana", "Beto", "Carla", "Dora", "Eva", "Fabio", "Gil", "Hugo", "Ines"})
+    Cliente(n);
+  ASSERT_EQ(desk->MenuAccion(kListaClientes), 1);
+  const CWnd& w = *Win(kClientes);
+  const Buffer antes = ScreenNow();
+  EXPECT_EQ(MarcasDe(w), (Marcas{false, false}));
+  EXPECT_EQ(Ve(w, 9, 4), "Gil ");
+
+  struct Paso {
+    unsigned char tecla;
+    const char* primera;  // the first client row after it
+    const char* ultima;   // the last
+    Marcas marcas;
+  };
+  const Paso pasos[] = {
+      {KEY_DOWN, "Beto", "Hugo", {true, true}},   {KEY_DOWN, "Carla", "Ines", {true, false}},
+      {KEY_DOWN, "Carla", "Ines", {true, false}},  // at the end already
+      {KEY_UP, "Beto", "Hugo", {true, true}},     {KEY_HOME, "Ana ", "Gil ", {false, true}},
+      {KEY_PGDN, "Carla", "Ines", {true, false}}, {KEY_PGUP, "Ana ", "Gil ", {false, true}},
+      {KEY_END, "Carla", "Ines", {true, false}},
+  };
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.primera);
+    Key(p.tecla);
+    EXPECT_EQ(Ve(w, 1, 6), "Nombre");  // the heading stays
+    const std::string primera = p.primera, ultima = p.ultima;
+    EXPECT_EQ(Ve(w, 3, static_cast<int>(primera.size())), primera);
+    EXPECT_EQ(Ve(w, 9, static_cast<int>(ultima.size())), ultima);
+    EXPECT_EQ(MarcasDe(w), p.marcas);
+  }
+  // Drawn again by a command, it keeps its place; Home takes it back to
+  // the screen it showed, marks aside.
+  ASSERT_EQ(desk->MenuAccion(kListaClientes), 1);
+  EXPECT_EQ(Ve(w, 9, 4), "Ines");
+  Key(KEY_HOME);
+  for (int y = 2; y <= 24; ++y)
+    for (int x = 1; x <= 80; ++x)
+      if (!(x == 80 && y == w.iY + w.iAlto - 2)) {
+        EXPECT_EQ(hl.ch(x, y), antes.ch(x, y)) << x << "," << y;
+        EXPECT_EQ(hl.attr(x, y), antes.attr(x, y)) << x << "," << y;
+      }
+  EXPECT_EQ(hl.beeps, 0);
+}
+
+// The wheel scrolls by three rows a notch; in an open menu the arrows
+// still move the menu, and keys with no listing on top do nothing.
+TEST_F(Desplaza, WheelAndKeysThatAreNotForTheListing) {
+  for (int i = 0; i < 20; ++i) Cliente(NombreEnCadena(i).c_str());
+  ASSERT_EQ(desk->MenuAccion(kListaClientes), 1);
+  const CWnd& w = *Win(kClientes);
+  hl.wheel(40, 6, 1);
+  Run();
+  EXPECT_EQ(w.listado.fila, 3);
+  hl.wheel(40, 6, -2);
+  Run();
+  EXPECT_EQ(w.listado.fila, 0);
+
+  Key(plat::keys::letterScan('C'), true);  // "Clientes", held for the keyboard
+  ASSERT_EQ(desk->OnMenu, 1);
+  const unsigned int antes = desk->ActiveMenuItem;
+  Key(KEY_DOWN);
+  EXPECT_NE(desk->ActiveMenuItem, antes);
+  EXPECT_EQ(w.listado.fila, 0);
+  Key(KEY_ESC);
+  Key(KEY_ESC);
+  ASSERT_EQ(desk->OnMenu, 0);
+
+  ASSERT_EQ(desk->MenuAccion(kAcercaDe), 1);  // the About box on top has no listing
+  const Buffer arriba = ScreenNow();
+  Key(KEY_DOWN);
+  Key(KEY_END);
+  EXPECT_TRUE(ScreenNow() == arriba);
+  EXPECT_EQ(w.listado.fila, 0);
+}
+
+// The invoice list at its end shows the last invoice of the last client;
+// one client's invoices past the 42 its two columns hold scroll too.
+TEST_F(Desplaza, InvoiceListsReachTheirLastInvoice) {
+  for (const char* n : {"Ana", "Beto", "Carla"}) {
+    tree::nodo* c = Cliente(n);
+    for (int i = 0; i < 5; ++i) Factura(c, n, "d", 100, 1);
+  }
+  ASSERT_EQ(desk->MenuAccion(kListaFacturas), 1);
+  const CWnd& f = *Win(kFacturas);
+  Key(KEY_END);
+  const int ultima = f.iAlto - 2;
+  EXPECT_EQ(Ve(f, ultima, 7), "15     ");
+  EXPECT_EQ(Ve(f, ultima - 5, 6), "-Carla");
+  EXPECT_EQ(Ve(f, 1, 6), "Numero");
+  EXPECT_EQ(MarcasDe(f), (Marcas{true, false}));
+
+  tree::nodo* dora = Cliente("Dora");
+  for (int i = 0; i < 45; ++i) Factura(dora, "D", "d", 100, 1);
+  Corre(kListaPorCliente, {Llena({"Dora"})});
+  const CWnd& d = *Win(kFacturasDe);
+  // Dora's invoices are 16 to 60: 16 to 36 in the first column, 37 to 57
+  // in the second.
+  EXPECT_EQ(Ve(d, 21, 7), "36     ");
+  EXPECT_EQ(MarcasDe(d), (Marcas{false, false}));
+  Key(KEY_END);  // three down: 19 to 60 show
+  EXPECT_EQ(Ve(d, 1, 7), "19     ");
+  EXPECT_EQ(Fila(d.iY + 21, d.iX + 41, d.iX + 47), "60     ");
+  EXPECT_EQ(MarcasDe(d), (Marcas{true, false}));
+  // Another client's invoices start from the top again.
+  Corre(kListaPorCliente, {Llena({"Ana"})});
+  EXPECT_EQ(d.listado.fila, 0);
+  EXPECT_EQ(Ve(d, 1, 7), "1      ");
+}
+
+// F6 opens the tree over the whole desktop, its counts on the last row;
+// while open it follows the commands, raised when the tree changed; it
+// scrolls both ways, and its marks show from the start.
+TEST_F(Desplaza, TheTreeWindowFollowsTheTree) {
+  Key(KEY_F1 + 5);
+  const CWnd* a = Win(kArbol);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(RectOf(*a), (Rect{1, 2, 80, 23}));
+  EXPECT_EQ(std::string(a->Name), "Arbol de clientes");
+  EXPECT_EQ(Ve(*a, 1, 11), "Arbol vacio");
+  EXPECT_EQ(Ve(*a, 21, 24), " Clientes: 0   Altura: 0");
+
+  Corre(kCrear, {Llena({"Mario", "dir"})});
+  Corre(kCrear, {Llena({"Ana", "dir"})});
+  EXPECT_EQ(desk->WndActiva, a);  // over the client list the command raised
+  EXPECT_EQ(Ve(*a, 1, 18), "           1 Mario");
+  EXPECT_EQ(Ve(*a, 3, 8), "  2 Ana ");
+  EXPECT_EQ(Ve(*a, 21, 24), " Clientes: 2   Altura: 2");
+  EXPECT_EQ(hl.attr(a->iX + 3, a->iY + 3), A(BLACK, CYAN));  // the way to Ana
+
+  // A failed lookup: the way to where it stopped, drawn once the message
+  // box is gone; a lookup changes nothing, so nothing is raised.
+  Corre(kConsultar, {Llena({"Zoe"}), Mensaje("AVISO!", "El cliente especificado no existe.",
+                                             "Verifique el nombre.")});
+  EXPECT_EQ(hl.attr(a->iX + 3, a->iY + 3), A(YELLOW, BLUE));
+  EXPECT_EQ(hl.attr(a->iX + 14, a->iY + 1), A(BLACK, CYAN));
+  ASSERT_EQ(desk->MenuAccion(kListaFacturas), 1);
+  ASSERT_NE(desk->WndActiva, a);
+  Corre(kConsultar, {Llena({"Ana"}), Llena({"", "otra"})});  // the name unchanged
+  EXPECT_NE(desk->WndActiva, a);
+
+  // Wider than it shows: Right moves a client's slot at a time. (Names
+  // lower than Ana's, in order: a chain down from under her.)
+  for (int i = 0; i < 12; ++i) Cliente(NombreEnCadena(i).c_str());
+  Key(KEY_F1 + 5);
+  EXPECT_EQ(desk->WndActiva, a);
+  EXPECT_EQ(Ve(*a, 21, 26), " Clientes: 14   Altura: 14");
+  const int der = a->iX + a->iAncho - 1, abajo = a->iY + a->iAlto - 1;
+  EXPECT_EQ(hl.ch(der - 2, abajo), 0x10);  // more to the right
+  EXPECT_NE(hl.ch(a->iX + 1, abajo), 0x11);
+  const int columna = a->listado.columna;
+  Key(KEY_RIGHT);
+  EXPECT_EQ(a->listado.columna, columna + ArbolDibujado::kAnchoNodo);
+  EXPECT_EQ(hl.ch(a->iX + 1, abajo), 0x11);  // and to the left now
+}
+
 TEST(Despedida, WritesTheClosingLines) {
   ExpectDespedida(programa::Despedida(), "  Arboles binarios y listas.", "Diciembre - 1998.",
                   "   \xFE ");

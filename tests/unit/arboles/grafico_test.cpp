@@ -83,7 +83,7 @@ TEST_F(Grafico, ThreeFullLevels) {
   ExpectCells(b.bytes, 14, 3, "2 B", kNodo);
   ExpectCells(b.bytes, 54, 3, "3 F", kCamino);
   ExpectCells(b.bytes, 64, 5, "7 G", kCamino);
-  EXPECT_EQ(Atributo(15, 2), kLinea);  // D to B
+  EXPECT_EQ(Atributo(15, 2), kLinea);        // D to B
   EXPECT_EQ(Atributo(35, 2), kLineaCamino);  // the meeting under D
   EXPECT_EQ(Atributo(50, 2), kLineaCamino);  // D to F
   EXPECT_EQ(Atributo(50, 4), kLinea);        // F to E
