@@ -19,6 +19,7 @@ const Diferencias kDiferencias{
     .descripcion =
         "Colas por prioridad: cinco cajas, cada una una cola cuyos elementos\n"
         "llevan una prioridad de 1, 2 o 3.",
+    .ayudaTeclas = "",
     .ayudaCampos = "",
     .esperaRetrazo = false,
     .tituloExtra = 1,

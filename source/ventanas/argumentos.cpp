@@ -51,8 +51,10 @@ std::string Ayuda() {
   return LineaDeUso() + programa::kDiferencias.descripcion +
          "\n"
          "Un programa para aprender estructuras de datos, a pantalla completa en un\n"
-         "terminal de al menos 80 x 25, con el teclado y el raton; Alt+X sale.\n"
-         "\n" +
+         "terminal de al menos 80 x 25, con el teclado y el raton; Alt+X sale. Una\n"
+         "ventana con mas de lo que cabe en ella se recorre con las flechas, RePag,\n"
+         "AvPag, Inicio, Fin y la rueda del raton.\n" +
+         programa::kDiferencias.ayudaTeclas + "\n" +
          std::string(programa::kDiferencias.ayudaCampos) +
          (*programa::kDiferencias.ayudaCampos != '\0' ? "\n" : "") +
          "Opciones:\n"
@@ -60,7 +62,7 @@ std::string Ayuda() {
          "      --version  muestra el nombre y la version del programa y sale\n"
          "\n"
          "Entorno:\n"
-         "  ESCDELAY  milisegundos que espera una tecla Esc sola, de 1 a 1000 (25 si\n"
+         "  ESCDELAY  milisegundos que espera una tecla Esc sola, de 1 a 1000 (10 si\n"
          "            no se da); un valor mayor si Alt+tecla llega partida\n"
          "\n"
          "Manual: man " +
