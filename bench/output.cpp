@@ -528,6 +528,25 @@ void arboles() {
     rows.push_back(s.measure(
         "drag step (Facturas 3 rows up)", [&] { t.drag(40, 10); }, facturasTopAt(10, "\u250C")));
     s.step([&] { t.release(40, 10); }, facturasTopAt(10));
+
+    // Nine clients in the client list, which shows seven, on top; then
+    // the list scrolled a row, and the tree window (opened at its right
+    // end, where the root is) scrolled a client to the left.
+    for (const char* nombre : {"Alba", "Beto", "Carla", "Dora", "Eva", "Fabio", "Gil", "Hugo"}) {
+      s.step([&] { t.alt('c'); }, shows("Lista clientes"));
+      s.step([&] { t.type("c"); }, shows("Crear un nuevo cliente..."));
+      s.step([&] { t.type(std::string(nombre) + "\tCalle 1\r"); },
+             shows("Crear un nuevo cliente...", false));
+    }
+    s.step([&] { t.alt('c'); }, shows("Lista clientes"));
+    s.step([&] { t.type("l"); }, at(2, 11, "Gil "));
+    s.step(nothing, ticked());
+    rows.push_back(s.measure(
+        "client list scrolled a row (Down)", [&] { t.key(Key::Down); }, at(2, 11, "Hugo")));
+    s.step([&] { t.key(Key::F6); }, shows("Arbol de clientes"));
+    s.step(nothing, ticked());
+    rows.push_back(s.measure(
+        "tree window scrolled a client across (Left)", [&] { t.key(Key::Left); }, shows("2 Alba")));
   }
   print("arboles", rows, s.setupBytes(), 1.1);
 }

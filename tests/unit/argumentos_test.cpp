@@ -82,8 +82,8 @@ TEST(Argumentos, Ayuda) {
   const std::string uso = "Uso: " + nombre + " [--help | --version]\n";
   const std::string ayuda = argumentos::Ayuda();
   EXPECT_TRUE(ayuda.starts_with(uso + programa::kDiferencias.descripcion + "\n")) << ayuda;
-  for (const char* parte : {"--help", "--version", "ESCDELAY", "RePag", "rueda",
-                            programa::kDiferencias.ayudaTeclas})
+  for (const char* parte :
+       {"--help", "--version", "ESCDELAY", "RePag", "rueda", programa::kDiferencias.ayudaTeclas})
     EXPECT_NE(ayuda.find(parte, uso.size()), std::string::npos) << parte;
   // What the fields take, under its heading and before the options.
   const std::string campos = programa::kDiferencias.ayudaCampos;
