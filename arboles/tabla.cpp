@@ -25,7 +25,7 @@ const Diferencias kDiferencias{
     .descripcion =
         "Arboles binarios y listas: clientes en un arbol binario de busqueda, cada\n"
         "uno con su lista de facturas.",
-    .ayudaTeclas = "F6 abre el arbol de clientes, dibujado como arbol binario.\n",
+    .ayudaTeclas = "F6 dibuja el arbol de clientes.",
     .ayudaCampos =
         "Formularios:\n"
         "  Los textos toman letras, cifras, signos y las letras del castellano; las\n"

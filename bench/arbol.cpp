@@ -2,13 +2,14 @@
 // allow: 32,767 clients in one chain, names typed in order and backwards,
 // at the top of the drawing and at its far end. Prints the time of one
 // drawing (median and fastest of many), never a verdict.
+#include "arbol.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "arbol.h"
 #include "headless.h"
 
 namespace {

@@ -26,7 +26,7 @@ const Diferencias kDiferencias{
     .descripcion =
         "Campos estaticos en memoria: campos de diez tipos de C, y arreglos de\n"
         "ellos, en una memoria simulada de 60 bytes.",
-    .ayudaTeclas = "F2 consulta un dato, F3 crea uno, F4 borra uno; F7 actualiza las ventanas.\n",
+    .ayudaTeclas = "",
     .ayudaCampos =
         "Nuevo dato:\n"
         "  El tipo toma letras, blancos, cifras y corchetes; el nombre, letras; el\n"

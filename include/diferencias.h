@@ -45,8 +45,8 @@ enum class Resultado {
 struct Diferencias {
   const char* nombre;       // the program's name, as the command line gives it
   const char* descripcion;  // what it teaches, as --help tells it
-  // Its own keys, as --help tells them after the common ones (lines that
-  // end in a line break; empty when it has none).
+  // Its own keys, as --help tells them after the common ones (a sentence,
+  // or empty when it has none).
   const char* ayudaTeclas;
   // What the fields of its dialogs take, as --help tells it under its
   // heading (the heading's line first); empty when it has no fields.

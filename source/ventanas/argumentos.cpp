@@ -1,6 +1,8 @@
 #include "argumentos.h"
 
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "diferencias.h"
 
@@ -47,23 +49,43 @@ Lectura Lee(int argc, const char* const* argv) {
   return {};
 }
 
+namespace {
+
+// A text in lines of at most 76 characters, broken between words.
+std::string Parrafo(std::string_view texto) {
+  constexpr std::size_t kAncho = 76;
+  std::string out, linea;
+  while (!texto.empty()) {
+    const std::size_t fin = texto.find(' ');
+    const std::string_view palabra = texto.substr(0, fin);
+    texto = fin == std::string_view::npos ? std::string_view() : texto.substr(fin + 1);
+    if (palabra.empty()) continue;
+    if (!linea.empty() && linea.size() + 1 + palabra.size() > kAncho) {
+      out += linea + "\n";
+      linea.clear();
+    }
+    if (!linea.empty()) linea += ' ';
+    linea += palabra;
+  }
+  return linea.empty() ? out : out + linea + "\n";
+}
+
+}  // namespace
+
 std::string Ayuda() {
-  return LineaDeUso() + programa::kDiferencias.descripcion +
-         "\n"
-         "Un programa para aprender estructuras de datos, a pantalla completa en un\n"
-         "terminal de al menos 80 x 25, con el teclado y el raton; Alt+X sale. Una\n"
-         "ventana con mas de lo que cabe en ella se recorre con las flechas, RePag,\n"
-         "AvPag, Inicio, Fin y la rueda del raton.\n" +
-         programa::kDiferencias.ayudaTeclas + "\n" +
-         std::string(programa::kDiferencias.ayudaCampos) +
+  return LineaDeUso() + programa::kDiferencias.descripcion + "\n" +
+         Parrafo(std::string("Para aprender estructuras de datos en un terminal de 80 x 25 o mas, "
+                             "con teclado y raton; Alt+X sale. Flechas, RePag, AvPag, Inicio, "
+                             "Fin y la rueda recorren lo que una ventana no muestra. ") +
+                 programa::kDiferencias.ayudaTeclas) +
+         "\n" + std::string(programa::kDiferencias.ayudaCampos) +
          (*programa::kDiferencias.ayudaCampos != '\0' ? "\n" : "") +
          "Opciones:\n"
          "      --help     muestra esta ayuda y sale\n"
          "      --version  muestra el nombre y la version del programa y sale\n"
          "\n"
          "Entorno:\n"
-         "  ESCDELAY  milisegundos que espera una tecla Esc sola, de 1 a 1000 (10 si\n"
-         "            no se da); un valor mayor si Alt+tecla llega partida\n"
+         "  ESCDELAY  milisegundos que espera una tecla Esc sola, de 1 a 1000 (10)\n"
          "\n"
          "Manual: man " +
          programa::kDiferencias.nombre + "\n";
