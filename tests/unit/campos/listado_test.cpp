@@ -139,7 +139,7 @@ TEST_F(ListadoEstructura, NothingChangesUntilTheUserScrolls) {
 // fields fewer, the window taller by its corner. Closed and opened again,
 // the window starts at the top, without marks.
 TEST_F(ListadoEstructura, ThePlaceIsKeptThroughRebuilds) {
-  Campos(24);
+  Campos(23);
   Da({KEY_END});
   struct Caso {
     const char* que;
@@ -149,7 +149,7 @@ TEST_F(ListadoEstructura, ThePlaceIsKeptThroughRebuilds) {
     const char* ultima;
   };
   const auto otroCampo = [this] {
-    Agrega(2, "y ", 1, "x");
+    Agrega(2, "x ", 1, "x");  // the 24th, the most there may be
     Key(KEY_F7);
   };
   const auto cincoMenos = [this] {
@@ -166,9 +166,9 @@ TEST_F(ListadoEstructura, ThePlaceIsKeptThroughRebuilds) {
     Caso caso;
   };
   const Accion acciones[] = {
-      {otroCampo, {"a field more", 15, 10, true, true, "   char p;", "   char y;"}},
-      {cincoMenos, {"five fewer", 11, 10, true, false, "   char q;", " };"}},
-      {masAlta, {"taller", 7, 14, true, false, "   char m;", " };"}},
+      {otroCampo, {"a field more", 14, 10, true, true, "   char o;", "   char x;"}},
+      {cincoMenos, {"five fewer", 10, 10, true, false, "   char p;", " };"}},
+      {masAlta, {"taller", 6, 14, true, false, "   char l;", " };"}},
       {reabierta, {"reopened", 0, 10, false, false, "   char f;", "   char o;"}},
   };
   for (const Accion& a : acciones) {
