@@ -18,6 +18,7 @@ constexpr TeclaComando kTeclas[] = {
     {0x3C, kConsultar}, {0x3D, kNuevo}, {0x3E, kBorrar}, {0x41, kTodo}};
 constexpr ContenidoVentana kContenido[] = {
     {kVentanaEstructura, kEstructura}, {kVentanaMemoria, kMemoria}, {kVentanaPila, kPila}};
+constexpr ListadoVentana kListados[] = {{kVentanaEstructura, DibujaEstructura}};
 
 }  // namespace
 
@@ -48,7 +49,7 @@ const Diferencias kDiferencias{
     .ventanasFijas = kVentanasFijas,
     .teclasComando = kTeclas,
     .contenidoVentana = kContenido,
-    .listados = {},
+    .listados = kListados,
 };
 
 MiembrosDesk* CreaMiembros(CDesk& desk) { return utils::Nuevo<MiembrosDesk>(desk); }

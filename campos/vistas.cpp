@@ -2,6 +2,7 @@
 // model each time, and the drawing of one memory block.
 #include "vistas.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -30,14 +31,19 @@ CWnd* Abre(CDesk& d, const Ventana& v) {
   return d.Abre(v.titulo, v.estilo, v.id, v.x, v.y, v.w, v.h);
 }
 
+// Every interior cell of the window a blank, white on blue.
+void EnBlanco(CWnd& w) {
+  for (int y = 1; y <= w.iAlto - 2; ++y)
+    for (int x = 1; x <= w.iAncho - 2; ++x) print(x, y, ' ', WHITE, BLUE, w.Contenido);
+}
+
 // Opens or raises the window and blanks its interior: the window to draw
 // into, now the active one, or null when it is minimised or could not be
 // made.
 CWnd* AbreEnBlanco(CDesk& d, const Ventana& v) {
   CWnd* w = Abre(d, v);
   if (w == nullptr || w->iAlto <= 2) return nullptr;
-  for (int y = 1; y <= w->iAlto - 2; ++y)
-    for (int x = 1; x <= w->iAncho - 2; ++x) print(x, y, ' ', WHITE, BLUE, w->Contenido);
+  EnBlanco(*w);
   return w;
 }
 
@@ -74,37 +80,96 @@ void Pila(CDesk& d) {
 }
 
 void Estructura(CDesk& d) {
-  CWnd* w = AbreEnBlanco(d, kEstructura);
-  if (w == nullptr) return;
-  unsigned char* c = w->Contenido;
-  print(2, 2, "struct ", WHITE, BLUE, c);
-  print(9, 2, "NOMBRE ", YELLOW, BLUE, c);
-  print(16, 2, "{", WHITE, BLUE, c);
+  CWnd* w = Abre(d, kEstructura);
+  if (w != nullptr) DibujaEstructura(d, *w);
+}
+
+namespace {
+
+// Estructura's rows 1 and 2 (a blank row and "struct NOMBRE {") stay put;
+// the fields and the closing "};" below them scroll.
+constexpr int kCabecera = 2;
+
+// Writes Estructura's pieces at their content column and row as the
+// unscrolled window has them, moved to where the window shows them: up by
+// the first row shown (a row that scrolls never lands on the heading) and
+// left by the first column. Without a buffer it only measures: the last
+// row written and the widest column.
+class Pluma {
+ public:
+  Pluma(unsigned char* c, const Listado& v) : c_(c), fila_(v.fila), columna_(v.columna) {}
+
+  void Escribe(int x, int y, const char* t, int color) {
+    const int largo = static_cast<int>(std::strlen(t));
+    ancho = std::max(ancho, x + largo - 1);
+    ultima = std::max(ultima, y);
+    if (c_ == nullptr) return;
+    if (y > kCabecera) {
+      y -= fila_;
+      if (y <= kCabecera) return;
+    }
+    print(x - columna_, y, t, color, BLUE, c_);
+  }
+  void Escribe(int x, int y, char ch, int color) {
+    const char t[] = {ch, '\0'};
+    Escribe(x, y, t, color);
+  }
+
+  int ancho = 0, ultima = 0;
+
+ private:
+  unsigned char* c_;
+  int fila_, columna_;
+};
+
+// The structure, row by row, with the pen.
+void EscribeEstructura(const CDesk& d, Pluma& p) {
+  p.Escribe(2, 2, "struct ", WHITE);
+  p.Escribe(9, 2, "NOMBRE ", YELLOW);
+  p.Escribe(16, 2, "{", WHITE);
   if (d.Miembros().NBase->Next == nullptr) {
-    print(5, 3, "// Estructura vacia", LIGHTGRAY, BLUE, c);
-    print(2, 3, "};", WHITE, BLUE, c);
+    p.Escribe(5, 3, "// Estructura vacia", LIGHTGRAY);
+    p.Escribe(2, 3, "};", WHITE);
     return;
   }
   int y = 3;
   for (const Nodo* n = d.Miembros().NBase->Next; n != nullptr; n = n->Next, ++y) {
     const char* tipo = TipoDe(n->_tipo).nombre;
     const int nombre = 4 + static_cast<int>(std::strlen(tipo)) + 1;
-    print(4, y, tipo, WHITE, BLUE, c);
-    print(nombre, y, n->_name, YELLOW, BLUE, c);
+    p.Escribe(4, y, tipo, WHITE);
+    p.Escribe(nombre, y, n->_name, YELLOW);
     // From the name's last character, normally its trailing blank.
     const int largo = static_cast<int>(std::strlen(n->_name));
     int x = nombre + (largo > 0 ? largo - 1 : 0);
     if (EsArreglo(n->_tipo)) {
       char cuenta[12];
       const int digitos = std::snprintf(cuenta, sizeof cuenta, "%d", n->_size);
-      print(x, y, '[', WHITE, BLUE, c);
-      print(x + 1, y, cuenta, LIGHTCYAN, BLUE, c);
-      print(x + 1 + digitos, y, ']', WHITE, BLUE, c);
+      p.Escribe(x, y, '[', WHITE);
+      p.Escribe(x + 1, y, cuenta, LIGHTCYAN);
+      p.Escribe(x + 1 + digitos, y, ']', WHITE);
       x += digitos + 2;
     }
-    print(x, y, ';', WHITE, BLUE, c);
+    p.Escribe(x, y, ';', WHITE);
   }
-  print(2, y, "};", WHITE, BLUE, c);
+  p.Escribe(2, y, "};", WHITE);
+}
+
+}  // namespace
+
+void DibujaEstructura(CDesk& d, CWnd& w) {
+  if (w.iAlto <= 2) return;
+  Listado& v = w.listado;
+  Pluma medida(nullptr, v);
+  EscribeEstructura(d, medida);
+  v.fijas = kCabecera;
+  v.filas = medida.ultima - kCabecera;
+  v.columnas = medida.ancho;
+  // Where the user left it, within what there is now.
+  v.fila = std::clamp(v.fila, 0, std::max(0, v.filas - std::max(1, w.FilasVistas())));
+  v.columna = std::clamp(v.columna, 0, std::max(0, v.columnas - w.ColumnasVistas()));
+  EnBlanco(w);
+  Pluma pluma(w.Contenido, v);
+  EscribeEstructura(d, pluma);
 }
 
 void Mensajes(CDesk& d) { Abre(d, kMensajes); }

@@ -4,6 +4,7 @@
 #pragma once
 
 class CDesk;
+class CWnd;
 
 namespace campos {
 
@@ -18,6 +19,12 @@ inline constexpr unsigned kVentanaPila = 4;
 void Memoria(CDesk& d);
 void Pila(CDesk& d);
 void Estructura(CDesk& d);
+
+// Draws Estructura into its window `w` again from the first row and column
+// it shows, kept within the structure as it is now (the window's listing):
+// what Estructura draws once opened, and what the window's scrolling
+// draws. A minimised window keeps its content.
+void DibujaEstructura(CDesk& d, CWnd& w);
 
 // Opens or raises Mensajes; nothing is drawn into it.
 void Mensajes(CDesk& d);

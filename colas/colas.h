@@ -5,11 +5,19 @@
 
 #include "comandos.h"
 
+class CDesk;
+class CWnd;
+
 namespace colas {
 
 // Writes help text 0 (what a priority queue is) or, for any other Q, help
 // text 1 (what this program offers) into a screen-shaped cell buffer.
 void draw_mensaje(std::int16_t Q, unsigned char* screen);
+
+// Draws the five boxes into the boxes window `w` from the first element
+// row it shows, kept within the fullest box: what every command that shows
+// the boxes draws, and what the window's scrolling draws.
+void DibujaCajas(CDesk& d, CWnd& w);
 
 // The next number (0 to 32767) of the program's random sequence.
 int Azar(std::uint32_t& estado);

@@ -2,6 +2,7 @@
 // About box, and the help text that follows the focus.
 #include "comandos.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "acerca.h"
@@ -47,8 +48,7 @@ CWnd* MuestraCajas(CDesk& d) {
   if (d.WndActiva->_nID == kVentanaMensajes) draw_mensaje(0, d.WndActiva->Contenido);
   d.PintaActiva();
   CWnd* cajas = d.Abre("Cajas", WS_STANDARD, kVentanaCajas, 1, 1, 80, 14);
-  if (cajas != nullptr)
-    for (std::int16_t n = 1; n <= 5; ++n) d.Miembros().caja[n - 1].draw(n, cajas->Contenido);
+  if (cajas != nullptr) DibujaCajas(d, *cajas);
   return cajas;
 }
 
@@ -59,8 +59,13 @@ void OperaCaja(CDesk& d, int n, Operacion op) {
   lista& caja = d.Miembros().caja[n - 1];
   op(caja);
   if (cajas == nullptr) return;
-  caja.draw(0, cajas->Contenido);
-  cajas->Display(Pantalla());
+  // All five again: a box that shrank may take the first row shown up.
+  DibujaCajas(d, *cajas);
+  // Once the user scrolled, the frame's marks follow the fullest box.
+  if (cajas->listado.marcas)
+    cajas->PaintWindow(Pantalla());
+  else
+    cajas->Display(Pantalla());
 }
 
 // A box command from the menu, if nID is one.
@@ -103,6 +108,17 @@ void Repite(CDesk& d, unsigned int nID, int veces) {
 }
 
 }  // namespace
+
+void DibujaCajas(CDesk& d, CWnd& w) {
+  // The headers (rows 1 and 2) stay; the elements scroll together, a row
+  // each, as far as the fullest box reaches.
+  Listado& v = w.listado;
+  v.fijas = 2;
+  v.filas = 0;
+  for (const lista& caja : d.Miembros().caja) v.filas = std::max(v.filas, caja.cuenta());
+  v.fila = std::clamp(v.fila, 0, std::max(0, v.filas - std::max(1, w.FilasVistas())));
+  for (std::int16_t n = 1; n <= 5; ++n) d.Miembros().caja[n - 1].draw(n, w.Contenido, v.fila);
+}
 
 void draw_mensaje(std::int16_t Q, unsigned char* screen) {
   if (Q == 0) {

@@ -44,7 +44,13 @@ void lista::vacia() {
   actual = nullptr;
 }
 
-void lista::draw(std::int16_t c, unsigned char* screen) {
+int lista::cuenta() const {
+  int n = 0;
+  for (const nodo* p = base; p != nullptr; p = p->next) ++n;
+  return n;
+}
+
+void lista::draw(std::int16_t c, unsigned char* screen, int desde) {
   if (c != 0) {
     lugar = static_cast<std::int16_t>(8 * c - 1);
     print(lugar - 1, 1, "CAJA:", WHITE, BLUE, screen);
@@ -53,6 +59,7 @@ void lista::draw(std::int16_t c, unsigned char* screen) {
     print(lugar + 2, 2, ')', WHITE, BLUE, screen);
   }
   const nodo* p = base;
+  for (int i = 0; i < desde && p != nullptr; ++i) p = p->next;
   for (int y = 3; y <= 24; ++y) {
     if (p != nullptr) {
       print(lugar, y, '[', LIGHTGREEN, BLUE, screen);

@@ -27,8 +27,11 @@ class lista {
   void vacia();
   // Draws the box's header (box number c, 1 to 5) and its element column
   // into a screen-shaped cell buffer; with c = 0 only the column, where the
-  // last numbered call put it.
-  void draw(std::int16_t c, unsigned char* screen);
+  // last numbered call put it. The column starts with element number
+  // `desde` (0: the head), the first the window shows.
+  void draw(std::int16_t c, unsigned char* screen, int desde = 0);
+  // The number of elements.
+  int cuenta() const;
 
   nodo* actual = nullptr;  // the tail, the newest element
   nodo* base = nullptr;    // the head, the oldest element

@@ -1,6 +1,7 @@
 // What the toolkit does differently in colas: every choice the shared code
 // takes from the program it serves is here, with the hooks that make the
 // program's members.
+#include "colas.h"
 #include "comandos.h"
 #include "miembros.h"
 #include "ventanas.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr unsigned int kVentanasFijas[] = {colas::kAbreMensajes, colas::kAbreCajas};
 constexpr ContenidoVentana kContenido[] = {{colas::kVentanaCajas, colas::kMuestraCajas}};
+constexpr ListadoVentana kListados[] = {{colas::kVentanaCajas, colas::DibujaCajas}};
 
 }  // namespace
 
@@ -34,7 +36,7 @@ const Diferencias kDiferencias{
     .ventanasFijas = kVentanasFijas,
     .teclasComando = {},
     .contenidoVentana = kContenido,
-    .listados = {},
+    .listados = kListados,
 };
 
 MiembrosDesk* CreaMiembros(CDesk& desk) { return utils::Nuevo<MiembrosDesk>(desk); }

@@ -20,6 +20,11 @@ const programa::ListadoVentana* ListadoDe(const CWnd& w) {
 
 int Acota(int v, int total, int vistas) { return std::clamp(v, 0, std::max(0, total - vistas)); }
 
+// A window that shows no row of its listing (minimised, or sized down to
+// its frame or its heading) does not scroll: it keeps the place it shows
+// until it is larger again.
+bool SinFilas(const CWnd& w) { return w.iAlto - 2 - w.PlusShadowY <= 0 || w.FilasVistas() <= 0; }
+
 }  // namespace
 
 int CWnd::FilasVistas() const {
@@ -67,7 +72,7 @@ bool CDesk::Desplaza(unsigned char tecla) {
   CWnd* w = WndActiva;
   if (w == nullptr || w == WndBase) return false;
   const programa::ListadoVentana* l = ListadoDe(*w);
-  if (l == nullptr) return false;
+  if (l == nullptr || SinFilas(*w)) return false;
   const Listado& v = w->listado;
   const int pagina = std::max(1, w->FilasVistas());
   int fila = v.fila, columna = v.columna;
@@ -109,7 +114,7 @@ bool CDesk::DesplazaRueda(int muescas) {
   CWnd* w = WndActiva;
   if (w == nullptr || w == WndBase || muescas == 0) return false;
   const programa::ListadoVentana* l = ListadoDe(*w);
-  if (l == nullptr) return false;
+  if (l == nullptr || SinFilas(*w)) return false;
   Muestra(*this, *w, *l, w->listado.fila + muescas * kFilasPorMuesca, w->listado.columna);
   return true;
 }

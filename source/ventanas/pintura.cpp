@@ -130,8 +130,10 @@ void CWnd::PaintWindow(unsigned char* screen) {
   if (grip) put(R - 1, B, '/', FC);
 
   // Where more of a listing lies: up and down at the ends of the right
-  // side, left and right on the bottom line (clear of the size grip).
-  if (listado.marcas) {
+  // side, left and right on the bottom line (clear of the size grip). A
+  // window with no row inside its frame (minimised) shows none, as its
+  // side has no cell for them.
+  if (listado.marcas && B - T >= 2) {
     const Listado& v = listado;
     if (v.fila > 0) put(R, T + 1, kMasArriba, FC);
     if (v.fila + FilasVistas() < v.filas) put(R, B - 1, kMasAbajo, FC);

@@ -116,6 +116,20 @@ class Caminante {
     }
   }
 
+  // A scroll of the window on top: one of its keys, or the wheel turned
+  // one to three notches either way anywhere on the screen. Only with the
+  // button up, as the wheel's report says it is.
+  void Desplaza(plat::Headless& hl) {
+    static constexpr unsigned char kTeclas[] = {utils::KEY_UP,   utils::KEY_DOWN, utils::KEY_PGUP,
+                                                utils::KEY_PGDN, utils::KEY_HOME, utils::KEY_END,
+                                                utils::KEY_LEFT, utils::KEY_RIGHT};
+    if (Pick(4) == 0)
+      hl.wheel(1 + Pick(plat::kCols), 1 + Pick(plat::kRows),
+               (Pick(2) == 0 ? -1 : 1) * (1 + Pick(3)));
+    else
+      hl.key(kTeclas[Pick(sizeof kTeclas)]);
+  }
+
   // One event at the desktop: with the button up a press, a bare move or a
   // key (mostly a key while the menu is held for the keyboard); with it
   // held a drag step or the release.

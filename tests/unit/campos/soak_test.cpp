@@ -17,6 +17,7 @@
 
 #include "paseo.h"
 #include "vigia.h"
+#include "vistas.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct Cifras : EventosConDialogos {
   std::array<long, 4> dialogos{};  // new, consult, delete, the consult view
   std::array<long, 4> cambios{};
   long camposMax = 0, memMax = 0;
+  long abajo = 0, derecha = 0;  // events that left Estructura scrolled down, across
 };
 
 constexpr const char* kTipos[] = {
@@ -83,13 +85,20 @@ class Paseo : public PaseoConDialogos<Cifras> {
     ++c_->cambios[static_cast<std::size_t>(k)];
     c_->camposMax = std::max<long>(c_->camposMax, s_->desk->Miembros().Campos);
     c_->memMax = std::max<long>(c_->memMax, s_->desk->Mem);
+    if (const CWnd* e = s_->desk->Ventana(campos::kVentanaEstructura); e != nullptr) {
+      c_->abajo += e->listado.fila > 0;
+      c_->derecha += e->listado.columna > 0;
+    }
   }
 
   void Tecla(plat::Headless& hl) override {
     static const std::vector<unsigned char> kCampos = {utils::KEY_F2, utils::KEY_F3, utils::KEY_F4,
                                                        utils::KEY_F7};
-    if (Pick(3) == 0)
+    const int r = Pick(6);
+    if (r < 2)
       hl.key(De(kCampos));
+    else if (r == 2)
+      Desplaza(hl);
     else
       Caminante::Tecla(hl);
   }
@@ -169,6 +178,8 @@ TEST(Soak, RandomUseKeepsCamposCoherent) {
   EXPECT_GT(c.cambios[static_cast<std::size_t>(Cambio::kNuevo)], 0);
   EXPECT_GT(c.cambios[static_cast<std::size_t>(Cambio::kBorrado)], 0);
   EXPECT_GE(c.memMax, 30);
+  EXPECT_GT(c.abajo, 0);
+  EXPECT_GT(c.derecha, 0);
 }
 
 TEST(Soak, DISABLED_Largo) {
@@ -179,6 +190,8 @@ TEST(Soak, DISABLED_Largo) {
     std::printf("  fields    added %ld, deleted %ld; at most %ld fields and %ld bytes\n",
                 c.cambios[static_cast<std::size_t>(Cambio::kNuevo)],
                 c.cambios[static_cast<std::size_t>(Cambio::kBorrado)], c.camposMax, c.memMax);
+    std::printf("  Estructura scrolled down after %ld events, across after %ld\n", c.abajo,
+                c.derecha);
   });
 }
 

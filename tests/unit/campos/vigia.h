@@ -8,12 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "campos_fixture.h"
 #include "sesion.h"
+#include "vistas.h"
 
 namespace vigia {
 
@@ -89,6 +91,32 @@ inline std::ostream& operator<<(std::ostream& os, const Campos& v) {
   return os;
 }
 
+// Estructura's listing: its first row and column within it, both the
+// first until the user scrolled, and its heading on content row 2 however
+// far it scrolled down.
+inline void ExpectEstructuraEnSuSitio(const CDesk& d) {
+  const CWnd* e = d.Ventana(campos::kVentanaEstructura);
+  if (e == nullptr) return;
+  const Listado& v = e->listado;
+  EXPECT_GE(v.fila, 0);
+  EXPECT_LE(v.fila, std::max(0, v.filas - 1));
+  EXPECT_GE(v.columna, 0);
+  EXPECT_LE(v.columna, std::max(0, v.columnas - 1));
+  if (!v.marcas) {
+    EXPECT_EQ(v.fila, 0);
+    EXPECT_EQ(v.columna, 0);
+  }
+  // The heading as far as the window shows it (what lies outside is not
+  // blanked).
+  const std::string cabecera = " struct NOMBRE {";
+  if (e->iAlto >= 4 && v.columna < static_cast<int>(cabecera.size())) {
+    std::string vista = cabecera.substr(static_cast<std::size_t>(v.columna));
+    vista.resize(std::min(vista.size(), static_cast<std::size_t>(e->iAncho - 2)));
+    EXPECT_EQ(TextoEn(e->Contenido, 2, 1, static_cast<int>(vista.size())), vista)
+        << "the heading, scrolled to row " << v.fila << ", column " << v.columna;
+  }
+}
+
 // Everything the watcher checks after a step. `modelo` and `libres` hold
 // the fields and the free blocks as they were before it and become what
 // they are after it. `enDialogo`: a dialog is open, waiting for a key.
@@ -115,6 +143,7 @@ inline Cambio Revisa(Sesion& s, Campos& modelo, std::vector<int>& libres, bool p
   }
   ExpectDesktopInPlace(d);
   if (::testing::Test::HasFatalFailure()) return c;
+  ExpectEstructuraEnSuSitio(d);
   // The indicator shows the free bytes whenever the button is up.
   if (!pulsado) {
     EXPECT_EQ(d.MemOld, d.Mem);

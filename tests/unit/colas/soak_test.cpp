@@ -25,12 +25,23 @@ struct Cifras : Eventos {
   std::array<long, 7> cambios{};
   std::array<long, 5> ventanas{};  // events that left 0, 1, 2, 3, 4+ windows
   std::size_t colaMayor = 0;
+  long desplazadas = 0;  // events that left the boxes scrolled down
 };
 
 class Paseo : public Caminante {
  public:
   using Caminante::Caminante;
 
+ protected:
+  // Now and then a scroll of the window on top.
+  void Tecla(plat::Headless& hl) override {
+    if (Pick(5) == 0)
+      Desplaza(hl);
+    else
+      Caminante::Tecla(hl);
+  }
+
+ public:
   // Walks `eventos` events; false at the first check that fails.
   bool Corre(long eventos, Cifras& c) {
     auto s = std::make_unique<Sesion>();
@@ -75,6 +86,8 @@ class Paseo : public Caminante {
       for (CWnd* w = d.WndBase->NextWnd; w != nullptr; w = w->NextWnd) ++n;
       ++c.ventanas[static_cast<std::size_t>(std::min(n, 4))];
       for (const auto& cola : modelo.caja) c.colaMayor = std::max(c.colaMayor, cola.size());
+      if (const CWnd* w = d.Ventana(vigia::kCajas); w != nullptr)
+        c.desplazadas += w->listado.fila > 0;
     }
     return true;
   }
@@ -92,6 +105,7 @@ TEST(Soak, RandomUseKeepsColasCoherent) {
   EXPECT_GT(c.menu[2], 0);
   EXPECT_GT(c.finales, 0);
   EXPECT_GT(c.perdidos + c.rechazos, 0);
+  EXPECT_GT(c.desplazadas, 0);
   for (Cambio k :
        {Cambio::kInserta, Cambio::kExtrae, Cambio::kVacia, Cambio::kAleatorio, Cambio::kVaciaTodo})
     EXPECT_GT(c.cambios[static_cast<std::size_t>(k)], 0) << vigia::kNombreCambio[int(k)];
@@ -111,8 +125,9 @@ TEST(Soak, DISABLED_Largo) {
   for (std::size_t k = 0; k + 1 < c.cambios.size(); ++k)
     std::printf("%s %ld%s", vigia::kNombreCambio[k], c.cambios[k],
                 k + 2 < c.cambios.size() ? ", " : "\n");
-  std::printf("  longest queue %zu; beeps %ld; program ends %ld\n", c.colaMayor, c.pitidos,
-              c.finales);
+  std::printf("  longest queue %zu; boxes scrolled down after %ld events\n", c.colaMayor,
+              c.desplazadas);
+  std::printf("  beeps %ld; program ends %ld\n", c.pitidos, c.finales);
   std::printf("  allocations refused %ld, elements lost to them %ld\n", c.rechazos, c.perdidos);
 }
 

@@ -120,11 +120,22 @@ inline Lectura Explica(const Colas& antes, const Colas& despues, bool rechazo) {
   return {Cambio::kImposible};
 }
 
-// The boxes window, when open, holds each box's header and its first 22
-// elements, in the columns and colours the boxes are drawn in.
+// The boxes window, when open, holds each box's header and 22 of its
+// elements from the first row it shows, in the columns the boxes are drawn
+// in. That row lies within the fullest box, and is the first until the user
+// scrolled.
 inline void ExpectCajasMuestran(const CDesk& d, const Colas& c) {
   const CWnd* w = d.Ventana(kCajas);
   if (w == nullptr) return;
+  const Listado& l = w->listado;
+  std::size_t mayor = 0;
+  for (const auto& v : c.caja) mayor = std::max(mayor, v.size());
+  ASSERT_EQ(l.filas, static_cast<int>(mayor));
+  ASSERT_GE(l.fila, 0);
+  ASSERT_LE(l.fila, std::max(0, l.filas - 1));
+  if (!l.marcas) {
+    ASSERT_EQ(l.fila, 0) << "scrolled, and no scroll marks";
+  }
   const unsigned char* buf = w->Contenido;
   const auto ch = [buf](int x, int y) { return buf[plat::cellOffset(x, y)]; };
   for (int n = 1; n <= 5; ++n) {
@@ -133,11 +144,11 @@ inline void ExpectCajasMuestran(const CDesk& d, const Colas& c) {
     ASSERT_EQ(ch(x - 1, 1), 'C') << "box " << n << " has no header";
     ASSERT_EQ(ch(x + 1, 2), '0' + n) << "box " << n << " has the wrong number";
     for (int y = 3; y <= 24; ++y) {
-      const std::size_t i = static_cast<std::size_t>(y - 3);
+      const std::size_t i = static_cast<std::size_t>(l.fila + y - 3);
       const std::string held{static_cast<char>(ch(x, y)), static_cast<char>(ch(x + 1, y)),
                              static_cast<char>(ch(x + 2, y))};
       const std::string want = i < v.size() ? "[" + std::to_string(v[i]) + "]" : std::string("   ");
-      ASSERT_EQ(held, want) << "box " << n << ", row " << y;
+      ASSERT_EQ(held, want) << "box " << n << ", row " << y << ", scrolled to " << l.fila;
     }
   }
 }
