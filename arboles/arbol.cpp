@@ -5,19 +5,12 @@
 using utils::beep;
 using utils::Nuevo;
 
-namespace {
-
-// Names compare byte by byte as unsigned characters, case and all, a
-// prefix lower than the longer name: the C library's order, written out
-// so that a chain thousands of clients deep is searched at full speed.
-int Compara(const char* a, const char* b) {
+int tree::Compara(const char* a, const char* b) {
   const auto* x = reinterpret_cast<const unsigned char*>(a);
   const auto* y = reinterpret_cast<const unsigned char*>(b);
   while (*x != 0 && *x == *y) ++x, ++y;
   return static_cast<int>(*x) - static_cast<int>(*y);
 }
-
-}  // namespace
 
 tree::tree() { registro = 1; }
 
@@ -51,6 +44,7 @@ tree::nodo* tree::maketree(const char* nombre, const char* addr) {
 }
 
 tree::nodo* tree::insert(const char* nombre, const char* addr) {
+  if (buscado != nombre) CopiaTexto(buscado, nombre);
   nodo* padre = nullptr;
   for (nodo* p = raiz; p != nullptr;) {
     const int c = Compara(nombre, p->nombre);
@@ -119,5 +113,6 @@ unsigned char tree::renombra(nodo* cliente, const char* nombre, const char* addr
   CopiaTexto(cliente->nombre, nombre);
   CopiaTexto(cliente->addr, addr);
   cuelga(cliente);
+  ++cambios;
   return 1;
 }

@@ -27,11 +27,17 @@ class tree {
   tree(const tree&) = delete;
   tree& operator=(const tree&) = delete;
 
+  // Names compare byte by byte as unsigned characters, case and all, a
+  // prefix lower than the longer name: the C library's order, written out
+  // so that a chain thousands of clients deep is searched at full speed.
+  static int Compara(const char* a, const char* b);
+
   // A new client numbered from `clientes`, not yet in the tree; null when
   // memory ran out or when its number would pass 32767 (that one beeps).
   nodo* maketree(const char* nombre, const char* addr);
   // The client called `nombre`; created with `addr` when there is none and
-  // `addr` is not null. Null when not found (lookup) or not created.
+  // `addr` is not null. Null when not found (lookup) or not created. The
+  // name is kept as the last one searched.
   nodo* insert(const char* nombre, const char* addr);
   // The client that owns invoice `numero`, in the whole tree or below `tree`.
   nodo* busca(int numero);
@@ -40,15 +46,22 @@ class tree {
   // The client numbers are used up: no client can be made any more.
   bool ClientesAgotados() const { return clientes > kMayorNumero; }
 
+  // The first content rows of the client list's and the invoice list's
+  // rows, below their headings.
+  static constexpr int kPrimeraCliente = 3;
+  static constexpr int kPrimeraFactura = 2;
+
   // The client list: a row per client in name order under a heading, or
-  // "Arbol vacio". Rows past the buffer are not drawn.
-  void show(unsigned char* Contenido);
+  // "Arbol vacio"; the first `desde` rows scrolled off, and rows past the
+  // buffer not drawn. Its rows: the number of clients.
+  int show(unsigned char* Contenido, int desde = 0);
   // The rows of the clients below `tree`, from row `y` on; 0 when there
   // are none.
   int orden(nodo* tree, unsigned char* Contenido);
   // The invoice list: each client with invoices, in name order, on a
-  // separator row and its invoices below; or "No hay facturas".
-  void show_facturas(unsigned char* Contenido);
+  // separator row and its invoices below; or "No hay facturas". Scrolled
+  // and cut as the client list; its rows, separators included.
+  int show_facturas(unsigned char* Contenido, int desde = 0);
   int orden2(nodo* tree, unsigned char* Contenido);
 
   // Gives a client a new name and address, keeping its number and its
@@ -85,8 +98,13 @@ class tree {
     recorre(raiz, visita);
   }
 
-  std::int16_t y = 0;  // row cursor of the listings
+  int y = 0;  // row cursor of the listings: the content row of the next row
   nodo* raiz = nullptr;
+  // The name the last lookup or insertion searched for ("" before any):
+  // the tree window shows the way a search for it goes.
+  char buscado[kLargoTexto + 1] = {};
+  // Renames so far: a rename moves a client without making one.
+  unsigned long cambios = 0;
   // The number the next client gets; wider than the numbers themselves,
   // so that it can say they are used up.
   int clientes = 1;
@@ -102,3 +120,24 @@ class tree {
 // with its rules and headings, the client, and the invoice's line and
 // total.
 void Impresion(const tree::nodo& cliente, int numero, unsigned char* Contenido);
+
+// What drawing the tree measured.
+struct ArbolDibujado {
+  static constexpr int kAnchoNodo = 10;  // cells of a client's slot across
+
+  int filas = 0;     // rows of the drawing: two a level, but the last
+  int columnas = 0;  // its cells across: a slot per client
+  int altura = 0;    // levels
+  int clientes = 0;
+  int centroRaiz = 0;   // the cell across of the root's centre
+  int centroFondo = 0;  // of the first client, in name order, on the lowest level
+};
+
+// Draws the clients as a binary tree into content rows 1 to `alto`, cells
+// 1 to `ancho`: the part of the drawing from its row `fila` and cell
+// `columna`. Each client is its number and as much of its name as fits,
+// in name order across and a level down per generation, with lines to its
+// children; the clients of the last search's way, and the lines between
+// them, in other colours. "Arbol vacio" when there are no clients.
+ArbolDibujado DibujaArbol(const tree& t, unsigned char* Contenido, int fila, int columna, int alto,
+                          int ancho);

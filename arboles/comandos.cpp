@@ -3,6 +3,7 @@
 // box, and the closing lines.
 #include "comandos.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -58,26 +59,55 @@ constexpr LineaAcerca kAcerca[] = {
     {4, 20, RED, "Publicado en 1998"},
 };
 
+// The tree window: the whole desktop, so that zooming it changes nothing.
+// New, it shows where more of the tree lies from the start, and the root.
+void AbreArbol(CDesk& d) {
+  const bool nueva = d.Ventana(kArbol) == nullptr;
+  CWnd* w = d.Abre("Arbol de clientes", WS_STANDARD, kArbol, 1, 2, 80, 23);
+  if (w == nullptr) return;
+  if (nueva) {
+    w->listado.marcas = true;
+    d.DibujaListado(*w);
+    w->listado.columna = w->listado.columnaInicio;
+  }
+  d.DibujaListado(*w);
+  w->PaintWindow(Pantalla());
+}
+
+// While the tree window is open it follows the tree: raised on top when a
+// client was made or moved, so that the tree is seen to grow, and drawn
+// again after every command while it is on top. Under other windows it is
+// left as they cover it (what they saved of it stays true) and drawn again
+// when it is raised.
+void SigueArbol(CDesk& d, bool cambio) {
+  CWnd* w = d.Ventana(kArbol);
+  if (w == nullptr) return;
+  if (cambio && d.WndActiva != w) {
+    programa::AntesDeCambiarFoco(d, kArbol);
+    d.BringWindowToTop(kArbol);
+  }
+  if (d.WndActiva != w) return;
+  d.DibujaListado(*w);
+  MouseHide();
+  w->PaintWindow(Pantalla());
+  MouseShow();
+}
+
 CWnd* AbreClientes(CDesk& d) { return d.Abre("Clientes", WS_STANDARD, kClientes, 1, 1, 80, 11); }
 CWnd* AbreFacturas(CDesk& d) { return d.Abre("Facturas", WS_STANDARD, kFacturas, 1, 23, 80, 12); }
 
 // A list window brought to the top (created when closed) and drawn
-// afresh. Without memory for the window nothing is drawn, into it or
-// into another one.
-template <class Dibuja>
-void Lista(CDesk& d, CWnd* (*abre)(CDesk&), Dibuja dibuja) {
+// afresh, from where it was scrolled to. Without memory for the window
+// nothing is drawn, into it or into another one.
+void Lista(CDesk& d, CWnd* (*abre)(CDesk&)) {
   CWnd* w = abre(d);
   if (w == nullptr) return;
-  dibuja(w->Contenido);
+  d.DibujaListado(*w);
   w->PaintWindow(Pantalla());
 }
 
-void ListaClientes(CDesk& d) {
-  Lista(d, AbreClientes, [&](unsigned char* c) { d.Miembros().arbol.show(c); });
-}
-void ListaFacturas(CDesk& d) {
-  Lista(d, AbreFacturas, [&](unsigned char* c) { d.Miembros().arbol.show_facturas(c); });
-}
+void ListaClientes(CDesk& d) { Lista(d, AbreClientes); }
+void ListaFacturas(CDesk& d) { Lista(d, AbreFacturas); }
 void Refresca(CDesk& d) {
   ListaClientes(d);
   ListaFacturas(d);
@@ -111,6 +141,43 @@ int NumeroDeFactura(const char* texto) {
 }
 
 }  // namespace
+
+// The listings of the windows, each from the row its window scrolled to.
+void DibujaClientes(CDesk& d, CWnd& w) {
+  w.listado.fijas = tree::kPrimeraCliente - 1;
+  w.listado.filas = d.Miembros().arbol.show(w.Contenido, w.listado.fila);
+}
+void DibujaFacturas(CDesk& d, CWnd& w) {
+  w.listado.fijas = tree::kPrimeraFactura - 1;
+  w.listado.filas = d.Miembros().arbol.show_facturas(w.Contenido, w.listado.fila);
+}
+void DibujaArbolDeClientes(CDesk& d, CWnd& w) {
+  Listado& v = w.listado;
+  v.pie = 1;
+  v.pasoColumna = ArbolDibujado::kAnchoNodo;
+  const int alto = w.FilasVistas();
+  const int ancho = w.ColumnasVistas();
+  const ArbolDibujado m =
+      DibujaArbol(d.Miembros().arbol, w.Contenido, v.fila, v.columna, alto, ancho);
+  v.filas = m.filas;
+  v.columnas = m.columnas;
+  // Home shows the root, End the lowest level's first client.
+  v.columnaInicio = std::max(0, m.centroRaiz - ancho / 2);
+  v.columnaFin = std::max(0, m.centroFondo - ancho / 2);
+  char pie[48];
+  std::snprintf(pie, sizeof pie, "Clientes: %d   Altura: %d", m.clientes, m.altura);
+  for (int x = 1; x <= ancho; ++x) print(x, alto + 1, ' ', WHITE, BLUE, w.Contenido);
+  printHasta(2, ancho, alto + 1, pie, WHITE, BLUE, w.Contenido);
+}
+
+void DibujaFacturasDe(CDesk& d, CWnd& w) {
+  const tree::nodo* cliente = d.Miembros().facturasDe;
+  if (cliente == nullptr) return;
+  w.listado.pagina = lista::kCompactas;
+  w.listado.filas = cliente->facturas.cuenta();
+  w.Limpia();
+  cliente->facturas.showB(1, w.Contenido, w.listado.fila);
+}
 
 }  // namespace arboles
 
@@ -249,7 +316,9 @@ void programa::MiembrosDesk::borrar_por_cliente() {
   char titulo[16 + kLargoTexto];
   std::snprintf(titulo, sizeof titulo, "Facturas de: %s", nombre);
   if (CWnd* w = AbreLimpia(desk, titulo, 0x00EB, kFacturasDe, 1, 2, 80, 24)) {
-    cliente->facturas.showB(1, w->Contenido);
+    facturasDe = cliente;
+    w->listado = Listado{};  // another client's, from the top
+    desk.DibujaListado(*w);
     w->PaintWindow(Pantalla());
   }
   MouseShow();
@@ -276,7 +345,9 @@ std::int16_t programa::MiembrosDesk::consulta_cliente() {
 
 namespace programa {
 
-Resultado Comando(CDesk& d, unsigned int nID) {
+namespace {
+
+Resultado Ejecuta(CDesk& d, unsigned int nID) {
   MiembrosDesk& m = d.Miembros();
   switch (nID) {
     case kCrear:
@@ -314,10 +385,28 @@ Resultado Comando(CDesk& d, unsigned int nID) {
     case kCrearFactura:
       if (m.crea_factura() != 0) Refresca(d);
       break;
+    case kAbreArbol:
+      AbreArbol(d);
+      break;
+    case kDibujaArbol:
+      if (CWnd* w = d.Ventana(kArbol)) d.DibujaListado(*w);
+      break;
     default:
       return Resultado::kNoEs;
   }
   return Resultado::kHecho;
+}
+
+}  // namespace
+
+Resultado Comando(CDesk& d, unsigned int nID) {
+  const tree& arbol = d.Miembros().arbol;
+  const int clientes = arbol.clientes;
+  const unsigned long cambios = arbol.cambios;
+  const Resultado r = Ejecuta(d, nID);
+  if (nID != kAbreArbol && nID != kDibujaArbol)
+    SigueArbol(d, arbol.clientes != clientes || arbol.cambios != cambios);
+  return r;
 }
 
 std::string Despedida() {

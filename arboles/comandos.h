@@ -4,6 +4,9 @@
 
 #include "comandos_comunes.h"
 
+class CDesk;
+class CWnd;
+
 namespace arboles {
 
 // "Clientes": its bar item, its items and its separator ("Salir" is the
@@ -31,10 +34,23 @@ inline constexpr unsigned int kVentanaFacturas = 26;
 inline constexpr unsigned int kAbreClientes = 30;
 inline constexpr unsigned int kAbreFacturas = 40;
 
+// The tree window opened (F6), or raised, and drawn again; drawn again
+// where it is (after a resize).
+inline constexpr unsigned int kAbreArbol = 62;
+inline constexpr unsigned int kDibujaArbol = 63;
+
 // Window identifiers.
 inline constexpr unsigned int kClientes = 1;
 inline constexpr unsigned int kFacturas = 2;
+inline constexpr unsigned int kArbol = 3;
 inline constexpr unsigned int kFacturasDe = 20;
 inline constexpr unsigned int kImpresion = 21;
+
+// What draws the listings of arboles's windows, from the row each window
+// scrolled to (the table of differences names them).
+void DibujaClientes(CDesk& d, CWnd& w);
+void DibujaFacturas(CDesk& d, CWnd& w);
+void DibujaFacturasDe(CDesk& d, CWnd& w);
+void DibujaArbolDeClientes(CDesk& d, CWnd& w);
 
 }  // namespace arboles

@@ -56,9 +56,12 @@ class lista {
   int cuenta() const;
 
   // One row per invoice, oldest first, from row y; the row after the last.
-  int show(int y, unsigned char* Contenido) const;
-  // The compact list in two column sets of 21 rows, from row y.
-  int showB(int y, unsigned char* Contenido) const;
+  // Rows above `primera` (scrolled off) or past the buffer are not drawn.
+  int show(int y, unsigned char* Contenido, int primera = 1) const;
+  // The compact list in two column sets of 21 rows, from row y, the first
+  // `desde` invoices scrolled off.
+  static constexpr int kCompactas = 42;  // invoices the two column sets show
+  int showB(int y, unsigned char* Contenido, int desde = 0) const;
   // Invoice `numero`'s date, line and total in the print-out; nothing when
   // the list does not hold it.
   void muestra(int numero, unsigned char* Contenido) const;

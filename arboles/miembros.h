@@ -18,6 +18,9 @@ struct MiembrosDesk {
 
   CDesk& desk;  // the desktop these members belong to, which the dialogs draw on
   tree arbol;
+  // The client whose invoices the window "Facturas de" lists (clients are
+  // never freed while the program runs).
+  const tree::nodo* facturasDe = nullptr;
 
   // A message box: `mensajeA`, and `mensajeB` below it when given, with an
   // "Aceptar" button; returns once the user dismissed it.

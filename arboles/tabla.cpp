@@ -9,7 +9,14 @@ namespace programa {
 
 namespace {
 
-constexpr ContenidoVentana kContenido[] = {{arboles::kClientes, arboles::kAbreClientes}};
+constexpr ContenidoVentana kContenido[] = {{arboles::kClientes, arboles::kAbreClientes},
+                                           {arboles::kArbol, arboles::kDibujaArbol}};
+// F6.
+constexpr TeclaComando kTeclas[] = {{0x40, arboles::kAbreArbol}};
+constexpr ListadoVentana kListados[] = {{arboles::kClientes, arboles::DibujaClientes},
+                                        {arboles::kFacturas, arboles::DibujaFacturas},
+                                        {arboles::kFacturasDe, arboles::DibujaFacturasDe},
+                                        {arboles::kArbol, arboles::DibujaArbolDeClientes}};
 
 }  // namespace
 
@@ -37,15 +44,20 @@ const Diferencias kDiferencias{
     .dialogoTomaEstado = true,
     .elementoEstado = ElementoEstado::kReloj,
     .ventanasFijas = {},
-    .teclasComando = {},
+    .teclasComando = kTeclas,
     .contenidoVentana = kContenido,
-    .listados = {},
+    .listados = kListados,
 };
 
 MiembrosDesk* CreaMiembros(CDesk& desk) { return utils::Nuevo<MiembrosDesk>(desk); }
 void DestruyeMiembros(MiembrosDesk* m) { delete m; }
 
-// Nothing in arboles follows the focus.
-void AntesDeCambiarFoco(CDesk&, unsigned int) {}
+// The tree window, raised, shows the tree as it is now. Already on top, it
+// is not raised (nor painted), so it keeps what it shows.
+void AntesDeCambiarFoco(CDesk& desk, unsigned int nID) {
+  if (nID != arboles::kArbol) return;
+  CWnd* w = desk.Ventana(nID);
+  if (w != nullptr && desk.WndActiva != w) desk.DibujaListado(*w);
+}
 
 }  // namespace programa

@@ -1,6 +1,7 @@
 // What arboles draws into its windows: the client list, the invoice list,
-// one client's invoices in two columns, and the invoice print-out. Each draws into the 80 x 25
-// content buffer it is given; rows past the buffer are dropped.
+// one client's invoices in two columns, and the invoice print-out. Each
+// draws into the 80 x 25 content buffer it is given, the listings from the
+// row the window scrolled to; rows past the buffer are dropped.
 #include <cstdio>
 #include <cstring>
 
@@ -14,10 +15,12 @@ using namespace utils;
 
 namespace {
 
-// The row cursor stops counting past the buffer: a chain of thousands of
-// clients neither draws nor wraps it round.
+// The first content row past the buffer: rows from there on are counted,
+// not drawn, so a chain of thousands of clients draws only what shows.
 constexpr int kFueraDeVista = 26;
-int Siguiente(int y) { return y < kFueraDeVista ? y + 1 : y; }
+// A listing scrolled down starts its row cursor above `primera`, its first
+// content row; rows above it are counted, not drawn.
+bool Muestra(int y, int primera) { return y >= primera && y < kFueraDeVista; }
 
 // The last content column the list windows show: they are 80 columns
 // wide, frame included.
@@ -68,7 +71,7 @@ constexpr char kRenglonFacturas[] =
 
 }  // namespace
 
-void tree::show(unsigned char* Contenido) {
+int tree::show(unsigned char* Contenido, int desde) {
   unsigned char* c = Contenido;
   Llena(c);
   print(1, 1, "Nombre", WHITE, BLUE, c);
@@ -80,19 +83,21 @@ void tree::show(unsigned char* Contenido) {
   print(70, 1, "Facturas", WHITE, BLUE, c);
   print(1, 2, "------------------------------+---------+--------------------------+---------",
         LIGHTGRAY, BLUE, c);
-  y = 3;
+  y = kPrimeraCliente - desde;
   orden(raiz, c);
-  if (y == 3) {
+  const int filas = y - (kPrimeraCliente - desde);
+  if (filas == 0) {
     Guiones(2, c);
     print(1, 3, "Arbol vacio", WHITE, BLUE, c);
   }
+  return filas;
 }
 
 int tree::orden(nodo* desde, unsigned char* Contenido) {
   if (desde == nullptr) return 0;
   unsigned char* c = Contenido;
   recorre(desde, [&](const nodo& n) {
-    if (y < kFueraDeVista) {
+    if (Muestra(y, kPrimeraCliente)) {
       for (int x = 1; x <= 29; ++x) print(x, y, ' ', WHITE, BLUE, c);
       print(1, y, n.nombre, YELLOW, BLUE, c);
       if (std::strlen(n.nombre) > 30) print(27, y, "...", YELLOW, BLUE, c);
@@ -104,12 +109,12 @@ int tree::orden(nodo* desde, unsigned char* Contenido) {
       print(67, y, " |                  ", LIGHTGRAY, BLUE, c);
       Numero(69, 70, kBorde, y, cuenta(&n), WHITE, BLUE, c);
     }
-    y = static_cast<std::int16_t>(Siguiente(y));
+    ++y;
   });
   return 1;
 }
 
-void tree::show_facturas(unsigned char* Contenido) {
+int tree::show_facturas(unsigned char* Contenido, int desde) {
   unsigned char* c = Contenido;
   Llena(c);
   print(1, 1, kRenglonFacturas, LIGHTGRAY, BLUE, c);
@@ -120,9 +125,11 @@ void tree::show_facturas(unsigned char* Contenido) {
   print(63, 1, "Cant.", WHITE, BLUE, c);
   print(70, 1, "Total", WHITE, BLUE, c);
   Guiones(2, c);
-  y = 2;
+  y = kPrimeraFactura - desde;
   orden2(raiz, c);
-  if (y == 2) print(1, 3, "No hay facturas", WHITE, BLUE, c);
+  const int filas = y - (kPrimeraFactura - desde);
+  if (filas == 0) print(1, 3, "No hay facturas", WHITE, BLUE, c);
+  return filas;
 }
 
 int tree::orden2(nodo* desde, unsigned char* Contenido) {
@@ -130,20 +137,23 @@ int tree::orden2(nodo* desde, unsigned char* Contenido) {
   unsigned char* c = Contenido;
   recorre(desde, [&](const nodo& n) {
     if (n.facturas.actual == nullptr) return;
-    if (y < kFueraDeVista) {
+    if (Muestra(y, kPrimeraFactura)) {
       print(1, y, "-------+---------+------------------------------+------------+-----+----------",
             LIGHTGRAY, BLUE, c);
       print(2, y, n.nombre, LIGHTGRAY, BLUE, c);
     }
-    y = static_cast<std::int16_t>(n.facturas.show(Siguiente(y), c));
+    y = n.facturas.show(y + 1, c, kPrimeraFactura);
   });
   return 1;
 }
 
-int lista::show(int y, unsigned char* Contenido) const {
+int lista::show(int y, unsigned char* Contenido, int primera) const {
   unsigned char* c = Contenido;
   recorre([&](const nodo& f) {
-    if (y >= kFueraDeVista) return;
+    if (!Muestra(y, primera)) {
+      ++y;
+      return;
+    }
     print(1, y, kRenglonFacturas, LIGHTGRAY, BLUE, c);
     Numero(1, 1, 7, y, f.numero, YELLOW, BLUE, c);
     printHasta(10, 17, y, f.dato1, YELLOW, BLUE, c);
@@ -151,15 +161,18 @@ int lista::show(int y, unsigned char* Contenido) const {
     Fecha(51, y, f.fecha, WHITE, LIGHTCYAN, BLUE, c);
     Numero(63, 64, 67, y, f.dato4, YELLOW, BLUE, c);
     Dinero(69, 70, kBorde, y, Importe(f), LIGHTRED, BLUE, c);
-    y = Siguiente(y);
+    ++y;
   });
   return y;
 }
 
-int lista::showB(int y, unsigned char* Contenido) const {
+int lista::showB(int y, unsigned char* Contenido, int desde) const {
   unsigned char* c = Contenido;
-  int x = 0;
+  int x = 0, n = 0;
   recorre([&](const nodo& f) {
+    // The first `desde` are scrolled off; past the second column nothing
+    // shows.
+    if (n++ < desde || x >= 80) return;
     print(x + 1, y, "       |         |            |", LIGHTGRAY, BLUE, c);
     if (x > 0) print(40, y, '\xB3', LIGHTGRAY, BLUE, c);
     Numero(x + 1, x + 1, x + 7, y, f.numero, YELLOW, BLUE, c);

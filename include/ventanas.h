@@ -84,13 +84,14 @@ inline constexpr unsigned long WS_MENU = 0x3F01;
 // scroll. The program gives the listing's size each time it draws it; the
 // toolkit moves the first row and column shown and marks the frame.
 struct Listado {
-  int filas = 0;     // rows that scroll
-  int columnas = 0;  // cells across; 0: never wider than the window
-  int fijas = 0;     // content rows above them that stay (a heading)
-  int pie = 0;       // content rows below them that stay
-  int pagina = 0;    // rows shown at once where the layout fixes it; 0: as the window shows
-  int fila = 0;      // the first row shown, from 0
-  int columna = 0;   // the first cell across shown, from 0
+  int filas = 0;        // rows that scroll
+  int columnas = 0;     // cells across; 0: never wider than the window
+  int fijas = 0;        // content rows above them that stay (a heading)
+  int pie = 0;          // content rows below them that stay
+  int pagina = 0;       // rows shown at once where the layout fixes it; 0: as the window shows
+  int fila = 0;         // the first row shown, from 0
+  int columna = 0;      // the first cell across shown, from 0
+  int pasoColumna = 1;  // cells Left and Right move
   // Where Home and End take the first cell across (End: -1 keeps it).
   int columnaInicio = 0;
   int columnaFin = -1;
@@ -314,6 +315,10 @@ class CDesk : public OBJ {
   // window on top has no listing, so the key is not for it.
   bool Desplaza(unsigned char tecla);
   bool DesplazaRueda(int muescas);
+  // Draws the listing of `w` into its content from where it is scrolled
+  // to (from its new end when it got shorter); nothing for a window
+  // without one.
+  void DibujaListado(CWnd& w);
 
   // The status line as the menu leaves it at rest (blank, with the key
   // hints in the programs that show them), and blank from column 10 while

@@ -31,6 +31,19 @@ int CWnd::ColumnasVistas() const { return std::max(0, iAncho - 2 - PlusShadowX -
 
 namespace {
 
+// Draws the listing of `w` into its content; a listing that got shorter
+// than the place it was scrolled to is drawn again from its new end.
+void Dibuja(CDesk& d, CWnd& w, const programa::ListadoVentana& l) {
+  l.dibuja(d, w);
+  Listado& v = w.listado;
+  const int fila = Acota(v.fila, v.filas, w.FilasVistas());
+  const int columna = Acota(v.columna, v.columnas, w.ColumnasVistas());
+  if (fila == v.fila && columna == v.columna) return;
+  v.fila = fila;
+  v.columna = columna;
+  l.dibuja(d, w);
+}
+
 // Shows the listing of `w` from row `fila` and column `columna` (kept
 // within it), with the marks on the frame. Nothing is drawn when neither
 // the place nor the marks change.
@@ -42,7 +55,7 @@ void Muestra(CDesk& d, CWnd& w, const programa::ListadoVentana& l, int fila, int
   v.fila = fila;
   v.columna = columna;
   v.marcas = true;
-  l.dibuja(d, w);
+  Dibuja(d, w, l);
   MouseHide();
   w.PaintWindow(Pantalla());
   MouseShow();
@@ -80,10 +93,10 @@ bool CDesk::Desplaza(unsigned char tecla) {
       if (v.columnaFin >= 0) columna = v.columnaFin;
       break;
     case KEY_LEFT:
-      --columna;
+      columna -= v.pasoColumna;
       break;
     case KEY_RIGHT:
-      ++columna;
+      columna += v.pasoColumna;
       break;
     default:
       return false;
@@ -99,4 +112,8 @@ bool CDesk::DesplazaRueda(int muescas) {
   if (l == nullptr) return false;
   Muestra(*this, *w, *l, w->listado.fila + muescas * kFilasPorMuesca, w->listado.columna);
   return true;
+}
+
+void CDesk::DibujaListado(CWnd& w) {
+  if (const programa::ListadoVentana* l = ListadoDe(w)) Dibuja(*this, w, *l);
 }

@@ -14,17 +14,8 @@ using namespace utils;
 
 namespace {
 
-enum : unsigned int {
-  kCrear = 6,
-  kConsultar = 8,
-  kBuscarFactura = 14,
-  kAcercaDe = 29,
-  kBorrarFactura = 31,
-  kListaPorCliente = 32,
-  kCrearFactura = 33,
-  kListaClientes = 38,
-  kListaFacturas = 61,
-};
+using namespace arboles;
+using comando::kAcercaDe;
 
 class Comandos : public ArbolesTest {
  protected:

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "comandos.h"
 #include "guion.h"
 #include "vigia.h"
 
@@ -24,23 +25,9 @@ namespace {
 
 using vigia::Cambio;
 
-// Menu identifiers: bar items, then items.
-enum : unsigned {
-  kClientes = 5,
-  kCrear = 6,
-  kConsultar = 8,
-  kListaClientes = 38,
-  kFacturas = 13,
-  kCrearFactura = 33,
-  kBorrarFactura = 31,
-  kBuscarFactura = 14,
-  kListaFacturas = 61,
-  kListaPorCliente = 32,
-  kVentana = 16,
-  kCerrarTodas = 22,
-  kVentanaClientes = 24,
-  kVentanaFacturas = 26,
-};
+using namespace arboles;
+using comando::kCerrarTodas;
+using comando::kVentana;
 
 // An item of the open pull-down chosen by its letter, and what its
 // dialogs are given.
@@ -58,8 +45,8 @@ struct Paso {
 };
 
 const std::vector<Paso>& Guion() {
-  static const Paso clientes{"Alt + Clientes", AbreMenu(kClientes)};
-  static const Paso facturas{"Alt + Facturas", AbreMenu(kFacturas)};
+  static const Paso clientes{"Alt + Clientes", AbreMenu(kMenuClientes)};
+  static const Paso facturas{"Alt + Facturas", AbreMenu(kMenuFacturas)};
   static const Paso ventana{"Alt + Ventana", AbreMenu(kVentana)};
   static const std::vector<Paso> guion = {
       clientes,
