@@ -1,6 +1,7 @@
 // The wheel over the screen reaches the program in whole notches and does
 // nothing else; small steps add up to a notch, lines and pages count too;
 // off the screen, and with Ctrl (the browser's zoom), it is the browser's.
+// A notch scrolls arboles's client list by three rows.
 'use strict';
 
 const test = require('node:test');
@@ -92,6 +93,30 @@ test('the wheel over the screen', async (t) => {
         assert.strictEqual(tomada, donde === dentro && !init.ctrlKey,
                            `${que}: whether the browser's action was stopped`);
         assert.ok(e.viva, que);
+      }
+      assert.deepStrictEqual(p.errores, []);
+      await p.close();
+    });
+
+    await t.test('a notch over arboles\'s client list moves it three rows', async () => {
+      const p = await c.abre(b, url, 'arboles');
+      // The twelve clients of the session "rueda", the list on top.
+      const pasos = c.sesiones('arboles').rueda;
+      for (const s of pasos.slice(0, pasos.indexOf('tecla KeyL') + 1)) await c.paso(p, s);
+      // The client on the list's first row (row 5), as the page's text has it.
+      const primero = () => p.evaluate(
+          () => document.getElementById('texto').children[4].textContent.slice(1).split(' ')[0]);
+      assert.strictEqual(await primero(), 'Ana');
+      const lista = await c.centro(p, 30, 8);
+      await p.mouse.move(lista.x, lista.y);
+      // Pixels turned, and the first client shown then (seven of twelve
+      // show: Fito first at the end).
+      const pasosRueda = [[100, 'Dora'], [-100, 'Ana'], [40, 'Ana'], [40, 'Ana'], [40, 'Dora'],
+                          [60, 'Dora'], [200, 'Fito'], [-300, 'Ana']];
+      for (const [px, nombre] of pasosRueda) {
+        await p.mouse.wheel({deltaY: px});
+        await c.enCalma(p);
+        assert.strictEqual(await primero(), nombre, `${px} px`);
       }
       assert.deepStrictEqual(p.errores, []);
       await p.close();
