@@ -577,8 +577,16 @@ void KeyDecoder::ss3(std::string_view params, char final, bool alt, std::vector<
 }
 
 void KeyDecoder::mouse(int code, int x, int y, bool release, std::vector<InputEvent>& out) {
-  if (code & (64 | 128)) return;  // wheel and extra buttons
+  if (code & 128) return;  // buttons past the wheel
   const int button = code & 3;
+  if (code & 64) {
+    // The wheel: 64 a notch up (away from the user), 65 one down, at that
+    // cell, with the buttons as they were held. A notch has no release nor
+    // motion, and a sideways turn (66, 67) moves nothing here.
+    if (release || (code & 32) != 0 || button > 1) return;
+    out.emplace_back(Mouse{left_, right_, std::max(x, 1), std::max(y, 1), button == 0 ? -1 : 1});
+    return;
+  }
   const bool motion = (code & 32) != 0;
   if (release) {
     if (button == 0)

@@ -157,6 +157,9 @@ class Web : public Platform {
   void raton(int x, int y, int botones) {
     input_.pushMouse(Mouse{(botones & 1) != 0, (botones & 2) != 0, x, y});
   }
+  void rueda(int x, int y, int botones, int muescas) {
+    input_.pushMouse(Mouse{(botones & 1) != 0, (botones & 2) != 0, x, y, muescas});
+  }
 
  private:
   static std::tm ahora() {
@@ -201,6 +204,11 @@ EMSCRIPTEN_KEEPALIVE int web_tecla(const char* key, const char* code, int mods) 
 
 EMSCRIPTEN_KEEPALIVE void web_raton(int x, int y, int botones) {
   if (plat::activa != nullptr) plat::activa->raton(x, y, botones);
+}
+
+// The wheel turned `muescas` notches (negative: up) at cell (x, y).
+EMSCRIPTEN_KEEPALIVE void web_rueda(int x, int y, int botones, int muescas) {
+  if (plat::activa != nullptr) plat::activa->rueda(x, y, botones, muescas);
 }
 
 // Where the page writes a key's two names (64 bytes each) for web_tecla.

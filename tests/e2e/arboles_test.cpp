@@ -1,7 +1,7 @@
 // arboles in a real terminal, used as a person uses it: clients and
-// invoices made through its forms, its lists, one client's invoices, the
-// print-out, a rename, every message it refuses with, the About box and
-// its hidden zone, and the closing lines.
+// invoices made through its forms, its lists (the client list scrolled by
+// the wheel), one client's invoices, the print-out, a rename, every message
+// it refuses with, the About box and its hidden zone, and the closing lines.
 #include <cstdio>
 #include <cstdlib>
 
@@ -387,6 +387,48 @@ TEST_F(Arboles, APasteIntoAFullFieldRingsOnceAFrame) {
   ASSERT_TRUE(waitShown(t(), "Crear un nuevo cliente...", false));
   t().alt('x');
   EXPECT_TRUE(t().exitsWith(0));
+}
+
+// The wheel turned over the client list scrolls it three rows a notch, with
+// modifiers too, up to its last client and back; nothing rings, and the
+// terminal comes back as it was.
+TEST_F(Arboles, TheWheelScrollsTheClientListThreeRowsANotch) {
+  const std::vector<std::string> nombres = {"Ana", "Bea",  "Ciro", "Dora", "Eva",  "Fito",
+                                            "Gil", "Hugo", "Ines", "Juan", "Kike", "Luz"};
+  for (std::size_t i = 0; i < nombres.size(); ++i) {
+    ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
+    ASSERT_TRUE(fill("Crear un nuevo cliente...", {nombres[i], "Sur " + std::to_string(i + 1)}));
+  }
+  ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'l'));
+  // The list shows seven clients, on rows 5 to 11, from the `n`-th on.
+  const auto from = [&](std::size_t n) {
+    return [this, n, &nombres] {
+      for (std::size_t r = 0; r < 7; ++r) {
+        const std::string want =
+            "\u2551" + nombres[n + r] + std::string(30 - nombres[n + r].size(), ' ') + "| ";
+        if (std::string p = t().textProblem(1, 5 + static_cast<int>(r), want); !p.empty())
+          return "row " + std::to_string(5 + r) + ": " + p;
+      }
+      return std::string();
+    };
+  };
+  ASSERT_TRUE(t().waitUntil(from(0)));
+  t().wheel(30, 8, 1);
+  EXPECT_TRUE(t().waitUntil(from(3)));
+  t().wheel(30, 8, -1, kCtrl);
+  EXPECT_TRUE(t().waitUntil(from(0)));
+  t().wheel(30, 8, 1, kShift | kAlt);
+  t().wheel(30, 8, 2);
+  EXPECT_TRUE(t().waitUntil(from(5))) << "at the end: Luz on the last row";
+  t().wheel(40, 5, -1);
+  EXPECT_TRUE(t().waitUntil(from(2)));
+  t().wheel(40, 11, -5);
+  EXPECT_TRUE(t().waitUntil(from(0)));
+  ASSERT_TRUE(t().waitIdle());
+  EXPECT_EQ(t().bells(), 0);
+  t().alt('x');
+  EXPECT_TRUE(t().exitsWith(0));
+  EXPECT_TRUE(t().terminalRestored());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The desktop in a real terminal: the menu by mouse and by Alt, the command
-// keys, the shared commands and the status element of each program; with
-// the keys as a terminal sends them without the keyboard protocol, and as
-// one that speaks it does.
+// keys, the shared commands, the status element of each program and the
+// wheel where there is nothing to scroll; with the keys as a terminal sends
+// them without the keyboard protocol, and as one that speaks it does.
+#include <sstream>
+
 #include "programs.h"
 
 namespace e2e {
@@ -133,6 +135,44 @@ TEST_P(Desktop, StatusElement) {
   } else {
     EXPECT_EQ(t().text(2, 25, 8), "        ");
   }
+}
+
+// The wheel turned anywhere on the start screen, whose windows hold nothing
+// to scroll, with and without modifiers, and over an open pull-down, types
+// nothing, moves nothing and rings nothing; the keys go on working and the
+// terminal comes back as it was.
+TEST_P(Desktop, WheelOnTheStartScreenChangesNothing) {
+  for (const auto& [x, y] : {std::pair{40, 12}, {5, 4}, {40, 1}, {70, 25}, {80, 24}}) {
+    t().wheel(x, y, 2);
+    t().wheel(x, y, -3);
+    t().wheel(x, y, 1, kShift | kAlt | kCtrl);
+  }
+  ASSERT_TRUE(t().waitIdle());
+  expectStartBack();
+
+  // Rows 1 to 24 (the status line of arboles has its clock), each cell's
+  // text and colours.
+  const auto screen = [&] {
+    std::ostringstream os;
+    for (int y = 1; y <= 24; ++y)
+      for (int x = 1; x <= 80; ++x) os << t().cell(x, y) << '\n';
+    return os.str();
+  };
+  t().alt('v');
+  ASSERT_TRUE(waitShown("Zoom"));
+  ASSERT_TRUE(t().waitIdle());
+  const std::string open = screen();
+  const Place zoom = find(t(), "Zoom");
+  t().wheel(zoom.x, zoom.y, 1);
+  t().wheel(zoom.x, zoom.y + 1, -2);
+  ASSERT_TRUE(t().waitIdle());
+  EXPECT_EQ(screen(), open) << "the pull-down as it was";
+  t().key(Key::Esc);
+  expectStartBack();
+
+  t().alt('x');
+  EXPECT_TRUE(t().exitsWith(0));
+  EXPECT_TRUE(t().terminalRestored());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, Desktop,

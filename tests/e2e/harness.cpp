@@ -1110,6 +1110,11 @@ void Term::release(int x, int y, Button b, unsigned mods) {
   send(mouseReport(MouseAction::Release, x, y, b, mods));
 }
 
+void Term::wheel(int x, int y, int notches, unsigned mods) {
+  const Button b = notches < 0 ? Button::WheelUp : Button::WheelDown;
+  for (int i = 0; i < std::abs(notches); ++i) press(x, y, b, mods);
+}
+
 void Term::resize(int cols, int rows) {
   auto& m = *impl_;
   m.opt.cols = cols;

@@ -125,7 +125,9 @@ enum class Key {
 // Modifier bits for keys and mouse reports.
 enum Mod : unsigned { kNoMod = 0, kShift = 1, kAlt = 2, kCtrl = 4 };
 
-enum class Button { Left = 0, Middle = 1, Right = 2 };
+// The wheel's notches come as presses of buttons of their own, one a notch,
+// never released.
+enum class Button { Left = 0, Middle = 1, Right = 2, WheelUp = 64, WheelDown = 65 };
 enum class MouseAction { Press, Drag, Release };
 
 // An xterm SGR mouse report (mode 1006) for a 1-based cell.
@@ -169,6 +171,9 @@ class Term {
   void press(int x, int y, Button b = Button::Left, unsigned mods = kNoMod);
   void drag(int x, int y, Button b = Button::Left, unsigned mods = kNoMod);
   void release(int x, int y, Button b = Button::Left, unsigned mods = kNoMod);
+  // The wheel turned by `notches` (negative: up, away from the user) with
+  // the pointer at (x, y): one report a notch, each its own write.
+  void wheel(int x, int y, int notches, unsigned mods = kNoMod);
   // Press and release as two writes.
   void click(int x, int y, Button b = Button::Left) {
     press(x, y, b);

@@ -179,6 +179,12 @@ struct Run {
       }
       const Mouse& m = std::get<Mouse>(e);
       if (const char* why = mouseProblem(m)) fail(why, typed);
+      // A report of the wheel is one notch and leaves the buttons alone.
+      if (m.wheel != 0 &&
+          (m.wheel < -1 || m.wheel > 1 || m.left != buttons.left || m.right != buttons.right)) {
+        printEvents("events", events);
+        fail("a turn of the wheel that is not one notch with the buttons as held", typed);
+      }
       // Reports carry the buttons' state, not presses and releases (the
       // release of a button not held leaves the state as it was). One
       // report presses at most one button, or releases: never both.

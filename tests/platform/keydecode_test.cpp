@@ -17,6 +17,10 @@ using Events = std::vector<InputEvent>;
 InputEvent K(unsigned char scan, unsigned char ascii = 0) { return Key{scan, ascii, false}; }
 InputEvent A(unsigned char scan, unsigned char ascii = 0) { return Key{scan, ascii, true}; }
 InputEvent M(bool left, bool right, int x, int y) { return Mouse{left, right, x, y}; }
+// A turn of the wheel by `notches` (negative: up) with the buttons given.
+InputEvent W(int notches, int x, int y, bool left = false, bool right = false) {
+  return Mouse{left, right, x, y, notches};
+}
 InputEvent Flags(int flags) { return Answer{Answer::kKeyboardFlags, flags}; }
 InputEvent Attributes() { return Answer{Answer::kDeviceAttributes}; }
 
@@ -301,7 +305,20 @@ const std::vector<Case> kCases = {
     {"\x1b[<16;7;8M", {M(true, false, 7, 8)}},
     {"\x1b[<32;7;8M", {M(true, false, 7, 8)}},
     {"\x1b[<35;7;8M", {M(false, false, 7, 8)}},
-    {"\x1b[<64;3;4M\x1b[<65;3;4M", {}},
+    // The wheel: a notch up or down at the cell, whatever modifiers (4, 8,
+    // 16) came with it, with the buttons as held; no release, no motion,
+    // no sideways turn, no buttons past it.
+    {"\x1b[<64;3;4M\x1b[<65;3;4M", {W(-1, 3, 4), W(1, 3, 4)}},
+    {"\x1b[<65;80;25M\x1b[<65;80;25M", {W(1, 80, 25), W(1, 80, 25)}},
+    {"\x1b[<68;3;4M\x1b[<73;3;4M\x1b[<80;3;4M\x1b[<93;3;4M",
+     {W(-1, 3, 4), W(1, 3, 4), W(-1, 3, 4), W(1, 3, 4)}},
+    {"\x1b[<0;10;5M\x1b[<65;11;5M\x1b[<0;11;5m",
+     {M(true, false, 10, 5), W(1, 11, 5, true), M(false, false, 11, 5)}},
+    {"\x1b[<2;3;4M\x1b[<64;3;4M", {M(false, true, 3, 4), W(-1, 3, 4, false, true)}},
+    {"\x1b[<64;3;4m\x1b[<65;3;4m", {}},
+    {"\x1b[<96;3;4M\x1b[<97;3;4M", {}},
+    {"\x1b[<66;3;4M\x1b[<67;3;4M\x1b[<70;3;4M", {}},
+    {"\x1b[<128;3;4M\x1b[<129;3;4M\x1b[<192;3;4M", {}},
     {"\x1b[<1;3;4M\x1b[<1;3;4m", {}},
     {"\x1b[<0;200;100M", {M(true, false, 200, 100)}},
     // Legacy mouse reports.
@@ -310,7 +327,10 @@ const std::vector<Case> kCases = {
      {M(true, false, 10, 5), M(true, false, 11, 5), M(false, false, 11, 5)}},
     {legacyMouse(2, 80, 25) + legacyMouse(3, 80, 25),
      {M(false, true, 80, 25), M(false, false, 80, 25)}},
-    {legacyMouse(64, 1, 1), {}},
+    {legacyMouse(64, 1, 1) + legacyMouse(65, 80, 25), {W(-1, 1, 1), W(1, 80, 25)}},
+    {legacyMouse(0, 10, 5) + legacyMouse(64 + 16, 10, 5),
+     {M(true, false, 10, 5), W(-1, 10, 5, true)}},
+    {legacyMouse(66, 1, 1) + legacyMouse(67, 1, 1) + legacyMouse(128, 1, 1), {}},
     // A mouse report between keys is never typed.
     {"a\x1b[<0;2;3Mb", {K(0x1E, 'a'), M(true, false, 2, 3), K(0x30, 'b')}},
 };

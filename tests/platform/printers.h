@@ -18,8 +18,9 @@ inline void PrintTo(const Key& k, std::ostream* os) {
 }
 
 inline void PrintTo(const Mouse& m, std::ostream* os) {
-  *os << "Mouse{" << (m.left ? "L" : "-") << (m.right ? "R" : "-") << " " << m.x << "," << m.y
-      << "}";
+  *os << "Mouse{" << (m.left ? "L" : "-") << (m.right ? "R" : "-") << " " << m.x << "," << m.y;
+  if (m.wheel != 0) *os << " wheel " << m.wheel;
+  *os << "}";
 }
 
 inline void PrintTo(const Answer& a, std::ostream* os) {

@@ -197,6 +197,8 @@ async function paso(p, linea) {
     await p.mouse.move(x, y);
     if (orden === 'pulsa') await p.mouse.down();
     if (orden === 'suelta') await p.mouse.up();
+    // A mouse's notch turns the wheel by 100 pixels.
+    if (orden === 'rueda') await p.mouse.wheel({deltaY: Number(resto[2]) * 100});
   }
   await enCalma(p);
 }

@@ -12,6 +12,9 @@
 //   pulsa X Y / mueve X Y / suelta X Y   the left button pressed, dragged,
 //                                  let go at cell X, Y (outside the screen:
 //                                  the pointer left the canvas)
+//   rueda X Y N                    the pointer at cell X, Y, the wheel turned
+//                                  N notches (negative: up); off the screen
+//                                  it turns the page's, not the program's
 // Output: "paso N HEX" for the screen (4000 bytes) after step N (0: at
 // start-up), and "despedida HEX" for the closing lines (UTF-8) when the
 // program left.
@@ -119,6 +122,13 @@ void aplica(const std::string& paso) {
     } else if (orden == "suelta") {
       raton(x, y, boton);
       raton(x, y, false);
+    } else if (orden == "rueda") {
+      int muescas = 0;
+      in >> muescas;
+      raton(x, y, boton);
+      // Off the screen the turn is the page's, not the program's.
+      if (x >= 1 && x <= plat::kCols && y >= 1 && y <= plat::kRows)
+        hl->input.pushMouse(plat::Mouse{boton, false, x, y, muescas});
     } else {
       std::fprintf(stderr, "unknown step: %s\n", paso.c_str());
       std::exit(2);

@@ -56,6 +56,13 @@ const Pagina = (() => {
     osc.stop(t + ms / 1000);
   }
 
+  // The wheel: pixels a notch, and pixels of each unit a turn may come in
+  // (WheelEvent.deltaMode: pixels, lines, pages); at most this many notches
+  // are handed over at once.
+  const PIXELES_POR_MUESCA = 100;
+  const PIXELES_POR_UNIDAD = [1, PIXELES_POR_MUESCA / 3, (PIXELES_POR_MUESCA * 25) / 3];
+  const MAX_MUESCAS = 10000;
+
   let fuente = null;  // the font's bytes, fetched once for every start
   let fuenteLista = null;  // resolved once they are here
   let actual = null;  // the running program's side of the page
@@ -74,6 +81,7 @@ const Pagina = (() => {
       despertar: null,
       temporizador: 0,
       ultimoRaton: '',
+      rueda: 0,  // pixels of the wheel turned towards the next notch (negative: up)
     };
 
     function despierta() {
@@ -101,18 +109,54 @@ const Pagina = (() => {
       }
     }
 
+    // The cell under the pointer, kept within the screen.
+    function celda(e) {
+      const r = lienzo.getBoundingClientRect();
+      return {
+        x: Math.min(80, Math.max(1, Math.floor(((e.clientX - r.left) * 80) / r.width) + 1)),
+        y: Math.min(25, Math.max(1, Math.floor(((e.clientY - r.top) * 25) / r.height) + 1)),
+      };
+    }
+
     // The cell under the pointer and the buttons held; a touch is the left
     // button.
     function raton(e) {
       if (!v.viva || v.modulo === null) return;
-      const r = lienzo.getBoundingClientRect();
-      const x = Math.min(80, Math.max(1, Math.floor(((e.clientX - r.left) * 80) / r.width) + 1));
-      const y = Math.min(25, Math.max(1, Math.floor(((e.clientY - r.top) * 25) / r.height) + 1));
+      const {x, y} = celda(e);
       const botones = e.buttons & 3;
       const clave = x + ',' + y + ',' + botones;
       if (clave === v.ultimoRaton) return;
       v.ultimoRaton = clave;
       v.modulo._web_raton(x, y, botones);
+      despierta();
+    }
+
+    // The wheel over the screen turns in whole notches, handed over at the
+    // pointer's cell with the buttons held. Browsers measure a turn in
+    // pixels (about 100 for a mouse's notch), lines (3 for a notch) or
+    // pages (the 25 rows of the screen, 3 rows a notch); a trackpad's
+    // small steps add up until they make a notch, and what is left over
+    // counts towards the next one in the same direction. Ctrl with the
+    // wheel (and a pinch) stays the browser's zoom.
+    function rueda(e) {
+      if (!v.viva || v.modulo === null || e.ctrlKey) return;
+      e.preventDefault();
+      const dy = e.deltaY * PIXELES_POR_UNIDAD[e.deltaMode];
+      if (!Number.isFinite(dy) || dy === 0) return;
+      if (Math.sign(dy) !== Math.sign(v.rueda)) v.rueda = 0;
+      v.rueda += dy;
+      let muescas = Math.trunc(v.rueda / PIXELES_POR_MUESCA);
+      if (muescas === 0) return;
+      if (Math.abs(muescas) > MAX_MUESCAS) {
+        muescas = Math.sign(muescas) * MAX_MUESCAS;
+        v.rueda = 0;
+      } else {
+        v.rueda -= muescas * PIXELES_POR_MUESCA;
+      }
+      const {x, y} = celda(e);
+      const botones = e.buttons & 3;
+      v.ultimoRaton = x + ',' + y + ',' + botones;
+      v.modulo._web_rueda(x, y, botones, muescas);
       despierta();
     }
 
@@ -133,8 +177,12 @@ const Pagina = (() => {
       [lienzo, 'pointerup', raton],
       [lienzo, 'pointercancel', raton],
       [lienzo, 'contextmenu', sinMenu],
+      [lienzo, 'wheel', rueda],
     ];
-    for (const [donde, que, quien] of escuchas) donde.addEventListener(que, quien);
+    // Not passive: the wheel over the screen must not scroll the page.
+    for (const [donde, que, quien] of escuchas) {
+      donde.addEventListener(que, quien, {passive: false});
+    }
 
     function acaba() {
       v.viva = false;
