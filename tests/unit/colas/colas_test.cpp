@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arranque.h"
+#include "colas_fixture.h"
 #include "filas.h"
 #include "fixture.h"
 #include "miembros.h"
@@ -21,20 +22,11 @@ using colas::kIdsCaja;
 using namespace colas;
 constexpr unsigned kCajas = kVentanaCajas, kMensajes = kVentanaMensajes;
 
-class Colas : public ConBucle<DeskTest> {
+class Colas : public ColasTest {
  protected:
-  void SetUp() override {
-    DeskTest::SetUp();
-    desktop = ScreenNow();
-    arranque::Inicia(*desk);
-    hl.spinLimit = 100000;
-  }
-
   // The windows saved the desktop beneath them, and the screen's rows 2 to
   // 24 are the windows painted over it from the bottom up.
   void ExpectSettled() { ExpectStackSettled(*desk, desktop, ScreenNow(), 2, 24); }
-
-  unsigned char Do(unsigned id) { return desk->MenuAccion(id); }
 
   std::vector<unsigned> Stack() const {
     std::vector<unsigned> ids;
@@ -57,7 +49,6 @@ class Colas : public ConBucle<DeskTest> {
       v.push_back(hl.ch(x + 1, w->iY + y) - '0');
     return v;
   }
-  Buffer desktop;  // the background before any window opened
 
   // Which help text the "Mensajes" window shows on the screen: 0 or 1.
   int HelpShown() const {

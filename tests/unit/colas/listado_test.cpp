@@ -8,6 +8,7 @@
 
 #include "arranque.h"
 #include "colas.h"
+#include "colas_fixture.h"
 #include "filas.h"
 #include "fixture.h"
 #include "miembros.h"
@@ -29,16 +30,8 @@ struct Entrada {
   int muescas = 0;
 };
 
-class ListadoCajas : public ConBucle<DeskTest> {
+class ListadoCajas : public ColasTest {
  protected:
-  void SetUp() override {
-    DeskTest::SetUp();
-    desktop = ScreenNow();
-    arranque::Inicia(*desk);
-    hl.spinLimit = 100000;
-  }
-
-  unsigned char Do(unsigned id) { return desk->MenuAccion(id); }
   // n elements into box `caja`, the levels 1, 2, 3, 1, ... in turn.
   void Llena(int caja, int n) {
     for (int i = 0; i < n; ++i) Do(kIdsCaja[caja - 1][kNivel1 + i % 3]);
@@ -87,8 +80,6 @@ class ListadoCajas : public ConBucle<DeskTest> {
     return hl.ch(80, w->iY + w->iAlto - 2) == kAbajo;
   }
   void ExpectSettled() { ExpectStackSettled(*desk, desktop, ScreenNow(), 2, 24); }
-
-  Buffer desktop;
 };
 
 // Box 1 with 13 elements, box 2 with 25, box 4 with 3: the window shows
