@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "comandos.h"
 #include "guion.h"
 #include "vigia.h"
 
@@ -33,19 +34,11 @@ struct Paso {
   Cambio espera = Cambio::kNada;  // what it does to the fields with memory enough
 };
 
-// Menu identifiers: bar items, then items.
-enum : unsigned {
-  kSistema = 1,
-  kRedibujar = 2,
-  kDatos = 5,
-  kNuevo = 6,
-  kActualiza = 10,
-  kMemoria = 11,
-  kVentana = 16,
-  kCerrarTodas = 22,
-  kAbreEstructura = 24,
-  kAbreMemoria = 26,
-};
+using namespace campos;
+using comando::kCerrarTodas;
+using comando::kRedibujar;
+using comando::kSistema;
+using comando::kVentana;
 
 const std::vector<Paso>& Guion() {
   static const std::vector<Paso> guion = {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "comandos.h"
 #include "guion.h"
 #include "vigia.h"
 
@@ -29,26 +30,17 @@ struct Paso {
   Cambio espera = Cambio::kNada;  // what it does to the queues with memory enough
 };
 
-// Menu identifiers: bar items, then items.
-enum : unsigned {
-  kSistema = 1,
-  kRedibujar = 2,
-  kCaja1 = 5,
-  kNivel1Caja1 = 6,
-  kCaja2 = 13,
-  kNivel2Caja2 = 15,
-  kExtraerCaja2 = 32,
-  kCaja3 = 33,
-  kVaciaCaja3 = 62,
-  kVentana = 16,
-  kZoom = 18,
-  kCerrarTodas = 22,
-  kCajas = 24,
-  kMensajes = 25,
-  kAleatorio = 52,
-  kVeinte = 56,
-  kVaciaTodo = 65,
-};
+using namespace colas;
+using comando::kCerrarTodas;
+using comando::kRedibujar;
+using comando::kSistema;
+using comando::kVentana;
+using comando::kZoom;
+// The items this session chooses, from the boxes' table.
+constexpr unsigned kCaja1 = kIdsCaja[0][kBarra], kNivel1Caja1 = kIdsCaja[0][kNivel1],
+                   kCaja2 = kIdsCaja[1][kBarra], kNivel2Caja2 = kIdsCaja[1][kNivel2],
+                   kExtraerCaja2 = kIdsCaja[1][kExtraer], kCaja3 = kIdsCaja[2][kBarra],
+                   kVaciaCaja3 = kIdsCaja[2][kVacia];
 
 // A session that reaches every kind of allocation colas makes after
 // start-up: windows, the menu window and its moves, raising, dragging,
@@ -63,7 +55,7 @@ const std::vector<Paso>& Guion() {
       {"drag onto Nivel 2", SobreItem(kNivel2Caja2)},
       {"release there", SueltaSobreItem(kNivel2Caja2), kCalla, Cambio::kInserta},
       {"Alt + Aleatorio", AbreMenu(kAleatorio), kPita},
-      {"20 Elementos", Elige(kVeinte), kCalla, Cambio::kAleatorio},
+      {"20 Elementos", Elige(kVeinteElementos), kCalla, Cambio::kAleatorio},
       {"F1: About box", Tecla(utils::KEY_F1), kPita},
       {"Esc closes it", Tecla(KEY_ESC)},
       {"F1 again", Tecla(utils::KEY_F1), kPita},
@@ -85,9 +77,9 @@ const std::vector<Paso>& Guion() {
       {"Alt + Ventana", AbreMenu(kVentana), kPita},
       {"Cerrar Todas", Elige(kCerrarTodas)},
       {"Alt + Ventana", AbreMenu(kVentana), kPita},
-      {"Mensajes reopens", Elige(kMensajes), kPita},
+      {"Mensajes reopens", Elige(kAbreMensajes), kPita},
       {"Alt + Ventana", AbreMenu(kVentana), kPita},
-      {"Cajas reopens", Elige(kCajas), kPita},
+      {"Cajas reopens", Elige(kAbreCajas), kPita},
       {"Alt + Ventana", AbreMenu(kVentana), kPita},
       {"Zoom", Elige(kZoom)},
       {"F5: restore", Tecla(utils::KEY_F5)},

@@ -86,7 +86,7 @@ class Paseo : public Caminante {
       for (CWnd* w = d.WndBase->NextWnd; w != nullptr; w = w->NextWnd) ++n;
       ++c.ventanas[static_cast<std::size_t>(std::min(n, 4))];
       for (const auto& cola : modelo.caja) c.colaMayor = std::max(c.colaMayor, cola.size());
-      if (const CWnd* w = d.Ventana(vigia::kCajas); w != nullptr)
+      if (const CWnd* w = d.Ventana(colas::kVentanaCajas); w != nullptr)
         c.desplazadas += w->listado.fila > 0;
     }
     return true;

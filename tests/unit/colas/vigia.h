@@ -16,6 +16,7 @@
 
 #include "arranque.h"
 #include "colas.h"
+#include "comandos.h"
 #include "fixture.h"
 #include "headless.h"
 #include "miembros.h"
@@ -24,8 +25,6 @@
 namespace vigia {
 
 using ::Sesion;
-
-constexpr unsigned kCajas = 1;  // the boxes window
 
 // The levels in each box, head first, and the random generator's state.
 struct Colas {
@@ -125,7 +124,7 @@ inline Lectura Explica(const Colas& antes, const Colas& despues, bool rechazo) {
 // in. That row lies within the fullest box, and is the first until the user
 // scrolled.
 inline void ExpectCajasMuestran(const CDesk& d, const Colas& c) {
-  const CWnd* w = d.Ventana(kCajas);
+  const CWnd* w = d.Ventana(colas::kVentanaCajas);
   if (w == nullptr) return;
   const Listado& l = w->listado;
   std::size_t mayor = 0;
