@@ -157,8 +157,11 @@ void DibujaArbolDeClientes(CDesk& d, CWnd& w) {
   v.pasoColumna = ArbolDibujado::kAnchoNodo;
   const int alto = w.FilasVistas();
   const int ancho = w.ColumnasVistas();
+  // Drawn as wide as a window can show it, so that zoomed wider it shows
+  // the tree at once.
+  constexpr int kAnchoMaximo = plat::kCols - 2;
   const ArbolDibujado m =
-      DibujaArbol(d.Miembros().arbol, w.Contenido, v.fila, v.columna, alto, ancho);
+      DibujaArbol(d.Miembros().arbol, w.Contenido, v.fila, v.columna, alto, kAnchoMaximo);
   v.filas = m.filas;
   v.columnas = m.columnas;
   // Home shows the root, End the lowest level's first client.
@@ -166,8 +169,11 @@ void DibujaArbolDeClientes(CDesk& d, CWnd& w) {
   v.columnaFin = std::max(0, m.centroFondo - ancho / 2);
   char pie[48];
   std::snprintf(pie, sizeof pie, "Clientes: %d   Altura: %d", m.clientes, m.altura);
-  for (int x = 1; x <= ancho; ++x) print(x, alto + 1, ' ', WHITE, BLUE, w.Contenido);
-  printHasta(2, ancho, alto + 1, pie, WHITE, BLUE, w.Contenido);
+  // The counts on the last row, and blanks below it, which a window
+  // zoomed larger shows until the tree is drawn for its new size.
+  for (int y = alto + 1; y < plat::kRows; ++y)
+    for (int x = 1; x <= kAnchoMaximo; ++x) print(x, y, ' ', WHITE, BLUE, w.Contenido);
+  printHasta(2, kAnchoMaximo, alto + 1, pie, WHITE, BLUE, w.Contenido);
 }
 
 void DibujaFacturasDe(CDesk& d, CWnd& w) {
