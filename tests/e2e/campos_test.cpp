@@ -17,8 +17,7 @@ constexpr int kLightCyan = 11, kYellow = 14, kWhite = 15;
 // `text` at (x, y), each of its cells in the colours given (a blank's
 // foreground does not show, so only its background counts).
 std::string spanProblem(const Term& t, int x, int y, const std::string& text, int fg, int bg) {
-  int len = 0;
-  for (unsigned char c : text) len += (c & 0xC0) != 0x80;
+  const int len = cellsOf(text);
   if (t.text(x, y, len) != text)
     return "(" + std::to_string(x) + "," + std::to_string(y) + ") shows \"" + t.text(x, y, len) +
            "\", expected \"" + text + "\"";
@@ -39,18 +38,8 @@ std::vector<std::string> startWith(const std::vector<Cambio>& cambios) {
   for (const Cambio& c : cambios) {
     // Columns count cells; the rows hold UTF-8.
     std::string& r = rows[std::size_t(c.y - 1)];
-    std::size_t at = 0;
-    for (int col = 1; col < c.x; ++col) {
-      ++at;
-      while (at < r.size() && (static_cast<unsigned char>(r[at]) & 0xC0) == 0x80) ++at;
-    }
-    std::size_t end = at;
-    int cells = 0;
-    for (unsigned char ch : c.text) cells += (ch & 0xC0) != 0x80;
-    for (int i = 0; i < cells; ++i) {
-      ++end;
-      while (end < r.size() && (static_cast<unsigned char>(r[end]) & 0xC0) == 0x80) ++end;
-    }
+    const std::size_t at = byteOfCell(r, c.x - 1);
+    const std::size_t end = at + byteOfCell(std::string_view(r).substr(at), cellsOf(c.text));
     r.replace(at, end - at, c.text);
   }
   return rows;
@@ -241,9 +230,7 @@ TEST_F(Campos, ConsultShowsAField) {
               {14, "   Bloques que ocupa:"}, {15, "   1 2"}};
   for (const auto& r : rows) {
     std::string want = r.text;
-    int cells = 0;
-    for (unsigned char c : want) cells += (c & 0xC0) != 0x80;
-    want += std::string(std::size_t(38 - cells), ' ');
+    want += std::string(std::size_t(38 - cellsOf(want)), ' ');
     EXPECT_EQ(t().text(21, r.y, 38), want);
   }
   EXPECT_EQ(spanProblem(t(), 24, 8, "Nombre:", kRed, kGrey), "");

@@ -175,8 +175,7 @@ TEST_F(Colas, StartScreenColours) {
   }
   for (const Span& s : spans) {
     SCOPED_TRACE(s.what);
-    int len = 0;
-    for (unsigned char c : s.text) len += (c & 0xC0) != 0x80;
+    const int len = cellsOf(s.text);
     EXPECT_EQ(t().text(s.x, s.y, len), s.text) << "at (" << s.x << "," << s.y << ")";
     for (int x = s.x; x < s.x + len; ++x) EXPECT_EQ(cellProblem(t(), x, s.y, s.fg, s.bg), "");
   }

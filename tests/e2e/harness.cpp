@@ -505,6 +505,21 @@ void setClock(const std::string& clock, bool stopped, Environment& env) {
 
 // ---------------------------------------------------------------------------
 
+int cellsOf(std::string_view utf8) {
+  int n = 0;
+  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+std::size_t byteOfCell(std::string_view utf8, int n) {
+  std::size_t at = 0;
+  for (int cell = 0; cell < n && at < utf8.size(); ++cell) {
+    ++at;
+    while (at < utf8.size() && (static_cast<unsigned char>(utf8[at]) & 0xC0) == 0x80) ++at;
+  }
+  return at;
+}
+
 std::string utf8(char32_t c) {
   std::string s;
   if (c < 0x80) {
@@ -1232,9 +1247,7 @@ void Term::sleep(Millis d) {
 std::string Term::textProblem(int x, int y, std::string_view want) const {
   if (y > rows() || x > cols())
     return "(" + std::to_string(x) + "," + std::to_string(y) + ") is off the screen";
-  // Counts cells: one per code point.
-  int len = 0;
-  for (unsigned char c : want) len += (c & 0xC0) != 0x80;
+  const int len = cellsOf(want);
   const std::string got = text(x, y, len);
   if (got == want) return "";
   return "\"" + std::string(want) + "\" at (" + std::to_string(x) + "," + std::to_string(y) +

@@ -20,13 +20,6 @@ std::string blankProblem(const Term& t, int x, int y) {
   return where(x, y, c) + ", expected a blank on black";
 }
 
-// Cells of UTF-8 text, one code point each.
-int cellsOf(std::string_view utf8) {
-  int n = 0;
-  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
-  return n;
-}
-
 std::string repeat(std::string_view s, int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += s;
