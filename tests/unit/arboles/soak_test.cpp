@@ -17,9 +17,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 
+#include "comandos.h"
 #include "paseo.h"
 #include "teclado.h"
 #include "vigia.h"
@@ -88,6 +90,20 @@ class Paseo : public PaseoConDialogos<Cifras> {
         c_->rotaciones +=
             f.size() > 2 && modelo_.clientes[i].facturas == vigia::Sin(f, f.size() - 1);
       }
+    // The tree window counts the clients there are: a new client raises
+    // it and draws it again.
+    if (const CWnd* w = s_->desk->Ventana(arboles::kArbol); w != nullptr && !enDialogo) {
+      bool visto = false;
+      for (int y = 1; y < plat::kRows && !visto; ++y) {
+        const std::string fila = TextoEn(w->Contenido, y, 1, plat::kCols - 2);
+        const std::size_t en = fila.find("Clientes: ");
+        if (en == std::string::npos) continue;
+        visto = true;
+        EXPECT_EQ(std::atoi(fila.c_str() + en + 10), static_cast<int>(modelo_.clientes.size()))
+            << "the tree window's count";
+      }
+      EXPECT_TRUE(visto) << "the tree window's count";
+    }
     long facturas = 0;
     for (const vigia::Cliente& c : modelo_.clientes)
       facturas += static_cast<long>(c.facturas.size());
@@ -99,9 +115,35 @@ class Paseo : public PaseoConDialogos<Cifras> {
   // and the bar item's letter, then the item's. Those that make invoices
   // come up most, those that end the program never.
   void Tecla(plat::Headless& hl) override {
-    static constexpr unsigned kOrdenes[] = {33, 33, 33, 33, 6,  6,  31, 31, 14, 14, 32, 32,
-                                            8,  8,  38, 61, 24, 26, 29, 18, 21, 22, 2};
-    if (Pick(5) >= 2) return Caminante::Tecla(hl);
+    using namespace arboles;
+    static constexpr unsigned kOrdenes[] = {kCrearFactura,
+                                            kCrearFactura,
+                                            kCrearFactura,
+                                            kCrearFactura,
+                                            kCrear,
+                                            kCrear,
+                                            kBorrarFactura,
+                                            kBorrarFactura,
+                                            kBuscarFactura,
+                                            kBuscarFactura,
+                                            kListaPorCliente,
+                                            kListaPorCliente,
+                                            kConsultar,
+                                            kConsultar,
+                                            kListaClientes,
+                                            kListaFacturas,
+                                            kVentanaClientes,
+                                            kVentanaFacturas,
+                                            comando::kAcercaDe,
+                                            comando::kZoom,
+                                            comando::kCerrar,
+                                            comando::kCerrarTodas,
+                                            comando::kRedibujar};
+    const int r = Pick(10);
+    if (r < 4) return Caminante::Tecla(hl);
+    // The tree window, and scrolling whatever is on top.
+    if (r == 4) return hl.key(utils::KEY_F1 + 5);
+    if (r == 5) return Desplaza(hl);
     const CMenu* item = MenuItem(*s_->desk, kOrdenes[Pick(sizeof kOrdenes / sizeof *kOrdenes)]);
     for (const CMenu* m : barra_)
       if (m->_nID == item->nParent) hl.key(m->FastKey, 0, true);
