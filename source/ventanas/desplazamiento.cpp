@@ -7,6 +7,13 @@
 
 using namespace utils;
 
+int CWnd::FilasVistas() const {
+  if (listado.pagina > 0) return listado.pagina;
+  return std::max(0, iAlto - 2 - PlusShadowY - listado.fijas - listado.pie);
+}
+
+int CWnd::ColumnasVistas() const { return std::max(0, iAncho - 2 - PlusShadowX - 2 * PlusX); }
+
 namespace {
 
 // Rows a wheel notch moves.
@@ -25,16 +32,13 @@ int Acota(int v, int total, int vistas) { return std::clamp(v, 0, std::max(0, to
 // until it is larger again.
 bool SinFilas(const CWnd& w) { return w.iAlto - 2 - w.PlusShadowY <= 0 || w.FilasVistas() <= 0; }
 
-}  // namespace
-
-int CWnd::FilasVistas() const {
-  if (listado.pagina > 0) return listado.pagina;
-  return std::max(0, iAlto - 2 - PlusShadowY - listado.fijas - listado.pie);
+// The listing of the window on top, `w`, when that window has one it can
+// scroll; else null.
+const programa::ListadoVentana* ListadoArriba(const CDesk& d, CWnd*& w) {
+  w = d.WndActiva;
+  if (w == nullptr || w == d.WndBase || SinFilas(*w)) return nullptr;
+  return ListadoDe(*w);
 }
-
-int CWnd::ColumnasVistas() const { return std::max(0, iAncho - 2 - PlusShadowX - 2 * PlusX); }
-
-namespace {
 
 // Draws the listing of `w` into its content; a listing that got shorter
 // than the place it was scrolled to is drawn again from its new end.
@@ -69,10 +73,9 @@ void Muestra(CDesk& d, CWnd& w, const programa::ListadoVentana& l, int fila, int
 }  // namespace
 
 bool CDesk::Desplaza(unsigned char tecla) {
-  CWnd* w = WndActiva;
-  if (w == nullptr || w == WndBase) return false;
-  const programa::ListadoVentana* l = ListadoDe(*w);
-  if (l == nullptr || SinFilas(*w)) return false;
+  CWnd* w = nullptr;
+  const programa::ListadoVentana* l = ListadoArriba(*this, w);
+  if (l == nullptr) return false;
   const Listado& v = w->listado;
   const int pagina = std::max(1, w->FilasVistas());
   int fila = v.fila, columna = v.columna;
@@ -111,10 +114,9 @@ bool CDesk::Desplaza(unsigned char tecla) {
 }
 
 bool CDesk::DesplazaRueda(int muescas) {
-  CWnd* w = WndActiva;
-  if (w == nullptr || w == WndBase || muescas == 0) return false;
-  const programa::ListadoVentana* l = ListadoDe(*w);
-  if (l == nullptr || SinFilas(*w)) return false;
+  CWnd* w = nullptr;
+  const programa::ListadoVentana* l = ListadoArriba(*this, w);
+  if (l == nullptr || muescas == 0) return false;
   Muestra(*this, *w, *l, w->listado.fila + muescas * kFilasPorMuesca, w->listado.columna);
   return true;
 }
