@@ -431,5 +431,42 @@ TEST_F(Arboles, TheWheelScrollsTheClientListThreeRowsANotch) {
   EXPECT_TRUE(t().terminalRestored());
 }
 
+// F6 in a real terminal: the clients typed in order make the diagonal
+// chain, its lines in box-drawing glyphs, the last client's way lit; the
+// frame marks more to the right, and End takes the view to the chain's
+// end, marking more to the left.
+TEST_F(Arboles, TheTreeWindowDrawsTheChainAndScrollsToItsEnd) {
+  const std::vector<std::string> nombres = {"Ana",  "Bea", "Ciro", "Dora", "Eva",
+                                            "Fito", "Gil", "Hugo", "Ines"};
+  for (std::size_t i = 0; i < nombres.size(); ++i) {
+    ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
+    ASSERT_TRUE(fill("Crear un nuevo cliente...", {nombres[i], "Sur"}));
+  }
+  t().key(Key::F6);
+  // The window fills the desktop: its content starts at (2, 3).
+  ASSERT_TRUE(t().waitUntil([&] { return t().textProblem(7, 2, "3\u2550 Arbol de clientes "); }));
+  EXPECT_EQ(t().text(2, 3, 6), "  1 An");
+  EXPECT_EQ(t().text(2, 4, 16),
+            "    \u2514\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2500\u2510 ");
+  EXPECT_EQ(t().text(14, 5, 5), "2 Bea");
+  EXPECT_EQ(t().text(2, 23, 24), " Clientes: 9   Altura: 9");
+  EXPECT_EQ(cellProblem(t(), 4, 3, 0, 3), "");   // Ana, on the way to Ines
+  EXPECT_EQ(cellProblem(t(), 6, 4, 11, 1), "");  // the line from Ana down to Bea
+  EXPECT_EQ(t().text(78, 24, 1), "\u25BA");      // more to the right
+  EXPECT_NE(t().text(2, 24, 1), "\u25C4");
+
+  t().key(Key::End);
+  // Ines, the ninth, on the chain's last row (17) at the right end.
+  ASSERT_TRUE(t().waitUntil([&] { return t().textProblem(72, 19, "9 Ines"); }));
+  EXPECT_EQ(cellProblem(t(), 72, 19, 0, 3), "");
+  EXPECT_EQ(t().text(2, 24, 1), "\u25C4");  // more to the left now
+  EXPECT_NE(t().text(78, 24, 1), "\u25BA");
+  ASSERT_TRUE(t().waitIdle());
+  EXPECT_EQ(t().bells(), 0);
+  t().alt('x');
+  EXPECT_TRUE(t().exitsWith(0));
+  EXPECT_TRUE(t().terminalRestored());
+}
+
 }  // namespace
 }  // namespace e2e
