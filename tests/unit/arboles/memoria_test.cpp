@@ -55,6 +55,11 @@ const std::vector<Paso>& Guion() {
       {"Crear: Alba", Orden(kCrear, "Alba\tCalle 5\r"), Cambio::kCliente},
       clientes,
       {"Crear: Zamora", Orden(kCrear, "Zamora\tx\r"), Cambio::kCliente},
+      {"F6: the tree window", Tecla(utils::KEY_F1 + 5)},
+      clientes,
+      {"Crear: Nieto, the tree window raised and drawn again", Orden(kCrear, "Nieto\tSur 3\r"),
+       Cambio::kCliente},
+      {"Down in the tree window", Tecla(utils::KEY_DOWN)},
       facturas,
       {"an invoice for Perez", Orden(kCrearFactura, "Perez\rT-1\tTornillo\t1.5\t3\r"),
        Cambio::kFactura},
@@ -227,10 +232,10 @@ TEST(SinMemoria, EveryAllocationRefusedInTurn) {
               k, esperado.huella, visto.huella, r.pedidasPorPaso[k], completo.pedidasPorPaso[k]))];
         }
       });
-  // The sweep does reach every kind: the 4 clients and 5 invoices the
+  // The sweep does reach every kind: the 5 clients and 5 invoices the
   // script makes were each refused once.
-  EXPECT_EQ(nodos.size(), 9u);
-  EXPECT_EQ(datos, 9);
+  EXPECT_EQ(nodos.size(), 10u);
+  EXPECT_EQ(datos, 10);
   EXPECT_GT(formularios, 0);
   EXPECT_GT(sonidos[static_cast<std::size_t>(Sonido::kAnunciado)], 0);
   EXPECT_GT(sonidos[static_cast<std::size_t>(Sonido::kCallado)], 0);
