@@ -29,6 +29,19 @@ class Formulario : public ArbolesTest {
     return desk->Miembros().ask_info("Localizar cliente...", "Escriba el nombre del cliente que",
                                      "desea localizar.", "Nombre del cliente:", a1);
   }
+  // An invoice typed into its form: code "c", description "d", then the
+  // price and the quantity when given; the focus stays on the last field
+  // typed.
+  void TecleaFactura(const std::string& precio = "", const std::string& cantidad = "") {
+    Escribe("c");
+    Tecla(teclado::kTab);
+    Escribe("d");
+    Tecla(teclado::kTab);
+    if (precio.empty() && cantidad.empty()) return;
+    Escribe(precio);
+    Tecla(teclado::kTab);
+    Escribe(cantidad);
+  }
   // The focus: the field whose text is highlighted, with the cursor after it.
   void ExpectFoco(int x, int y, const std::string& texto) {
     ExpectCells(scr(), x, y, texto, A(WHITE, BLUE));
@@ -365,15 +378,7 @@ TEST_F(Formulario, TheRunningTotal) {
       {"99999999999", "32767", "3276699999967233.00"},
   };
   for (const Case& c : cases) {
-    Guion({[&] {
-             Escribe("c");
-             Tecla(teclado::kTab);
-             Escribe("d");
-             Tecla(teclado::kTab);
-             Escribe(c.precio);
-             Tecla(teclado::kTab);
-             Escribe(c.cantidad);
-           },
+    Guion({[&] { TecleaFactura(c.precio, c.cantidad); },
            [&] {
              std::string total = c.total;
              if (total.size() < 15) total += std::string(15 - total.size(), ' ');
@@ -426,10 +431,7 @@ TEST_F(Formulario, TheRunningTotalStaysInsideTheForm) {
   };
   std::vector<Paso> pasos = {[&] {
     marcoAntes = hl.ch(marco, fila);
-    Escribe("c");
-    Tecla(teclado::kTab);
-    Escribe("d");
-    Tecla(teclado::kTab);
+    TecleaFactura();
     teclea(cases[0]);
   }};
   for (std::size_t i = 1; i <= std::size(cases); ++i)
@@ -473,13 +475,7 @@ TEST_F(Formulario, AmountsThatDoNotFit) {
     a3 = 0;
     a4 = 0;
     std::vector<Paso> pasos = {[&] {
-      Escribe("c");
-      Tecla(teclado::kTab);
-      Escribe("d");
-      Tecla(teclado::kTab);
-      Escribe(c.precio);
-      Tecla(teclado::kTab);
-      Escribe(c.cantidad);
+      TecleaFactura(c.precio, c.cantidad);
       Tecla(teclado::kTab);  // the focus leaves the amounts
       Tecla(teclado::kEnter);
     }};
@@ -527,15 +523,7 @@ TEST_F(Formulario, TheDecimalComma) {
     a3 = 0;
     a4 = 0;
     hl.beeps = 0;
-    Guion({[&] {
-             Escribe("c");
-             Tecla(teclado::kTab);
-             Escribe("d");
-             Tecla(teclado::kTab);
-             Escribe(c.precio);
-             Tecla(teclado::kTab);
-             Escribe(c.cantidad);
-           },
+    Guion({[&] { TecleaFactura(c.precio, c.cantidad); },
            [&] {
              ExpectFoco(52, 15, c.cantidad);
              ExpectCells(scr(), 25, 15, c.precio, A(LIGHTGRAY, BLUE));
