@@ -76,21 +76,12 @@ void AbreArbol(CDesk& d) {
 
 // While the tree window is open it follows the tree: raised on top when a
 // client was made or moved, so that the tree is seen to grow, and drawn
-// again after every command while it is on top. Under other windows it is
-// left as they cover it (what they saved of it stays true) and drawn again
-// when it is raised.
+// again after every command while it is on top, both as F6 does. Under
+// other windows it is left as they cover it (what they saved of it stays
+// true) and drawn again when it is raised.
 void SigueArbol(CDesk& d, bool cambio) {
-  CWnd* w = d.Ventana(kArbol);
-  if (w == nullptr) return;
-  if (cambio && d.WndActiva != w) {
-    programa::AntesDeCambiarFoco(d, kArbol);
-    d.BringWindowToTop(kArbol);
-  }
-  if (d.WndActiva != w) return;
-  d.DibujaListado(*w);
-  MouseHide();
-  w->PaintWindow(Pantalla());
-  MouseShow();
+  const CWnd* w = d.Ventana(kArbol);
+  if (w != nullptr && (cambio || d.WndActiva == w)) AbreArbol(d);
 }
 
 CWnd* AbreClientes(CDesk& d) { return d.Abre("Clientes", WS_STANDARD, kClientes, 1, 1, 80, 11); }
