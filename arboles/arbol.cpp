@@ -44,7 +44,7 @@ tree::nodo* tree::maketree(const char* nombre, const char* addr) {
 }
 
 tree::nodo* tree::insert(const char* nombre, const char* addr) {
-  if (buscado != nombre) CopiaTexto(buscado, nombre);
+  CopiaTexto(buscado, nombre);
   nodo* padre = nullptr;
   for (nodo* p = raiz; p != nullptr;) {
     const int c = Compara(nombre, p->nombre);

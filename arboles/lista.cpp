@@ -9,8 +9,6 @@ using utils::Nuevo;
 
 int registro = 1;
 
-namespace {}
-
 void CopiaTexto(char (&dest)[kLargoTexto + 1], const char* src) {
   std::size_t n = 0;
   while (n < kLargoTexto && src[n] != '\0') ++n;
