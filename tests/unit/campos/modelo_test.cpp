@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -131,16 +132,33 @@ TEST_F(Pila_, ValueStorageUnderTheMatchingPointer) {
   EXPECT_EQ(sizeof(Elemento<Extendido, 10>), 10u);
 }
 
+// A value text of a type and count, and the bytes it is stored as.
+struct CasoGuarda {
+  int tipo;
+  const char* texto;
+  int size;
+  const char* bytes;
+};
+
+// Each text stored into a buffer of its bytes: exactly those, and nothing
+// written past them.
+void ExpectGuarda(std::span<const CasoGuarda> cases) {
+  for (const CasoGuarda& c : cases) {
+    SCOPED_TRACE(std::to_string(c.tipo) + " \"" + c.texto + "\"");
+    const int n = TipoDe(c.tipo).bytes * c.size;
+    std::vector<unsigned char> b(static_cast<std::size_t>(n) + 4, 0xEE);
+    std::fill(b.begin(), b.begin() + n, 0);
+    Guarda(c.tipo, c.texto, c.size, b.data());
+    EXPECT_EQ(Hex(b.data(), n), c.bytes);
+    for (int k = n; k < n + 4; ++k)
+      EXPECT_EQ(b[static_cast<std::size_t>(k)], 0xEE) << "past the value";
+  }
+}
+
 // A value text stored as its type's elements, little-endian, with missing
 // elements 0 and elements beyond the count dropped.
 TEST(Guarda, StoresTheMachineRepresentation) {
-  struct Case {
-    int tipo;
-    const char* texto;
-    int size;
-    const char* bytes;
-  };
-  const Case cases[] = {
+  const CasoGuarda cases[] = {
       {1, "A", 1, "41"},
       {2, "7", 1, "37"},
       {12, "hola", 5, "68 6f 6c 61 00"},
@@ -174,16 +192,7 @@ TEST(Guarda, StoresTheMachineRepresentation) {
        "00 00 00 00 00 00 00 80 fe 3f 00 00 00 00 00 00 00 00 00 00 "
        "00 00 00 00 00 00 00 80 00 40"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.tipo) + " \"" + c.texto + "\"");
-    const int n = TipoDe(c.tipo).bytes * c.size;
-    std::vector<unsigned char> b(static_cast<std::size_t>(n) + 4, 0xEE);
-    std::fill(b.begin(), b.begin() + n, 0);
-    Guarda(c.tipo, c.texto, c.size, b.data());
-    EXPECT_EQ(Hex(b.data(), n), c.bytes);
-    for (int k = n; k < n + 4; ++k)
-      EXPECT_EQ(b[static_cast<std::size_t>(k)], 0xEE) << "past the value";
-  }
+  ExpectGuarda(cases);
 }
 
 // A minus in front of a number is its sign, stored as an x86 machine
@@ -192,13 +201,7 @@ TEST(Guarda, StoresTheMachineRepresentation) {
 // decimal point of a single floating value and separates an array's
 // elements. Character texts keep the code page bytes of Spanish letters.
 TEST(Guarda, SignsCommasAndSpanishLetters) {
-  struct Case {
-    int tipo;
-    const char* texto;
-    int size;
-    const char* bytes;
-  };
-  const Case cases[] = {
+  const CasoGuarda cases[] = {
       {4, "-5", 1, "fb ff"},
       {4, "-1", 1, "ff ff"},
       {4, "-32768", 1, "00 80"},
@@ -235,13 +238,7 @@ TEST(Guarda, SignsCommasAndSpanishLetters) {
       {12, "a\xA4o", 4, "61 a4 6f 00"},
       {11, "\xA8Qu\x82?", 6, "a8 51 75 82 3f 00"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.tipo) + " \"" + c.texto + "\"");
-    const int n = TipoDe(c.tipo).bytes * c.size;
-    std::vector<unsigned char> b(static_cast<std::size_t>(n), 0);
-    Guarda(c.tipo, c.texto, c.size, b.data());
-    EXPECT_EQ(Hex(b.data(), n), c.bytes);
-  }
+  ExpectGuarda(cases);
 }
 
 // A decimal text in the fixed notation the dialog takes: `cifras` (a
