@@ -81,7 +81,7 @@ void Pila(CDesk& d) {
 
 void Estructura(CDesk& d) {
   CWnd* w = Abre(d, kEstructura);
-  if (w != nullptr) DibujaEstructura(d, *w);
+  if (w != nullptr) d.DibujaListado(*w);
 }
 
 namespace {
@@ -93,8 +93,8 @@ constexpr int kCabecera = 2;
 // Writes Estructura's pieces at their content column and row as the
 // unscrolled window has them, moved to where the window shows them: up by
 // the first row shown (a row that scrolls never lands on the heading) and
-// left by the first column. Without a buffer it only measures: the last
-// row written and the widest column.
+// left by the first column. It measures as it goes: the last row written
+// and the widest column.
 class Pluma {
  public:
   Pluma(unsigned char* c, const Listado& v) : c_(c), fila_(v.fila), columna_(v.columna) {}
@@ -103,7 +103,6 @@ class Pluma {
     const int largo = static_cast<int>(std::strlen(t));
     ancho = std::max(ancho, x + largo - 1);
     ultima = std::max(ultima, y);
-    if (c_ == nullptr) return;
     if (y > kCabecera) {
       y -= fila_;
       if (y <= kCabecera) return;
@@ -159,17 +158,12 @@ void EscribeEstructura(const CDesk& d, Pluma& p) {
 void DibujaEstructura(CDesk& d, CWnd& w) {
   if (w.iAlto <= 2) return;
   Listado& v = w.listado;
-  Pluma medida(nullptr, v);
-  EscribeEstructura(d, medida);
-  v.fijas = kCabecera;
-  v.filas = medida.ultima - kCabecera;
-  v.columnas = medida.ancho;
-  // Where the user left it, within what there is now.
-  v.fila = std::clamp(v.fila, 0, std::max(0, v.filas - std::max(1, w.FilasVistas())));
-  v.columna = std::clamp(v.columna, 0, std::max(0, v.columnas - w.ColumnasVistas()));
   EnBlanco(w);
   Pluma pluma(w.Contenido, v);
   EscribeEstructura(d, pluma);
+  v.fijas = kCabecera;
+  v.filas = pluma.ultima - kCabecera;
+  v.columnas = pluma.ancho;
 }
 
 void Mensajes(CDesk& d) { Abre(d, kMensajes); }

@@ -21,9 +21,10 @@ void Pila(CDesk& d);
 void Estructura(CDesk& d);
 
 // Draws Estructura into its window `w` again from the first row and column
-// it shows, kept within the structure as it is now (the window's listing):
-// what Estructura draws once opened, and what the window's scrolling
-// draws. A minimised window keeps its content.
+// it shows, and gives the window the structure's size (the window's
+// listing, which the toolkit keeps within it): what Estructura draws once
+// opened, and what the window's scrolling draws. A minimised window keeps
+// its content.
 void DibujaEstructura(CDesk& d, CWnd& w);
 
 // Opens or raises Mensajes; nothing is drawn into it.

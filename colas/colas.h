@@ -15,8 +15,9 @@ namespace colas {
 void draw_mensaje(std::int16_t Q, unsigned char* screen);
 
 // Draws the five boxes into the boxes window `w` from the first element
-// row it shows, kept within the fullest box: what every command that shows
-// the boxes draws, and what the window's scrolling draws.
+// row it shows, and gives the window the fullest box's rows (its listing,
+// which the toolkit keeps within them): what every command that shows the
+// boxes draws, and what the window's scrolling draws.
 void DibujaCajas(CDesk& d, CWnd& w);
 
 // The next number (0 to 32767) of the program's random sequence.

@@ -48,7 +48,7 @@ CWnd* MuestraCajas(CDesk& d) {
   if (d.WndActiva->_nID == kVentanaMensajes) draw_mensaje(0, d.WndActiva->Contenido);
   d.PintaActiva();
   CWnd* cajas = d.Abre("Cajas", WS_STANDARD, kVentanaCajas, 1, 1, 80, 14);
-  if (cajas != nullptr) DibujaCajas(d, *cajas);
+  if (cajas != nullptr) d.DibujaListado(*cajas);
   return cajas;
 }
 
@@ -60,7 +60,7 @@ void OperaCaja(CDesk& d, int n, Operacion op) {
   op(caja);
   if (cajas == nullptr) return;
   // All five again: a box that shrank may take the first row shown up.
-  DibujaCajas(d, *cajas);
+  d.DibujaListado(*cajas);
   // Once the user scrolled, the frame's marks follow the fullest box.
   if (cajas->listado.marcas)
     cajas->PaintWindow(Pantalla());
@@ -116,7 +116,6 @@ void DibujaCajas(CDesk& d, CWnd& w) {
   v.fijas = 2;
   v.filas = 0;
   for (const lista& caja : d.Miembros().caja) v.filas = std::max(v.filas, caja.cuenta());
-  v.fila = std::clamp(v.fila, 0, std::max(0, v.filas - std::max(1, w.FilasVistas())));
   for (std::int16_t n = 1; n <= 5; ++n) d.Miembros().caja[n - 1].draw(n, w.Contenido, v.fila);
 }
 

@@ -41,11 +41,12 @@ const programa::ListadoVentana* ListadoArriba(const CDesk& d, CWnd*& w) {
 }
 
 // Draws the listing of `w` into its content; a listing that got shorter
-// than the place it was scrolled to is drawn again from its new end.
+// than the place it was scrolled to is drawn again from its new end (its
+// last row, in a window that shows none).
 void Dibuja(CDesk& d, CWnd& w, const programa::ListadoVentana& l) {
   l.dibuja(d, w);
   Listado& v = w.listado;
-  const int fila = Acota(v.fila, v.filas, w.FilasVistas());
+  const int fila = Acota(v.fila, v.filas, std::max(1, w.FilasVistas()));
   const int columna = Acota(v.columna, v.columnas, w.ColumnasVistas());
   if (fila == v.fila && columna == v.columna) return;
   v.fila = fila;
