@@ -9,6 +9,7 @@
 
 #include "acerca.h"
 #include "miembros.h"
+#include "operaciones.h"
 #include "ventanas.h"
 
 using namespace utils;
@@ -192,10 +193,8 @@ std::int16_t programa::MiembrosDesk::crea_cliente() {
   char nombre[kLargoTexto + 1] = {};
   char addr[kLargoTexto + 1] = {};
   if (pide_cliente("Crear un nuevo cliente...", titulo, "", nombre, addr) == 0) return 0;
-  if (arbol.insert(nombre, nullptr) != nullptr)
+  if (Realiza(desk, Cliente{nombre, addr}).desenlace == Desenlace::kYaExiste)
     mensaje("AVISO!", "Cliente ya existente.");
-  else
-    arbol.insert(nombre, addr);
   return 1;
 }
 
@@ -213,23 +212,25 @@ std::int16_t programa::MiembrosDesk::crea_factura() {
 
 std::int16_t programa::MiembrosDesk::factura(char* nombre) {
   std::int16_t codigo = 1;
-  char addr[kLargoTexto + 1] = {};
-  if (arbol.insert(nombre, nullptr) == nullptr) {
+  Hecho h = Realiza(desk, BuscaCliente{nombre});
+  if (h.cliente == nullptr) {
     if (arbol.ClientesAgotados()) {
       beep();
       return 0;
     }
     char titulo2[40];
     std::snprintf(titulo2, sizeof titulo2, "Creando cliente numero: %d", arbol.clientes);
+    char addr[kLargoTexto + 1] = {};
     if (pide_cliente("Crear un nuevo cliente...", "El cliente especificado no existe.", titulo2,
                      nombre, addr) == 0)
       return 0;
-    if (arbol.insert(nombre, nullptr) != nullptr)
+    h = Realiza(desk, Cliente{nombre, addr});
+    if (h.desenlace == Desenlace::kYaExiste)
       mensaje("AVISO!", "Cliente ya existente,", "Omitiendo direccion.");
     else
       codigo = 2;
   }
-  tree::nodo* cliente = arbol.insert(nombre, addr);
+  const tree::nodo* cliente = h.cliente;
   if (cliente == nullptr) return codigo;
 
   char titulo[16 + kLargoTexto];
@@ -244,41 +245,38 @@ std::int16_t programa::MiembrosDesk::factura(char* nombre) {
   if (ask_info("Nueva factura...", titulo, titulo2, "Codigo:", codigoFactura, "Descripcion:",
                descripcion, "Precio unitario:", &precio, "Cantidad:", &cantidad, &fecha) == 0)
     return 0;
-  cliente->facturas.insert(codigoFactura, descripcion, precio, cantidad, &fecha);
+  Realiza(desk, Factura{cliente->nombre, codigoFactura, descripcion, precio, cantidad, fecha});
   return codigo;
 }
 
-tree::nodo* programa::MiembrosDesk::pide_numero(int* nume) {
+int programa::MiembrosDesk::pide_numero() {
   char texto[kLargoTexto + 1] = {};
   if (ask_info("Localizar factura...", "Deme el numero de factura que", "desea localizar.",
                "Numero de factura:", texto) == 0)
-    return nullptr;
+    return 0;
   const int numero = NumeroDeFactura(texto);
-  if (numero == 0) {
-    mensaje("ERROR!", "Numero de factura no valido.");
-    return nullptr;
-  }
-  tree::nodo* cliente = arbol.busca(numero);
-  if (cliente == nullptr) {
-    mensaje("ERROR!", "Numero de factura no existente.");
-    return nullptr;
-  }
-  *nume = numero;
-  return cliente;
+  if (numero == 0) mensaje("ERROR!", "Numero de factura no valido.");
+  return numero;
 }
 
 std::int16_t programa::MiembrosDesk::borrar_por_numero() {
-  int numero = 0;
-  tree::nodo* cliente = pide_numero(&numero);
-  if (cliente == nullptr) return 0;
-  cliente->facturas.remove(numero);
+  const int numero = pide_numero();
+  if (numero == 0) return 0;
+  if (Realiza(desk, BorraFactura{numero}).desenlace == Desenlace::kNoExiste) {
+    mensaje("ERROR!", "Numero de factura no existente.");
+    return 0;
+  }
   return 1;
 }
 
 void programa::MiembrosDesk::buscar_por_numero() {
-  int numero = 0;
-  const tree::nodo* cliente = pide_numero(&numero);
-  if (cliente == nullptr) return;
+  const int numero = pide_numero();
+  if (numero == 0) return;
+  const tree::nodo* cliente = arbol.busca(numero);
+  if (cliente == nullptr) {
+    mensaje("ERROR!", "Numero de factura no existente.");
+    return;
+  }
   MouseHide();
   if (CWnd* w = AbreLimpia(desk, "Factura de la empresa X", 0x300A, kImpresion, 5, 2, 70, 24)) {
     Impresion(*cliente, numero, w->Contenido);
@@ -292,7 +290,7 @@ tree::nodo* programa::MiembrosDesk::buscar_cliente(char* cliente) {
   if (pide_cliente("Localizar cliente...", "Escriba el nombre del cliente que", "desea localizar.",
                    nombre) == 0)
     return nullptr;
-  tree::nodo* c = arbol.insert(nombre, nullptr);
+  tree::nodo* c = Realiza(desk, BuscaCliente{nombre}).cliente;
   if (c == nullptr) {
     mensaje("AVISO!", "El cliente especificado no existe.", "Verifique el nombre.");
     return nullptr;
@@ -333,7 +331,7 @@ std::int16_t programa::MiembrosDesk::consulta_cliente() {
   if (pide_cliente("Consultar o modificar un cliente...", "Consultando y/o", titulo2, nombre,
                    addr) == 0)
     return 0;
-  if (arbol.renombra(cliente, nombre, addr) == 0) {
+  if (Realiza(desk, Modifica{cliente->nombre, nombre, addr}).desenlace != Desenlace::kHecho) {
     mensaje("AVISO!", "El cliente especificado", "no es el correcto.");
     return 0;
   }

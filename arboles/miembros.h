@@ -52,9 +52,9 @@ struct MiembrosDesk {
   // client is new): 0 when a form was cancelled, 2 when a client was
   // created on the way, else 1.
   std::int16_t factura(char* nombre);
-  // The client that owns the invoice number the user typed, the number in
-  // `*nume`; null when cancelled or not valid (the user was told why).
-  tree::nodo* pide_numero(int* nume);
+  // The invoice number the user typed: 0 when cancelled or not valid (the
+  // user was told why).
+  int pide_numero();
   // Removes an invoice asked by number: 1 when one was removed.
   std::int16_t borrar_por_numero();
   // The print-out of an invoice asked by number.

@@ -9,8 +9,8 @@
 
 #include "dialogo.h"
 #include "miembros.h"
+#include "operaciones.h"
 #include "pasos.h"
-#include "valor.h"
 #include "ventanas.h"
 #include "vistas.h"
 
@@ -63,28 +63,6 @@ bool Lee(Dialogo& dlg, Paso& p, int x, int y, int ancho) {
     }
     dlg.Eco(p.Eco(), antes, x + 1, y);
   }
-}
-
-// The new field's value stored and the field added, when it fits in the
-// memory and among the fields; otherwise, or without memory for it, a beep
-// and nothing added.
-void Crea(CDesk& d, int Campo, const std::string& nombre, const PasoValor& v) {
-  const int size = v.size();
-  const int bytes = TipoDe(Campo).bytes * size;
-  if (d.Mem + bytes <= kBloques && d.Miembros().Campos + 1 <= kMaxCampos) {
-    Valores valor;
-    if (valor.Reserva(Escalar(Campo), size)) {
-      Guarda(Campo, v.Texto(), size, valor.Bytes());
-      Nodo* n = Nuevo<Nodo>(Campo, nombre.c_str(), size, bytes);
-      if (n != nullptr && n->IsOK()) {
-        valor.Pasa(*n);
-        d.Miembros().Agrega(n);
-        return;
-      }
-      delete n;
-    }
-  }
-  beep();
 }
 
 // A prompt on grey and the input box below it, blank; then the dialog
@@ -177,7 +155,8 @@ void NuevoDato(CDesk& d) {
   PasoValor valor(tipo.Campo(), tipo.size());
   if (!Lee(dlg, valor, 2, 9, 37)) return;
 
-  Crea(d, tipo.Campo(), nombre.Nombre(), valor);
+  // Without room or memory for it, nothing is added.
+  if (!Realiza(d, Declara{tipo.Campo(), valor.size(), nombre.Eco(), valor.Texto()})) beep();
   dlg.Cierra();
   Refresca(d);
 }
@@ -200,7 +179,7 @@ void BorraDato(CDesk& d) {
   if (!Abre(dlg, "Borrar dato (ESC aborta)", 40)) return;
   const int n = EligeDato(d, dlg, "Escriba numero de dato a borrar: ", 34);
   if (n == 0) return;
-  d.Miembros().Borra(n);
+  Realiza(d, Borra{n});
   dlg.Cierra();
   Refresca(d);
 }

@@ -20,6 +20,11 @@ void draw_mensaje(std::int16_t Q, unsigned char* screen);
 // boxes draws, and what the window's scrolling draws.
 void DibujaCajas(CDesk& d, CWnd& w);
 
+// Brings the boxes window to the top, creating it when it is closed, and
+// draws the five boxes into it; null without memory for the window (the
+// boxes are then drawn into no other one).
+CWnd* MuestraCajas(CDesk& d);
+
 // The next number (0 to 32767) of the program's random sequence.
 int Azar(std::uint32_t& estado);
 

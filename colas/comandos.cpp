@@ -8,6 +8,7 @@
 #include "acerca.h"
 #include "colas.h"
 #include "miembros.h"
+#include "operaciones.h"
 #include "ventanas.h"
 
 using namespace utils;
@@ -40,10 +41,9 @@ constexpr LineaAcerca kAcerca[] = {
     {7, 8, BLACK, kNombres[2]},           {3, 10, DARKGRAY, creditos::kAutoria},
 };
 
-// Brings the boxes window to the top, creating it when it is closed, and
-// draws the five boxes into it. The messages window, when active, turns to
-// the general text first. Without memory for the window the boxes are not
-// drawn into another one, and the result is null.
+}  // namespace
+
+// The messages window, when active, turns to the general text first.
 CWnd* MuestraCajas(CDesk& d) {
   if (d.WndActiva->_nID == kVentanaMensajes) draw_mensaje(0, d.WndActiva->Contenido);
   d.PintaActiva();
@@ -52,21 +52,7 @@ CWnd* MuestraCajas(CDesk& d) {
   return cajas;
 }
 
-// A queue operation on box n (1 to 5), shown at once in the boxes window.
-template <class Operacion>
-void OperaCaja(CDesk& d, int n, Operacion op) {
-  CWnd* cajas = MuestraCajas(d);
-  lista& caja = d.Miembros().caja[n - 1];
-  op(caja);
-  if (cajas == nullptr) return;
-  // All five again: a box that shrank may take the first row shown up.
-  d.DibujaListado(*cajas);
-  // Once the user scrolled, the frame's marks follow the fullest box.
-  if (cajas->listado.marcas)
-    cajas->PaintWindow(Pantalla());
-  else
-    cajas->Display(Pantalla());
-}
+namespace {
 
 // A box command from the menu, if nID is one.
 bool OrdenDeCaja(CDesk& d, unsigned int nID) {
@@ -74,15 +60,15 @@ bool OrdenDeCaja(CDesk& d, unsigned int nID) {
     const unsigned int* ids = kIdsCaja[n - 1];
     for (int nivel = 1; nivel <= 3; ++nivel)
       if (nID == ids[kNivel1 + nivel - 1]) {
-        OperaCaja(d, n, [nivel](lista& c) { c.push(static_cast<std::int16_t>(nivel)); });
+        Haz(d, Inserta{n, nivel});
         return true;
       }
     if (nID == ids[kExtraer]) {
-      OperaCaja(d, n, [](lista& c) { c.pop(); });
+      Haz(d, Extrae{n});
       return true;
     }
     if (nID == ids[kVacia]) {
-      OperaCaja(d, n, [](lista& c) { c.vacia(); });
+      Haz(d, Vacia{n});
       return true;
     }
   }
@@ -94,17 +80,6 @@ void Mensajes(CDesk& d) {
   if (m == nullptr) return;
   draw_mensaje(1, m->Contenido);
   m->PaintWindow(Pantalla());
-}
-
-void ElementoAleatorio(CDesk& d) {
-  std::uint32_t& azar = d.Miembros().azar;
-  const int n = Azar(azar) % 5 + 1;
-  const auto nivel = static_cast<std::int16_t>(Azar(azar) % 3 + 1);
-  OperaCaja(d, n, [nivel](lista& c) { c.push(nivel); });
-}
-
-void Repite(CDesk& d, unsigned int nID, int veces) {
-  for (int i = 0; i < veces; ++i) d.MenuAccion(nID);
 }
 
 }  // namespace
@@ -155,19 +130,19 @@ Resultado Comando(CDesk& d, unsigned int nID) {
       MuestraCajas(d);
       break;
     case kUnElemento:
-      ElementoAleatorio(d);
+      Haz(d, Sortea(d.Miembros(), 1));
       break;
     case kCincoElementos:
-      Repite(d, kUnElemento, 5);
+      Haz(d, Sortea(d.Miembros(), 5));
       break;
     case kDiezElementos:
-      Repite(d, kCincoElementos, 2);
+      Haz(d, Sortea(d.Miembros(), 10));
       break;
     case kVeinteElementos:
-      Repite(d, kDiezElementos, 2);
+      Haz(d, Sortea(d.Miembros(), 20));
       break;
     case kVaciaTodo:
-      for (int n = 0; n < 5; ++n) d.MenuAccion(kIdsCaja[n][kVacia]);
+      Haz(d, Vacia{0});
       break;
     default:
       if (!OrdenDeCaja(d, nID)) return Resultado::kNoEs;

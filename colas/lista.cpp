@@ -18,6 +18,7 @@ void lista::push(std::int16_t nivel) {
   else
     base = n;
   actual = n;
+  ++cuantos_;
 }
 
 void lista::pop() {
@@ -33,6 +34,7 @@ void lista::pop() {
   (p->prev != nullptr ? p->prev->next : base) = p->next;
   (p->next != nullptr ? p->next->prev : actual) = p->prev;
   delete p;
+  --cuantos_;
 }
 
 void lista::vacia() {
@@ -42,12 +44,7 @@ void lista::vacia() {
     base = next;
   }
   actual = nullptr;
-}
-
-int lista::cuenta() const {
-  int n = 0;
-  for (const nodo* p = base; p != nullptr; p = p->next) ++n;
-  return n;
+  cuantos_ = 0;
 }
 
 void lista::draw(std::int16_t c, unsigned char* screen, int desde) {

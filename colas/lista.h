@@ -30,12 +30,15 @@ class lista {
   // last numbered call put it. The column starts with element number
   // `desde` (0: the head), the first the window shows.
   void draw(std::int16_t c, unsigned char* screen, int desde = 0);
-  // The number of elements.
-  int cuenta() const;
+  // The number of elements, kept as they come and go.
+  int cuenta() const { return cuantos_; }
 
   nodo* actual = nullptr;  // the tail, the newest element
   nodo* base = nullptr;    // the head, the oldest element
   std::int16_t lugar = 0;  // buffer column of the element column
+
+ private:
+  int cuantos_ = 0;
 };
 
 // Decimal text of num; valid until the next call.

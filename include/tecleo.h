@@ -15,6 +15,10 @@ bool DeTexto(unsigned char c);
 
 bool Digito(unsigned char c);
 
+// A text without the blanks at either end, as a name is stored, looked up
+// and compared: "Zoe " is "Zoe", and a text of blanks only is empty.
+std::string_view SinBlancos(std::string_view t);
+
 // The decimal point as it is typed: "." or "," (Spanish writes "2,50").
 bool Decimal(unsigned char c);
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "diferencias.h"
+#include "leccion.h"
 #include "utils.h"
 
 class CMenu;
@@ -375,6 +376,9 @@ class CDesk : public OBJ {
   // corner's resize started beside it, kept for the whole drag.
   std::int16_t XEsquina = 0;
   char Reloj[9] = {};  // the clock text written last
+
+  // The records of what was done to the program's data since the start.
+  leccion::Leccion leccion;
 
  private:
   programa::MiembrosDesk* miembros_ = nullptr;

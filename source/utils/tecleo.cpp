@@ -8,6 +8,12 @@ bool Digito(unsigned char c) { return c >= '0' && c <= '9'; }
 
 bool Decimal(unsigned char c) { return c == '.' || c == ','; }
 
+std::string_view SinBlancos(std::string_view t) {
+  const std::size_t desde = t.find_first_not_of(' ');
+  if (desde == std::string_view::npos) return {};
+  return t.substr(desde, t.find_last_not_of(' ') - desde + 1);
+}
+
 bool Numero::Cero() const {
   for (std::string_view parte : {enteros, decimales})
     for (char c : parte)

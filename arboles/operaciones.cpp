@@ -1,0 +1,234 @@
+// arboles's operations: applied to the tree, written and read as lines,
+// and kept in the lesson.
+#include "operaciones.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "cifras.h"
+#include "leccion.h"
+#include "miembros.h"
+#include "tecleo.h"
+#include "ventanas.h"
+
+namespace arboles {
+
+using leccion::Casos;
+
+namespace {
+
+// The most characters the form's price and quantity fields take.
+constexpr std::size_t kLargoPrecio = 24, kLargoCantidad = 11;
+constexpr std::uint64_t kMayorPrecio = 0xFFFFFFFFu;  // cents in 32 bits
+
+Hecho Busca(tree& t, const std::string& nombre) {
+  tree::nodo* c = t.insert(nombre.c_str(), nullptr);
+  return {c != nullptr ? Desenlace::kHecho : Desenlace::kNoExiste, c};
+}
+
+// The name an operation looks up first, or null for one that looks up a
+// number.
+const std::string* PrimeraBusqueda(const Operacion& op) {
+  return std::visit(Casos{[](const Cliente& o) { return &o.nombre; },
+                          [](const Factura& o) { return &o.cliente; },
+                          [](const Modifica& o) { return &o.nombre; },
+                          [](const BuscaCliente& o) { return &o.nombre; },
+                          [](const BorraFactura&) -> const std::string* { return nullptr; }},
+                    op);
+}
+
+// Money as a person writes it in Spanish: "2,50", "0,05".
+std::string TextoPrecio(std::uint32_t centavos) {
+  char t[24];
+  std::snprintf(t, sizeof t, "%lu,%02lu", static_cast<unsigned long>(centavos / 100),
+                static_cast<unsigned long>(centavos % 100));
+  return t;
+}
+
+std::string TextoFecha(const date& f) {
+  char t[24];
+  std::snprintf(t, sizeof t, "%02d/%02d/%04d", f.da_day, f.da_mon, f.da_year);
+  return t;
+}
+
+// A text the form takes into a field of 40 characters: a name without
+// blanks at its ends, and never empty.
+bool Texto40(const std::string& palabra, std::string& texto, bool nombre) {
+  if (palabra.size() > kLargoTexto) return false;
+  for (const char c : palabra)
+    if (!tecleo::DeTexto(static_cast<unsigned char>(c))) return false;
+  texto = nombre ? std::string(tecleo::SinBlancos(palabra)) : palabra;
+  return !texto.empty();
+}
+
+// A number as the price or quantity field takes it: digits, at most one
+// decimal point ("." or ","), and at most `decimales` digits after it.
+bool Numero(const std::string& palabra, std::size_t largo, std::size_t decimales) {
+  if (palabra.empty() || palabra.size() > largo) return false;
+  const tecleo::Numero n = tecleo::Lee(palabra, false);
+  const std::size_t leidos =
+      n.enteros.size() + (n.enteros.size() < palabra.size() ? 1 + n.decimales.size() : 0);
+  return leidos == palabra.size() && n.decimales.size() <= decimales &&
+         n.enteros.size() + n.decimales.size() > 0;
+}
+
+bool Fecha(const std::string& palabra, date& f) {
+  int d = 0, m = 0, a = 0;
+  char resto = 0;
+  if (std::sscanf(palabra.c_str(), "%2d/%2d/%4d%c", &d, &m, &a, &resto) != 3) return false;
+  if (d < 1 || d > 31 || m < 1 || m > 12 || a < 1 || a > 9999) return false;
+  f.da_day = static_cast<std::int8_t>(d);
+  f.da_mon = static_cast<std::int8_t>(m);
+  f.da_year = static_cast<std::int16_t>(a);
+  return true;
+}
+
+}  // namespace
+
+Hecho Aplica(CDesk& d, const Operacion& op) {
+  tree& t = d.Miembros().arbol;
+  return std::visit(
+      Casos{[&](const Cliente& o) -> Hecho {
+              if (tree::nodo* c = t.insert(o.nombre.c_str(), nullptr))
+                return {Desenlace::kYaExiste, c};
+              tree::nodo* c = t.insert(o.nombre.c_str(), o.direccion.c_str());
+              return {c != nullptr ? Desenlace::kHecho : Desenlace::kNoHecho, c};
+            },
+            [&](const Factura& o) -> Hecho {
+              Hecho h = Busca(t, o.cliente);
+              if (h.cliente != nullptr &&
+                  h.cliente->facturas.insert(o.codigo.c_str(), o.descripcion.c_str(), o.precio,
+                                             o.cantidad, &o.fecha) == 0)
+                h.desenlace = Desenlace::kNoHecho;
+              return h;
+            },
+            [&](const Modifica& o) -> Hecho {
+              Hecho h = Busca(t, o.nombre);
+              if (h.cliente != nullptr &&
+                  t.renombra(h.cliente, o.nuevo.c_str(), o.direccion.c_str()) == 0)
+                h.desenlace = Desenlace::kOtroNombre;
+              return h;
+            },
+            [&](const BuscaCliente& o) { return Busca(t, o.nombre); },
+            [&](const BorraFactura& o) -> Hecho {
+              tree::nodo* c = t.busca(o.numero);
+              if (c == nullptr) return {Desenlace::kNoExiste, nullptr};
+              c->facturas.remove(o.numero);
+              return {Desenlace::kHecho, c};
+            }},
+      op);
+}
+
+std::string Texto(const Operacion& op) {
+  leccion::Linea l;
+  std::visit(Casos{[&](const Cliente& o) {
+                     l.Palabra("cliente").Palabra(o.nombre).Palabra(o.direccion);
+                   },
+                   [&](const Factura& o) {
+                     l.Palabra("factura")
+                         .Palabra(o.cliente)
+                         .Palabra(o.codigo)
+                         .Palabra(o.descripcion)
+                         .Palabra(TextoPrecio(o.precio))
+                         .Numero(o.cantidad)
+                         .Palabra(TextoFecha(o.fecha));
+                   },
+                   [&](const Modifica& o) {
+                     l.Palabra("modificar").Palabra(o.nombre).Palabra(o.nuevo).Palabra(o.direccion);
+                   },
+                   [&](const BuscaCliente& o) {
+                     l.Palabra("buscar").Palabra("cliente").Palabra(o.nombre);
+                   },
+                   [&](const BorraFactura& o) {
+                     l.Palabra("borrar").Palabra("factura").Numero(o.numero);
+                   }},
+             op);
+  return l.Texto();
+}
+
+bool Lee(std::string_view linea, Operacion& op, std::string& error) {
+  std::vector<std::string> p;
+  if (!leccion::Palabras(linea, p, error)) return false;
+  const auto falla = [&](const char* por) {
+    error = por;
+    return false;
+  };
+  if (p.empty()) return falla("linea vacia");
+  const std::string& clave = p[0];
+  const auto nombre = [&](std::size_t i, std::string& n) {
+    return Texto40(p[i], n, true) || falla("nombre de cliente no valido");
+  };
+  if (clave == "cliente") {
+    if (p.size() != 3) return falla("cliente lleva nombre y direccion");
+    Cliente c;
+    if (!nombre(1, c.nombre)) return false;
+    if (!Texto40(p[2], c.direccion, false)) return falla("direccion no valida");
+    op = std::move(c);
+    return true;
+  }
+  if (clave == "factura") {
+    if (p.size() != 7)
+      return falla("factura lleva cliente, codigo, descripcion, precio, cantidad y fecha");
+    Factura f;
+    if (!nombre(1, f.cliente)) return false;
+    if (!Texto40(p[2], f.codigo, false)) return falla("codigo no valido");
+    if (!Texto40(p[3], f.descripcion, false)) return falla("descripcion no valida");
+    if (!Numero(p[4], kLargoPrecio, 2)) return falla("precio no valido");
+    if (!Numero(p[5], kLargoCantidad, kLargoCantidad)) return falla("cantidad no valida");
+    const Cifras precio = LeeCentavos(p[4]), cantidad = LeeEntero(p[5]);
+    if (!precio.CabeEn(kMayorPrecio)) return falla("precio demasiado grande");
+    if (!cantidad.CabeEn(kMayorNumero)) return falla("cantidad demasiado grande");
+    if (!Producto(precio, cantidad).CabeEn(kMayorPrecio)) return falla("total demasiado grande");
+    if (!Fecha(p[6], f.fecha)) return falla("fecha no valida (dd/mm/aaaa)");
+    f.precio = static_cast<std::uint32_t>(precio.Valor());
+    f.cantidad = static_cast<std::int16_t>(cantidad.Valor());
+    op = std::move(f);
+    return true;
+  }
+  if (clave == "modificar") {
+    if (p.size() != 4) return falla("modificar lleva nombre, nombre nuevo y direccion");
+    Modifica m;
+    if (!nombre(1, m.nombre) || !nombre(2, m.nuevo)) return false;
+    if (!Texto40(p[3], m.direccion, false)) return falla("direccion no valida");
+    op = std::move(m);
+    return true;
+  }
+  if ((clave == "buscar" || clave == "borrar") && p.size() >= 2) {
+    if (clave == "buscar" && p[1] == "cliente") {
+      if (p.size() != 3) return falla("buscar cliente lleva un nombre");
+      BuscaCliente b;
+      if (!nombre(2, b.nombre)) return false;
+      op = std::move(b);
+      return true;
+    }
+    if (clave == "borrar" && p[1] == "factura") {
+      long n = 0;
+      if (p.size() != 3 || !leccion::Entero(p[2], n, true, 5) || n == 0 || n < -32768 ||
+          n > 32767)
+        return falla("numero de factura no valido");
+      op = BorraFactura{static_cast<int>(n)};
+      return true;
+    }
+  }
+  return falla("palabra desconocida");
+}
+
+Hecho Realiza(CDesk& d, const Operacion& op) {
+  tree& t = d.Miembros().arbol;
+  const std::string antes = t.buscado;
+  const Hecho h = Aplica(d, op);
+  leccion::Leccion& l = d.leccion;
+  // What is kept: the operation, or the search it left behind.
+  Operacion guardada = op;
+  if (h.desenlace != Desenlace::kHecho) {
+    if (antes == t.buscado) return h;
+    guardada = BuscaCliente{t.buscado};
+  }
+  if (const std::string* s = PrimeraBusqueda(guardada);
+      s != nullptr && !l.Lineas().empty() && l.Lineas().back() == Texto(BuscaCliente{*s}))
+    l.Quita();
+  l.Anota(Texto(guardada));
+  return h;
+}
+
+}  // namespace arboles

@@ -1,0 +1,85 @@
+// What arboles does to its clients and invoices, as records: the commands
+// ask through the form and build one, and `Aplica` carries it out; nothing
+// else changes the tree, its invoices or the last name searched. Each
+// reads and writes as one line, the texts as they are typed in the form:
+//
+//   cliente "Ana Perez" "Calle 5"             a client made
+//   factura "Ana Perez" A-1 Tornillos 2,50 3 03/01/2027
+//                                             an invoice made for a client
+//   modificar "Ana Perez" "Ana Gil" "Calle 6" a client's name and address
+//   buscar cliente "Ana Gil"                  a client looked up by name
+//   borrar factura 3                          invoice number 3 removed
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "arbol.h"
+
+class CDesk;
+
+namespace arboles {
+
+struct Cliente {
+  std::string nombre, direccion;
+  bool operator==(const Cliente&) const = default;
+};
+struct Factura {
+  std::string cliente, codigo, descripcion;
+  std::uint32_t precio = 0;   // cents
+  std::int16_t cantidad = 0;  // 0 to 32767
+  date fecha{};               // the day it was made
+  bool operator==(const Factura& o) const {
+    return cliente == o.cliente && codigo == o.codigo && descripcion == o.descripcion &&
+           precio == o.precio && cantidad == o.cantidad && fecha.da_year == o.fecha.da_year &&
+           fecha.da_mon == o.fecha.da_mon && fecha.da_day == o.fecha.da_day;
+  }
+};
+// A client's new name and address ("Consultar", when changed).
+struct Modifica {
+  std::string nombre, nuevo, direccion;
+  bool operator==(const Modifica&) const = default;
+};
+// A client looked up: what the tree window shows the way to.
+struct BuscaCliente {
+  std::string nombre;
+  bool operator==(const BuscaCliente&) const = default;
+};
+struct BorraFactura {
+  int numero;  // -32768 to 32767, not 0
+  bool operator==(const BorraFactura&) const = default;
+};
+
+using Operacion = std::variant<Cliente, Factura, Modifica, BuscaCliente, BorraFactura>;
+
+// How an operation ended.
+enum class Desenlace {
+  kHecho,
+  kYaExiste,   // a client of that name exists already
+  kNoExiste,   // no client of that name, or no invoice of that number
+  kOtroNombre, // the new name is another client's
+  kNoHecho,    // no memory, or the numbers are used up (that beeped)
+};
+struct Hecho {
+  Desenlace desenlace;
+  tree::nodo* cliente = nullptr;  // the client made, found or changed
+};
+
+// Applies `op` to the tree. Whatever the end, the names it searched for
+// are searched (the last is the one the tree window shows the way to);
+// nothing else changes unless it is done.
+Hecho Aplica(CDesk& d, const Operacion& op);
+
+std::string Texto(const Operacion& op);
+// The operation a line gives, its texts and numbers taken as the form
+// takes them; false, with `error` saying why, when it is not one.
+bool Lee(std::string_view linea, Operacion& op, std::string& error);
+
+// Applies `op` and keeps it in the lesson: whole when it was done, else
+// as the search it left behind. A search followed by an operation that
+// starts with the same search is kept as that operation alone.
+Hecho Realiza(CDesk& d, const Operacion& op);
+
+}  // namespace arboles

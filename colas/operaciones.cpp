@@ -1,0 +1,154 @@
+// colas's operations: applied to the boxes, written and read as lines,
+// and shown as the commands show them.
+#include "operaciones.h"
+
+#include <cstdio>
+
+#include "colas.h"
+#include "leccion.h"
+#include "miembros.h"
+#include "ventanas.h"
+
+using namespace utils;
+
+namespace colas {
+
+using leccion::Casos;
+
+namespace {
+
+bool Caja(long c) { return c >= 1 && c <= 5; }
+bool Nivel(long n) { return n >= 1 && n <= 3; }
+
+}  // namespace
+
+Aleatorios Sortea(const programa::MiembrosDesk& m, int n) {
+  std::uint32_t azar = m.azar;
+  Aleatorios a;
+  for (int i = 0; i < n; ++i) {
+    const int caja = Azar(azar) % 5 + 1;
+    const int nivel = Azar(azar) % 3 + 1;
+    a.elementos.push_back({caja, nivel});
+  }
+  return a;
+}
+
+bool Aplica(CDesk& d, const Operacion& op) {
+  programa::MiembrosDesk& m = d.Miembros();
+  return std::visit(
+      Casos{[&](const Inserta& o) {
+              lista& c = m.caja[o.caja - 1];
+              const int antes = c.cuenta();
+              c.push(static_cast<std::int16_t>(o.nivel));
+              return c.cuenta() != antes;
+            },
+            [&](const Extrae& o) {
+              lista& c = m.caja[o.caja - 1];
+              const int antes = c.cuenta();
+              c.pop();
+              return c.cuenta() != antes;
+            },
+            [&](const Vacia& o) {
+              bool habia = false;
+              for (int n = 1; n <= 5; ++n)
+                if (o.caja == 0 || o.caja == n) {
+                  habia = habia || m.caja[n - 1].cuenta() != 0;
+                  m.caja[n - 1].vacia();
+                }
+              return habia;
+            },
+            [&](const Aleatorios& o) {
+              for (const Aleatorios::Elemento& e : o.elementos) {
+                Azar(m.azar);
+                Azar(m.azar);
+                m.caja[e.caja - 1].push(static_cast<std::int16_t>(e.nivel));
+              }
+              return true;
+            }},
+      op);
+}
+
+std::string Texto(const Operacion& op) {
+  leccion::Linea l;
+  std::visit(Casos{[&](const Inserta& o) { l.Palabra("insertar").Numero(o.caja).Numero(o.nivel); },
+                   [&](const Extrae& o) { l.Palabra("extraer").Numero(o.caja); },
+                   [&](const Vacia& o) {
+                     l.Palabra("vaciar");
+                     if (o.caja == 0)
+                       l.Palabra("todas");
+                     else
+                       l.Numero(o.caja);
+                   },
+                   [&](const Aleatorios& o) {
+                     l.Palabra("aleatorio");
+                     for (const Aleatorios::Elemento& e : o.elementos) {
+                       char t[8];
+                       std::snprintf(t, sizeof t, "%d:%d", e.caja, e.nivel);
+                       l.Palabra(t);
+                     }
+                   }},
+             op);
+  return l.Texto();
+}
+
+bool Lee(std::string_view linea, Operacion& op, std::string& error) {
+  std::vector<std::string> p;
+  if (!leccion::Palabras(linea, p, error)) return false;
+  const auto falla = [&](const char* por) {
+    error = por;
+    return false;
+  };
+  if (p.empty()) return falla("linea vacia");
+  const std::string& clave = p[0];
+  long a = 0, b = 0;
+  if (clave == "insertar") {
+    if (p.size() != 3) return falla("insertar lleva caja y nivel");
+    if (!leccion::Entero(p[1], a) || !Caja(a)) return falla("la caja va de 1 a 5");
+    if (!leccion::Entero(p[2], b) || !Nivel(b)) return falla("el nivel va de 1 a 3");
+    op = Inserta{static_cast<int>(a), static_cast<int>(b)};
+    return true;
+  }
+  if (clave == "extraer" || clave == "vaciar") {
+    if (p.size() != 2) return falla("falta la caja");
+    if (clave == "vaciar" && p[1] == "todas") {
+      op = Vacia{0};
+      return true;
+    }
+    if (!leccion::Entero(p[1], a) || !Caja(a)) return falla("la caja va de 1 a 5");
+    if (clave == "extraer")
+      op = Extrae{static_cast<int>(a)};
+    else
+      op = Vacia{static_cast<int>(a)};
+    return true;
+  }
+  if (clave == "aleatorio") {
+    if (p.size() < 2 || p.size() > 1 + Aleatorios::kMaximo)
+      return falla("aleatorio lleva de 1 a 20 elementos");
+    Aleatorios r;
+    for (std::size_t i = 1; i < p.size(); ++i) {
+      const std::size_t dos = p[i].find(':');
+      if (dos == std::string::npos || !leccion::Entero(p[i].substr(0, dos), a) || !Caja(a) ||
+          !leccion::Entero(p[i].substr(dos + 1), b) || !Nivel(b))
+        return falla("cada elemento es caja:nivel, de 1:1 a 5:3");
+      r.elementos.push_back({static_cast<int>(a), static_cast<int>(b)});
+    }
+    op = std::move(r);
+    return true;
+  }
+  return falla("palabra desconocida");
+}
+
+void Haz(CDesk& d, const Operacion& op) {
+  CWnd* cajas = MuestraCajas(d);
+  if (Aplica(d, op)) d.leccion.Anota(Texto(op));
+  if (cajas == nullptr) return;
+  // All five again: a box that shrank may take the first row shown up.
+  d.DibujaListado(*cajas);
+  // Once the user scrolled, the frame's marks follow the fullest box.
+  if (cajas->listado.marcas)
+    cajas->PaintWindow(Pantalla());
+  else
+    cajas->Display(Pantalla());
+}
+
+}  // namespace colas

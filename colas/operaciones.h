@@ -1,0 +1,73 @@
+// What colas does to its boxes, as records: each menu command that changes
+// a box builds one and hands it to `Aplica`; nothing else changes the
+// boxes. Each reads and writes as one line:
+//
+//   insertar 1 3          an element of level 3 into box 1 ("Nivel 3")
+//   extraer 1             the oldest of the highest level out of box 1
+//   vaciar 1              box 1 emptied; "vaciar todas" empties the five
+//   aleatorio 2:3 5:1     random elements, box and level as they were drawn
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+class CDesk;
+
+namespace programa {
+struct MiembrosDesk;
+}
+
+namespace colas {
+
+struct Inserta {
+  int caja;   // 1 to 5
+  int nivel;  // 1 to 3
+  bool operator==(const Inserta&) const = default;
+};
+struct Extrae {
+  int caja;
+  bool operator==(const Extrae&) const = default;
+};
+// Box 0: all five.
+struct Vacia {
+  int caja;
+  bool operator==(const Vacia&) const = default;
+};
+// Elements drawn by the random generator, in the order drawn; applying
+// them moves the generator on as drawing them did, two numbers each.
+struct Aleatorios {
+  struct Elemento {
+    int caja;
+    int nivel;
+    bool operator==(const Elemento&) const = default;
+  };
+  std::vector<Elemento> elementos;  // 1 to kMaximo
+  static constexpr int kMaximo = 20;
+  bool operator==(const Aleatorios&) const = default;
+};
+
+using Operacion = std::variant<Inserta, Extrae, Vacia, Aleatorios>;
+
+// `n` random elements drawn from the generator's state now (which moves
+// on only when they are applied).
+Aleatorios Sortea(const programa::MiembrosDesk& m, int n);
+
+// Applies `op` to the boxes: false when it changed nothing (an element
+// without memory for it, an extraction from a box without elements, which
+// beeps, boxes emptied that were empty). Random elements always move the
+// generator on.
+bool Aplica(CDesk& d, const Operacion& op);
+
+std::string Texto(const Operacion& op);
+// The operation a line gives; false, with `error` saying why, when it is
+// not one.
+bool Lee(std::string_view linea, Operacion& op, std::string& error);
+
+// What the commands do with an operation: the boxes window brought to the
+// top, the operation applied (and kept in the lesson when it did
+// something), and the boxes drawn again once.
+void Haz(CDesk& d, const Operacion& op);
+
+}  // namespace colas
