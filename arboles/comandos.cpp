@@ -338,6 +338,20 @@ std::int16_t programa::MiembrosDesk::consulta_cliente() {
   return 1;
 }
 
+void arboles::Repite(CDesk& d, const Operacion& op) {
+  const tree& arbol = d.Miembros().arbol;
+  const int clientes = arbol.clientes;
+  const unsigned long cambios = arbol.cambios;
+  MouseHide();
+  Realiza(d, op);
+  if (std::holds_alternative<Cliente>(op))
+    ListaClientes(d);
+  else if (!std::holds_alternative<BuscaCliente>(op))
+    Refresca(d);
+  SigueArbol(d, arbol.clientes != clientes || arbol.cambios != cambios);
+  MouseShow();
+}
+
 namespace programa {
 
 namespace {

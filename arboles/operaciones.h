@@ -82,4 +82,8 @@ bool Lee(std::string_view linea, Operacion& op, std::string& error);
 // starts with the same search is kept as that operation alone.
 Hecho Realiza(CDesk& d, const Operacion& op);
 
+// Replays `op`: applied and kept as the command that makes it does, and
+// the windows drawn again as after that command.
+void Repite(CDesk& d, const Operacion& op);
+
 }  // namespace arboles

@@ -156,7 +156,7 @@ void NuevoDato(CDesk& d) {
   if (!Lee(dlg, valor, 2, 9, 37)) return;
 
   // Without room or memory for it, nothing is added.
-  if (!Realiza(d, Declara{tipo.Campo(), valor.size(), nombre.Eco(), valor.Texto()})) beep();
+  if (!Realiza(d, Declara{tipo.Campo(), valor.size(), nombre.Eco(), valor.Eco()})) beep();
   dlg.Cierra();
   Refresca(d);
 }

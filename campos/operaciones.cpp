@@ -10,6 +10,7 @@
 #include "pasos.h"
 #include "valor.h"
 #include "ventanas.h"
+#include "vistas.h"
 
 using namespace utils;
 
@@ -40,11 +41,13 @@ bool Crea(CDesk& d, const Declara& o) {
   programa::MiembrosDesk& m = d.Miembros();
   PasoNombre nombre(m.NBase->Next);
   if (!Teclea(nombre, o.nombre)) return false;
+  PasoValor texto(o.tipo, o.size);
+  if (!Teclea(texto, o.valor)) return false;
   const int bytes = TipoDe(o.tipo).bytes * o.size;
   if (d.Mem + bytes > kBloques || m.Campos + 1 > kMaxCampos) return false;
   Valores valor;
   if (!valor.Reserva(Escalar(o.tipo), o.size)) return false;
-  Guarda(o.tipo, o.valor, o.size, valor.Bytes());
+  Guarda(o.tipo, texto.Texto(), o.size, valor.Bytes());
   campos::Nodo* n = utils::Nuevo<campos::Nodo>(o.tipo, nombre.Nombre().c_str(), o.size, bytes);
   if (n == nullptr || !n->IsOK()) {
     delete n;
@@ -96,7 +99,7 @@ bool Lee(std::string_view linea, Operacion& op, std::string& error) {
     if (!Teclea(nombre, p[2])) return falla("nombre no valido");
     PasoValor valor(tipo.Campo(), tipo.size());
     if (!Teclea(valor, p[3])) return falla("valor no valido");
-    op = Declara{tipo.Campo(), valor.size(), nombre.Eco(), valor.Texto()};
+    op = Declara{tipo.Campo(), valor.size(), nombre.Eco(), valor.Eco()};
     return true;
   }
   if (p[0] == "borrar") {
@@ -113,6 +116,13 @@ bool Realiza(CDesk& d, const Operacion& op) {
   if (!Aplica(d, op)) return false;
   d.leccion.Anota(Texto(op));
   return true;
+}
+
+void Repite(CDesk& d, const Operacion& op) {
+  MouseHide();
+  Realiza(d, op);
+  Refresca(d);
+  MouseShow();
 }
 
 }  // namespace campos

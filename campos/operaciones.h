@@ -24,7 +24,7 @@ struct Declara {
   int tipo;            // type code, 1 to 20
   int size;            // elements (a char array sized by its text: its length and one)
   std::string nombre;  // as typed, without the blank the field keeps after it
-  std::string valor;   // the value text, as the value step accepted it
+  std::string valor;   // the value text as typed
   bool operator==(const Declara&) const = default;
 };
 struct Borra {
@@ -48,5 +48,9 @@ bool Lee(std::string_view linea, Operacion& op, std::string& error);
 // Applies `op` and keeps it in the lesson when it did something (the
 // commands beep when it did not); the windows are the caller's to draw.
 bool Realiza(CDesk& d, const Operacion& op);
+
+// Replays `op`: applied and kept as the dialog that makes it does, and the
+// windows drawn again as after that dialog.
+void Repite(CDesk& d, const Operacion& op);
 
 }  // namespace campos

@@ -60,15 +60,15 @@ bool OrdenDeCaja(CDesk& d, unsigned int nID) {
     const unsigned int* ids = kIdsCaja[n - 1];
     for (int nivel = 1; nivel <= 3; ++nivel)
       if (nID == ids[kNivel1 + nivel - 1]) {
-        Haz(d, Inserta{n, nivel});
+        Repite(d, Inserta{n, nivel});
         return true;
       }
     if (nID == ids[kExtraer]) {
-      Haz(d, Extrae{n});
+      Repite(d, Extrae{n});
       return true;
     }
     if (nID == ids[kVacia]) {
-      Haz(d, Vacia{n});
+      Repite(d, Vacia{n});
       return true;
     }
   }
@@ -130,19 +130,19 @@ Resultado Comando(CDesk& d, unsigned int nID) {
       MuestraCajas(d);
       break;
     case kUnElemento:
-      Haz(d, Sortea(d.Miembros(), 1));
+      Repite(d, Sortea(d.Miembros(), 1));
       break;
     case kCincoElementos:
-      Haz(d, Sortea(d.Miembros(), 5));
+      Repite(d, Sortea(d.Miembros(), 5));
       break;
     case kDiezElementos:
-      Haz(d, Sortea(d.Miembros(), 10));
+      Repite(d, Sortea(d.Miembros(), 10));
       break;
     case kVeinteElementos:
-      Haz(d, Sortea(d.Miembros(), 20));
+      Repite(d, Sortea(d.Miembros(), 20));
       break;
     case kVaciaTodo:
-      Haz(d, Vacia{0});
+      Repite(d, Vacia{0});
       break;
     default:
       if (!OrdenDeCaja(d, nID)) return Resultado::kNoEs;

@@ -33,20 +33,21 @@ Aleatorios Sortea(const programa::MiembrosDesk& m, int n) {
   return a;
 }
 
-bool Aplica(CDesk& d, const Operacion& op) {
+std::optional<Operacion> Aplica(CDesk& d, const Operacion& op) {
   programa::MiembrosDesk& m = d.Miembros();
+  const auto si = [&op](bool cambio) { return cambio ? std::optional<Operacion>(op) : std::nullopt; };
   return std::visit(
       Casos{[&](const Inserta& o) {
               lista& c = m.caja[o.caja - 1];
               const int antes = c.cuenta();
               c.push(static_cast<std::int16_t>(o.nivel));
-              return c.cuenta() != antes;
+              return si(c.cuenta() != antes);
             },
             [&](const Extrae& o) {
               lista& c = m.caja[o.caja - 1];
               const int antes = c.cuenta();
               c.pop();
-              return c.cuenta() != antes;
+              return si(c.cuenta() != antes);
             },
             [&](const Vacia& o) {
               bool habia = false;
@@ -55,15 +56,20 @@ bool Aplica(CDesk& d, const Operacion& op) {
                   habia = habia || m.caja[n - 1].cuenta() != 0;
                   m.caja[n - 1].vacia();
                 }
-              return habia;
+              return si(habia);
             },
             [&](const Aleatorios& o) {
-              for (const Aleatorios::Elemento& e : o.elementos) {
+              Aleatorios hechos = o;
+              for (Aleatorios::Elemento& e : hechos.elementos) {
                 Azar(m.azar);
                 Azar(m.azar);
-                m.caja[e.caja - 1].push(static_cast<std::int16_t>(e.nivel));
+                if (e.caja == 0) continue;
+                lista& c = m.caja[e.caja - 1];
+                const int antes = c.cuenta();
+                c.push(static_cast<std::int16_t>(e.nivel));
+                if (c.cuenta() == antes) e = {0, 0};
               }
-              return true;
+              return std::optional<Operacion>(std::move(hechos));
             }},
       op);
 }
@@ -84,7 +90,7 @@ std::string Texto(const Operacion& op) {
                      for (const Aleatorios::Elemento& e : o.elementos) {
                        char t[8];
                        std::snprintf(t, sizeof t, "%d:%d", e.caja, e.nivel);
-                       l.Palabra(t);
+                       l.Palabra(e.caja == 0 ? "-" : t);
                      }
                    }},
              op);
@@ -126,10 +132,14 @@ bool Lee(std::string_view linea, Operacion& op, std::string& error) {
       return falla("aleatorio lleva de 1 a 20 elementos");
     Aleatorios r;
     for (std::size_t i = 1; i < p.size(); ++i) {
+      if (p[i] == "-") {
+        r.elementos.push_back({0, 0});
+        continue;
+      }
       const std::size_t dos = p[i].find(':');
       if (dos == std::string::npos || !leccion::Entero(p[i].substr(0, dos), a) || !Caja(a) ||
           !leccion::Entero(p[i].substr(dos + 1), b) || !Nivel(b))
-        return falla("cada elemento es caja:nivel, de 1:1 a 5:3");
+        return falla("cada elemento es caja:nivel, de 1:1 a 5:3, o - si se perdio");
       r.elementos.push_back({static_cast<int>(a), static_cast<int>(b)});
     }
     op = std::move(r);
@@ -138,17 +148,20 @@ bool Lee(std::string_view linea, Operacion& op, std::string& error) {
   return falla("palabra desconocida");
 }
 
-void Haz(CDesk& d, const Operacion& op) {
+void Repite(CDesk& d, const Operacion& op) {
+  MouseHide();
   CWnd* cajas = MuestraCajas(d);
-  if (Aplica(d, op)) d.leccion.Anota(Texto(op));
-  if (cajas == nullptr) return;
-  // All five again: a box that shrank may take the first row shown up.
-  d.DibujaListado(*cajas);
-  // Once the user scrolled, the frame's marks follow the fullest box.
-  if (cajas->listado.marcas)
-    cajas->PaintWindow(Pantalla());
-  else
-    cajas->Display(Pantalla());
+  if (const std::optional<Operacion> hecha = Aplica(d, op)) d.leccion.Anota(Texto(*hecha));
+  if (cajas != nullptr) {
+    // All five again: a box that shrank may take the first row shown up.
+    d.DibujaListado(*cajas);
+    // Once the user scrolled, the frame's marks follow the fullest box.
+    if (cajas->listado.marcas)
+      cajas->PaintWindow(Pantalla());
+    else
+      cajas->Display(Pantalla());
+  }
+  MouseShow();
 }
 
 }  // namespace colas

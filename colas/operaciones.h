@@ -8,6 +8,7 @@
 //   aleatorio 2:3 5:1     random elements, box and level as they were drawn
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -36,10 +37,12 @@ struct Vacia {
   bool operator==(const Vacia&) const = default;
 };
 // Elements drawn by the random generator, in the order drawn; applying
-// them moves the generator on as drawing them did, two numbers each.
+// them moves the generator on as drawing them did, two numbers each. An
+// element that found no memory is kept as lost (box 0, written "-"): it
+// moves the generator on and adds nothing.
 struct Aleatorios {
   struct Elemento {
-    int caja;
+    int caja;  // 0: lost
     int nivel;
     bool operator==(const Elemento&) const = default;
   };
@@ -54,20 +57,21 @@ using Operacion = std::variant<Inserta, Extrae, Vacia, Aleatorios>;
 // on only when they are applied).
 Aleatorios Sortea(const programa::MiembrosDesk& m, int n);
 
-// Applies `op` to the boxes: false when it changed nothing (an element
-// without memory for it, an extraction from a box without elements, which
-// beeps, boxes emptied that were empty). Random elements always move the
-// generator on.
-bool Aplica(CDesk& d, const Operacion& op);
+// Applies `op` to the boxes, and gives what it did as a record: `op`, its
+// random elements that found no memory marked lost; nothing when it
+// changed nothing (an element without memory for it, an extraction from a
+// box without elements, which beeps, boxes emptied that were empty).
+std::optional<Operacion> Aplica(CDesk& d, const Operacion& op);
 
 std::string Texto(const Operacion& op);
 // The operation a line gives; false, with `error` saying why, when it is
 // not one.
 bool Lee(std::string_view linea, Operacion& op, std::string& error);
 
-// What the commands do with an operation: the boxes window brought to the
-// top, the operation applied (and kept in the lesson when it did
-// something), and the boxes drawn again once.
-void Haz(CDesk& d, const Operacion& op);
+// What the commands do with an operation, and what replaying one does: the
+// boxes window brought to the top, the operation applied (and kept in the
+// lesson as what it did, when it did something), and the boxes drawn again
+// once.
+void Repite(CDesk& d, const Operacion& op);
 
 }  // namespace colas

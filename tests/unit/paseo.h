@@ -180,6 +180,7 @@ class Caminante {
 // the times the program ended, the beeps.
 struct EventosConDialogos : Eventos {
   long enDialogo = 0, rechazos = 0, finales = 0, pitidos = 0;
+  long repetidas = 0;  // lines of the sessions' lessons replayed
 };
 
 // A walk through a program whose commands run modal dialogs. Each event is
@@ -212,7 +213,7 @@ class PaseoConDialogos : public Caminante {
       }
       Revisa(false);
     }
-    s_.reset();
+    Termina();
     if (!::testing::Test::HasFailure()) return true;
     ADD_FAILURE() << "seed " << semilla_ << ", event " << e_;
     return false;
@@ -226,13 +227,26 @@ class PaseoConDialogos : public Caminante {
   // One event in the dialog that waits, whose window is `w`; `nuevo`: the
   // first event in that dialog.
   virtual void EnDialogo(const CWnd& w, bool nuevo) = 0;
+  // The session is about to end; and it has ended (the next one has not
+  // started).
+  virtual void Graba() {}
+  virtual void Reproduce() {}
 
   std::unique_ptr<Sesion> s_;
   Cifras* c_ = nullptr;
 
  private:
-  void Empieza() {
+  // The session, if any, ends: what it did is replayed.
+  void Termina() {
+    if (s_ == nullptr) return;
+    s_->hl->onIdle = nullptr;
+    Graba();
     s_.reset();
+    Reproduce();
+  }
+
+  void Empieza() {
+    Termina();
     s_ = std::make_unique<Sesion>();
     s_->Run();
     s_->barra = s_->Pantalla();
@@ -326,6 +340,7 @@ bool CaminaCorto(const Caminata (&caminatas)[N], Cifras& c) {
     if (!Paseo(w.semilla).Corre(w.eventos, c)) return false;
   EXPECT_GT(c.finales, 0);
   EXPECT_GT(c.rechazos, 0);
+  EXPECT_GT(c.repetidas, 0);
   return true;
 }
 
@@ -339,6 +354,6 @@ void CaminaLargoConDialogos(const char* programa, Cifras& c, Propias propias) {
   std::printf("  events    presses %ld, drag steps %ld, releases %ld, keys %ld (%ld in dialogs)\n",
               c.pulsaciones, c.arrastres, c.sueltas, c.teclas, c.enDialogo);
   propias();
-  std::printf("  beeps %ld; program ends %ld; allocations refused %ld\n", c.pitidos, c.finales,
-              c.rechazos);
+  std::printf("  beeps %ld; program ends %ld; allocations refused %ld; lesson lines replayed %ld\n",
+              c.pitidos, c.finales, c.rechazos, c.repetidas);
 }

@@ -22,7 +22,9 @@
 #include <string>
 
 #include "comandos.h"
+#include "operaciones.h"
 #include "paseo.h"
+#include "repeticion.h"
 #include "teclado.h"
 #include "vigia.h"
 
@@ -83,6 +85,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
   void Revisa(bool enDialogo) override {
     const vigia::Arbol antes = modelo_;
     const Cambio k = vigia::Revisa(*s_, modelo_, pulsado_, enDialogo);
+    grabacion_.Sigue(*s_->desk, vigia::LeeReplica(*s_->desk));
     ++c_->cambios[static_cast<std::size_t>(k)];
     if (k == Cambio::kBorrada)
       for (std::size_t i = 0; i < antes.clientes.size(); ++i) {
@@ -109,6 +112,20 @@ class Paseo : public PaseoConDialogos<Cifras> {
       facturas += static_cast<long>(c.facturas.size());
     c_->clientesMax = std::max<long>(c_->clientesMax, static_cast<long>(modelo_.clientes.size()));
     c_->facturasMax = std::max(c_->facturasMax, facturas);
+  }
+
+  // What the session did is done again from its lesson.
+  void Graba() override { grabacion_.Sigue(*s_->desk, vigia::LeeReplica(*s_->desk)); }
+  void Reproduce() override {
+    grabacion_.Reproduce(
+        [](CDesk& d, const std::string& linea) {
+          arboles::Operacion op;
+          std::string error;
+          if (!arboles::Lee(linea, op, error)) return error;
+          arboles::Repite(d, op);
+          return std::string();
+        },
+        vigia::LeeReplica, c_->repetidas);
   }
 
   // At the desktop, often one of the program's commands by its keys: Alt
@@ -328,6 +345,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
   }
 
   vigia::Arbol modelo_;
+  Grabacion<vigia::Replica> grabacion_;
 };
 
 constexpr Caminata kCaminatas[] = {{1, 10000}, {2, 10000}, {3, 10000}, {4, 10000}};

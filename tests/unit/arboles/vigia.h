@@ -134,6 +134,38 @@ inline std::string Lee(const CDesk& d, Arbol& a) {
   return "";
 }
 
+// What replaying a session's lesson must give again: the tree with its
+// shape, and the name the tree window shows the way to.
+struct Replica {
+  Arbol arbol;
+  std::string forma;  // the clients' numbers in pre-order, "." for each empty place
+  std::string buscado;
+  bool operator==(const Replica&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Replica& r) {
+  return os << r.arbol << " shape " << r.forma << " searched \"" << r.buscado << "\"";
+}
+
+inline Replica LeeReplica(const CDesk& d) {
+  Replica r;
+  EXPECT_EQ(Lee(d, r.arbol), "");
+  r.buscado = d.Miembros().arbol.buscado;
+  std::vector<const tree::nodo*> pendientes{d.Miembros().arbol.raiz};
+  while (!pendientes.empty()) {
+    const tree::nodo* p = pendientes.back();
+    pendientes.pop_back();
+    if (p == nullptr) {
+      r.forma += ". ";
+      continue;
+    }
+    r.forma += std::to_string(p->numero) + ' ';
+    pendientes.push_back(p->right);
+    pendientes.push_back(p->left);
+  }
+  return r;
+}
+
 // What a step did to the tree, as one command explains it. A new invoice
 // for a name the tree did not hold makes its client on the way.
 enum class Cambio {

@@ -15,7 +15,9 @@
 #include <cstdio>
 #include <string>
 
+#include "operaciones.h"
 #include "paseo.h"
+#include "repeticion.h"
 #include "vigia.h"
 #include "vistas.h"
 
@@ -82,6 +84,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
 
   void Revisa(bool enDialogo) override {
     const Cambio k = vigia::Revisa(*s_, modelo_, libres_, pulsado_, enDialogo);
+    grabacion_.Sigue(*s_->desk, vigia::LeeReplica(*s_->desk));
     ++c_->cambios[static_cast<std::size_t>(k)];
     c_->camposMax = std::max<long>(c_->camposMax, s_->desk->Miembros().Campos);
     c_->memMax = std::max<long>(c_->memMax, s_->desk->Mem);
@@ -89,6 +92,20 @@ class Paseo : public PaseoConDialogos<Cifras> {
       c_->abajo += e->listado.fila > 0;
       c_->derecha += e->listado.columna > 0;
     }
+  }
+
+  // What the session did is done again from its lesson.
+  void Graba() override { grabacion_.Sigue(*s_->desk, vigia::LeeReplica(*s_->desk)); }
+  void Reproduce() override {
+    grabacion_.Reproduce(
+        [](CDesk& d, const std::string& linea) {
+          campos::Operacion op;
+          std::string error;
+          if (!campos::Lee(linea, op, error)) return error;
+          campos::Repite(d, op);
+          return std::string();
+        },
+        vigia::LeeReplica, c_->repetidas);
   }
 
   void Tecla(plat::Headless& hl) override {
@@ -166,6 +183,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
 
   vigia::Campos modelo_;
   std::vector<int> libres_;
+  Grabacion<vigia::Replica> grabacion_;
 };
 
 constexpr Caminata kCaminatas[] = {{1, 6000}, {2, 6000}, {3, 6000}, {4, 6000}};

@@ -47,6 +47,17 @@ inline std::vector<int> Libres() {
   return std::vector<int>(campos::pila + 1, campos::pila + 1 + campos::tope);
 }
 
+// What replaying a session's lesson must give again: the fields, the free
+// blocks and the bytes in use.
+struct Replica {
+  Campos campos;
+  std::vector<int> libres;
+  int mem = 0;
+  bool operator==(const Replica&) const = default;
+};
+
+inline Replica LeeReplica(const CDesk& d) { return {Lee(d), Libres(), d.Mem}; }
+
 enum class Cambio { kNada, kNuevo, kBorrado, kImposible };
 inline constexpr const char* kNombreCambio[] = {"nada", "nuevo", "borrado", "imposible"};
 
@@ -153,6 +164,12 @@ inline Cambio Revisa(Sesion& s, Campos& modelo, std::vector<int>& libres, bool p
   utils::print(2, plat::kRows, indicador, utils::BLACK, utils::LIGHTGRAY, s.barra.bytes);
   ExpectMenuYVentanas(s, pulsado);
   return c;
+}
+
+inline std::ostream& operator<<(std::ostream& os, const Replica& r) {
+  os << r.campos << "free";
+  for (int b : r.libres) os << ' ' << b;
+  return os << ", " << r.mem << " bytes in use";
 }
 
 }  // namespace vigia

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "operaciones.h"
 #include "paseo.h"
+#include "repeticion.h"
 #include "vigia.h"
 
 namespace {
@@ -26,6 +28,7 @@ struct Cifras : Eventos {
   std::array<long, 5> ventanas{};  // events that left 0, 1, 2, 3, 4+ windows
   std::size_t colaMayor = 0;
   long desplazadas = 0;  // events that left the boxes scrolled down
+  long repetidas = 0;    // lines of the sessions' lessons replayed
 };
 
 class Paseo : public Caminante {
@@ -67,13 +70,14 @@ class Paseo : public Caminante {
         // The program ended (Alt+X, "Cerrar programa", Alt+F3 with no
         // window): the user starts it again.
         ++c.finales;
-        s.reset();
+        Termina(s);
         s = std::make_unique<Sesion>();
         Conoce(*s);
         modelo = vigia::Lee(*s->desk);
         continue;
       }
       const vigia::Lectura l = vigia::Revisa(*s, modelo, rechazo, pulsado_);
+      grabacion_.Sigue(*s->desk, modelo);
       if (::testing::Test::HasFailure()) {
         ADD_FAILURE() << "seed " << semilla_ << ", event " << e;
         return false;
@@ -89,8 +93,30 @@ class Paseo : public Caminante {
       if (const CWnd* w = d.Ventana(colas::kVentanaCajas); w != nullptr)
         c.desplazadas += w->listado.fila > 0;
     }
-    return true;
+    Termina(s);
+    return !::testing::Test::HasFailure();
   }
+
+ private:
+  // The session ends: what it did is done again from its lesson.
+  void Termina(std::unique_ptr<Sesion>& s) {
+    grabacion_.Sigue(*s->desk, vigia::Lee(*s->desk));
+    s.reset();
+    grabacion_.Reproduce(
+        [](CDesk& d, const std::string& linea) {
+          colas::Operacion op;
+          std::string error;
+          if (!colas::Lee(linea, op, error)) return error;
+          colas::Repite(d, op);
+          return std::string();
+        },
+        vigia::Lee, repetidas_);
+  }
+
+  Grabacion<Colas> grabacion_;
+
+ public:
+  long repetidas_ = 0;
 };
 
 constexpr Caminata kCaminatas[] = {{1, 10000}, {2, 10000}, {3, 10000}, {4, 10000}};
@@ -98,7 +124,10 @@ constexpr Caminata kCaminatas[] = {{1, 10000}, {2, 10000}, {3, 10000}, {4, 10000
 TEST(Soak, RandomUseKeepsColasCoherent) {
   Cifras c;
   for (const Caminata& w : kCaminatas) {
-    if (!Paseo(w.semilla).Corre(w.eventos, c)) return;
+    Paseo p(w.semilla);
+    const bool bien = p.Corre(w.eventos, c);
+    c.repetidas += p.repetidas_;
+    if (!bien) return;
   }
   // The walks reach what they are meant to test.
   EXPECT_GT(c.menu[1], 0);
@@ -106,6 +135,7 @@ TEST(Soak, RandomUseKeepsColasCoherent) {
   EXPECT_GT(c.finales, 0);
   EXPECT_GT(c.perdidos + c.rechazos, 0);
   EXPECT_GT(c.desplazadas, 0);
+  EXPECT_GT(c.repetidas, 0);
   for (Cambio k :
        {Cambio::kInserta, Cambio::kExtrae, Cambio::kVacia, Cambio::kAleatorio, Cambio::kVaciaTodo})
     EXPECT_GT(c.cambios[static_cast<std::size_t>(k)], 0) << vigia::kNombreCambio[int(k)];
@@ -113,8 +143,12 @@ TEST(Soak, RandomUseKeepsColasCoherent) {
 
 TEST(Soak, DISABLED_Largo) {
   Cifras c;
-  CaminaLargo("colas", c,
-              [&c](unsigned semilla, long eventos) { return Paseo(semilla).Corre(eventos, c); });
+  CaminaLargo("colas", c, [&c](unsigned semilla, long eventos) {
+    Paseo p(semilla);
+    const bool bien = p.Corre(eventos, c);
+    c.repetidas += p.repetidas_;
+    return bien;
+  });
   std::printf("  events    presses %ld, drag steps %ld, releases %ld, keys %ld\n", c.pulsaciones,
               c.arrastres, c.sueltas, c.teclas);
   std::printf("  menu      closed %ld, mouse %ld, keyboard %ld (events left in each state)\n",
@@ -127,7 +161,8 @@ TEST(Soak, DISABLED_Largo) {
                 k + 2 < c.cambios.size() ? ", " : "\n");
   std::printf("  longest queue %zu; boxes scrolled down after %ld events\n", c.colaMayor,
               c.desplazadas);
-  std::printf("  beeps %ld; program ends %ld\n", c.pitidos, c.finales);
+  std::printf("  beeps %ld; program ends %ld; lesson lines replayed %ld\n", c.pitidos, c.finales,
+              c.repetidas);
   std::printf("  allocations refused %ld, elements lost to them %ld\n", c.rechazos, c.perdidos);
 }
 
