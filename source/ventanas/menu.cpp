@@ -133,12 +133,12 @@ unsigned char CDesk::DestroyMenu(unsigned int nID, unsigned int nFlags) {
   return 1;
 }
 
-unsigned char CDesk::AdjustMenuUpTo(unsigned int nID) {
-  CMenu* const first = MenuBase->NextMenu;
-  if (first == nullptr) return 0;
+namespace {
 
-  // Block numbers: every bar item opens a block, and so does the first
-  // item of a run of another level. Items behind nID keep theirs.
+// Block numbers: every bar item opens a block, and so does the first
+// item of a run of another level. Items behind nID keep theirs. Gives the
+// item nID, or null, with a beep, when the list has none.
+CMenu* NumeraBloques(CMenu* first, unsigned int nID) {
   std::uint16_t Block = 0, OldLevel = 1;
   const auto number = [&](CMenu* p) {
     if (p->_nLevel != OldLevel || p->_nLevel == 1) ++Block;
@@ -149,42 +149,42 @@ unsigned char CDesk::AdjustMenuUpTo(unsigned int nID) {
   for (;; item = item->NextMenu) {
     if (item->_nID == (nID & 0xFFFF)) {
       number(item);
-      break;
+      return item;
     }
     if (item->NextMenu == nullptr) {
       beep();
-      return 0;
+      return nullptr;
     }
     number(item);
   }
-  item->iAncho = static_cast<std::int16_t>(utils::strlen(item->Name) + 2);
-  if (item->_nLevel == 1) item->iY = 1;
+}
 
-  // The pull-down holding the item: one width, consecutive rows from 3,
-  // the owner's identifier and, for separators, its description.
-  if (item->_nLevel != 1) {
-    const std::uint16_t B = item->iBlock;
-    CMenu* start = first;
-    while (start->iBlock != B) start = start->NextMenu;
-    CMenu* owner = start->PrevMenu;
-    std::int16_t Ancho = item->iAncho;
-    for (CMenu* p = start; p != nullptr && p->iBlock == B; p = p->NextMenu)
-      if (p->iAncho > Ancho) Ancho = p->iAncho;
-    std::int16_t row = 3, count = 0;
-    for (CMenu* p = start; p != nullptr && p->iBlock == B; p = p->NextMenu) {
-      if (p->_nState == MNU_SEPARATOR) p->SetMenuDescription(owner->Description);
-      p->iY = row++;
-      p->iAncho = Ancho;
-      p->nParent = owner->_nID;
-      ++count;
-    }
-    owner->iMenuAlto = static_cast<std::int16_t>(3 + count);
+// The pull-down holding the item: one width, consecutive rows from 3,
+// the owner's identifier and, for separators, its description.
+void ColocaDesplegable(CMenu* first, const CMenu* item) {
+  const std::uint16_t B = item->iBlock;
+  CMenu* start = first;
+  while (start->iBlock != B) start = start->NextMenu;
+  CMenu* owner = start->PrevMenu;
+  std::int16_t Ancho = item->iAncho;
+  for (CMenu* p = start; p != nullptr && p->iBlock == B; p = p->NextMenu)
+    if (p->iAncho > Ancho) Ancho = p->iAncho;
+  std::int16_t row = 3, count = 0;
+  for (CMenu* p = start; p != nullptr && p->iBlock == B; p = p->NextMenu) {
+    if (p->_nState == MNU_SEPARATOR) p->SetMenuDescription(owner->Description);
+    p->iY = row++;
+    p->iAncho = Ancho;
+    p->nParent = owner->_nID;
+    ++count;
   }
+  owner->iMenuAlto = static_cast<std::int16_t>(3 + count);
+}
 
-  // Columns. Left-aligned bar items follow each other from column 2,
-  // right-aligned ones end at column 79; a pull-down starts one column
-  // right of its bar item's first cell (left) or last cell (right), and is
-  // pulled back when its box would pass column 79.
+// Columns. Left-aligned bar items follow each other from column 2,
+// right-aligned ones end at column 79; a pull-down starts one column
+// right of its bar item's first cell (left) or last cell (right), and is
+// pulled back when its box would pass column 79.
+void ColocaColumnas(CMenu* first) {
   int BaseRX = 80;
   for (CMenu* p = first; p != nullptr; p = p->NextMenu)
     if (p->_nLevel == 1 && p->Align == 2) BaseRX -= p->iAncho;
@@ -206,5 +206,18 @@ unsigned char CDesk::AdjustMenuUpTo(unsigned int nID) {
       p->iX = static_cast<std::int16_t>(column);
     }
   }
+}
+
+}  // namespace
+
+unsigned char CDesk::AdjustMenuUpTo(unsigned int nID) {
+  CMenu* const first = MenuBase->NextMenu;
+  if (first == nullptr) return 0;
+  CMenu* item = NumeraBloques(first, nID);
+  if (item == nullptr) return 0;
+  item->iAncho = static_cast<std::int16_t>(utils::strlen(item->Name) + 2);
+  if (item->_nLevel == 1) item->iY = 1;
+  if (item->_nLevel != 1) ColocaDesplegable(first, item);
+  ColocaColumnas(first);
   return 1;
 }

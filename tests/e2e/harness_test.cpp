@@ -1,6 +1,6 @@
 // The harness itself, driven by small shell scripts: what it reads back
 // must be what a terminal shows, and it must clean up after every program.
-#include "harness.h"
+#include "harness/harness.h"
 
 #include <dirent.h>
 #include <sys/wait.h>

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "harness.h"
+#include "harness/harness.h"
 
 namespace e2e {
 

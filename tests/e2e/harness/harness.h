@@ -12,6 +12,14 @@
 //   t.alt('x');
 //   EXPECT_TRUE(t.exitsWith(0));
 //   EXPECT_TRUE(t.terminalRestored());
+//
+// The harness's files, one a job: process.cpp the pseudo-terminal and the
+// child process; screen.cpp libvterm's screen read back; keys.h and
+// keys.cpp the bytes of keys and the mouse; wait.cpp reading the terminal
+// while time passes, and the waits; modes.h and modes.cpp the modes the
+// program's output sets; restored.cpp the terminal as the user gets it
+// back; text.h and text.cpp UTF-8 cells and readable bytes; term.cpp
+// starting, ending and failure messages. impl.h is what a Term holds.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,6 +37,9 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "keys.h"
+#include "text.h"
 
 namespace e2e {
 
@@ -92,47 +103,6 @@ struct Cell {
   std::string utf8() const;  // " " for a blank cell
 };
 std::ostream& operator<<(std::ostream& os, const Cell& c);
-
-enum class Key {
-  Esc,
-  Enter,
-  Tab,
-  Backspace,
-  Up,
-  Down,
-  Right,
-  Left,
-  Home,
-  End,
-  Insert,
-  Delete,
-  PageUp,
-  PageDown,
-  F1,
-  F2,
-  F3,
-  F4,
-  F5,
-  F6,
-  F7,
-  F8,
-  F9,
-  F10,
-  F11,
-  F12,
-};
-
-// Modifier bits for keys and mouse reports.
-enum Mod : unsigned { kNoMod = 0, kShift = 1, kAlt = 2, kCtrl = 4 };
-
-// The wheel's notches come as presses of buttons of their own, one a notch,
-// never released.
-enum class Button { Left = 0, Middle = 1, Right = 2, WheelUp = 64, WheelDown = 65 };
-enum class MouseAction { Press, Drag, Release };
-
-// An xterm SGR mouse report (mode 1006) for a 1-based cell.
-std::string mouseReport(MouseAction action, int x, int y, Button b = Button::Left,
-                        unsigned mods = kNoMod);
 
 // How the program ended.
 struct ExitStatus {
@@ -294,21 +264,5 @@ class Term {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
-
-// Readable form of bytes: control characters escaped.
-std::string escaped(std::string_view bytes);
-
-// UTF-8 of one code point.
-std::string utf8(char32_t c);
-
-// Cells of UTF-8 text on the screen: one a code point.
-int cellsOf(std::string_view utf8);
-// The byte where cell `n` (from 0) of UTF-8 text starts; its size when the
-// text has fewer cells.
-std::size_t byteOfCell(std::string_view utf8, int n);
-
-inline bool contains(std::string_view haystack, std::string_view needle) {
-  return haystack.find(needle) != std::string_view::npos;
-}
 
 }  // namespace e2e
