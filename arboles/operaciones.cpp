@@ -66,8 +66,9 @@ bool Texto40(const std::string& palabra, std::string& texto, bool nombre) {
 bool Numero(const std::string& palabra, std::size_t largo, std::size_t decimales) {
   if (palabra.empty() || palabra.size() > largo) return false;
   const tecleo::Numero n = tecleo::Lee(palabra, false);
-  const std::size_t leidos =
-      n.enteros.size() + (n.enteros.size() < palabra.size() ? 1 + n.decimales.size() : 0);
+  const bool punto = n.enteros.size() < palabra.size() &&
+                     tecleo::Decimal(static_cast<unsigned char>(palabra[n.enteros.size()]));
+  const std::size_t leidos = n.enteros.size() + (punto ? 1 + n.decimales.size() : 0);
   return leidos == palabra.size() && n.decimales.size() <= decimales &&
          n.enteros.size() + n.decimales.size() > 0;
 }

@@ -9,10 +9,83 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "sesion.h"
+
+// A screen's characters, a line a row.
+// Where two screens first differ.
+inline std::string Diferencia(const Buffer& a, const Buffer& b) {
+  for (int y = 1; y <= plat::kRows; ++y)
+    for (int x = 1; x <= plat::kCols; ++x)
+      if (a.ch(x, y) != b.ch(x, y) || a.attr(x, y) != b.attr(x, y))
+        return "first difference at (" + std::to_string(x) + "," + std::to_string(y) + "): " +
+               std::to_string(a.ch(x, y)) + "/" + std::to_string(a.attr(x, y)) + " against " +
+               std::to_string(b.ch(x, y)) + "/" + std::to_string(b.attr(x, y)) + "\n";
+  return "";
+}
+
+inline std::string Filas(const Buffer& b) {
+  std::string s;
+  for (int y = 1; y <= plat::kRows; ++y) s += TextoEn(b.bytes, y, 1, plat::kCols) + '\n';
+  return s;
+}
+
+// The time the status line shows, where a program shows it: the same in
+// both sessions, whatever the dialogs of one waited.
+inline void Reloj(plat::Headless& hl) { hl.hour = 12, hl.minute = hl.second = 0; }
+
+// A scripted session, and the same lesson replayed: `pasos(s, marca)`
+// drives the program in a session of its own and calls `marca()` after each
+// command, which lets the event loop run (the clock at one time) and keeps
+// the screen with the last line the command added to the lesson. Then each
+// line is replayed by `repite(desk, line)` in a fresh session, the event
+// loop let run, and the screen must look as the one kept (a blank's colour,
+// which does not show, aside: a dialog leaves another on the status line).
+// The lines, for the test's own checks.
+template <class Pasos, class Repite>
+std::vector<std::string> ExpectMismasPantallas(Pasos pasos, Repite repite) {
+  std::vector<std::string> lineas;
+  std::vector<std::optional<Buffer>> vistas;
+  {
+    Sesion a;
+    a.Run();
+    // A dialog left waiting for keys the script did not give fails the
+    // test instead of hanging it.
+    a.hl->onIdle = [&a] {
+      if (a.desk->Ventana(ID_DIALOGO) != nullptr)
+        throw std::runtime_error("a dialog waits for keys the script did not give");
+    };
+    const auto marca = [&] {
+      Reloj(*a.hl);
+      a.Run();
+      const std::vector<std::string>& l = a.desk->leccion.Lineas();
+      EXPECT_GE(l.size(), lineas.size()) << "a command took a line back";
+      if (l.size() <= lineas.size()) return;
+      lineas.insert(lineas.end(), l.begin() + static_cast<long>(lineas.size()), l.end());
+      vistas.resize(lineas.size());
+      vistas.back() = a.Pantalla();
+    };
+    pasos(a, marca);
+  }
+  Sesion b;
+  b.Run();
+  for (std::size_t i = 0; i < lineas.size(); ++i) {
+    EXPECT_EQ(repite(*b.desk, lineas[i]), "") << lineas[i];
+    Reloj(*b.hl);
+    b.Run();
+    if (vistas[i]) {
+      EXPECT_TRUE(b.Pantalla().LooksLike(*vistas[i]))
+          << "after \"" << lineas[i] << "\" the replay shows\n"
+          << Diferencia(b.Pantalla(), *vistas[i])
+          << Filas(b.Pantalla()) << "and the session showed\n"
+          << Filas(*vistas[i]);
+    }
+  }
+  return lineas;
+}
 
 template <class Estado>
 class Grabacion {
