@@ -26,6 +26,8 @@
 #include "teclado.h"
 #include "vigia.h"
 
+namespace keys = plat::keys;
+
 namespace {
 
 using vigia::Cambio;
@@ -142,7 +144,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
     const int r = Pick(10);
     if (r < 4) return Caminante::Tecla(hl);
     // The tree window, and scrolling whatever is on top.
-    if (r == 4) return hl.key(utils::KEY_F1 + 5);
+    if (r == 4) return hl.key(keys::kF(6));
     if (r == 5) return Desplaza(hl);
     const CMenu* item = MenuItem(*s_->desk, kOrdenes[Pick(sizeof kOrdenes / sizeof *kOrdenes)]);
     for (const CMenu* m : barra_)
@@ -238,7 +240,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
   }
   void TeclaExtendida() {
     static constexpr unsigned char kTeclas[] = {
-        utils::KEY_F1, utils::KEY_F5, utils::KEY_UP, utils::KEY_DOWN, utils::KEY_LEFT, 0x47, 0x53};
+        keys::kF(1), keys::kF(5), keys::kUp, keys::kDown, keys::kLeft, 0x47, 0x53};
     s_->hl->key(kTeclas[Pick(sizeof kTeclas)]);
   }
 
