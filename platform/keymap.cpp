@@ -50,7 +50,7 @@ Key withAlt(Key base, unsigned char c) {
 }
 
 Key functionKey(int n, bool shift, bool ctrl, bool alt) {
-  const unsigned char scan = alt    ? keys::kAltF(n)
+  const unsigned char scan = alt     ? keys::kAltF(n)
                              : ctrl  ? keys::kCtrlF(n)
                              : shift ? keys::kShiftF(n)
                                      : keys::kF(n);

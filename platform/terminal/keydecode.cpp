@@ -165,13 +165,12 @@ struct TildeKey {
   bool shift = false;
 };
 constexpr TildeKey kTildeKeys[] = {
-    {1, kHome},         {7, kHome},         {2, kIns},          {3, kDel},
-    {4, kEnd},          {8, kEnd},          {5, kPgUp},         {6, kPgDn},
-    {11, 0, 1},         {12, 0, 2},         {13, 0, 3},         {14, 0, 4},
-    {15, 0, 5},         {17, 0, 6},         {18, 0, 7},         {19, 0, 8},
-    {20, 0, 9},         {21, 0, 10},        {23, 0, 11},        {24, 0, 12},
-    {25, 0, 1, true},   {26, 0, 2, true},   {28, 0, 3, true},   {29, 0, 4, true},
-    {31, 0, 5, true},   {32, 0, 6, true},   {33, 0, 7, true},   {34, 0, 8, true},
+    {1, kHome},       {7, kHome},       {2, kIns},        {3, kDel},        {4, kEnd},
+    {8, kEnd},        {5, kPgUp},       {6, kPgDn},       {11, 0, 1},       {12, 0, 2},
+    {13, 0, 3},       {14, 0, 4},       {15, 0, 5},       {17, 0, 6},       {18, 0, 7},
+    {19, 0, 8},       {20, 0, 9},       {21, 0, 10},      {23, 0, 11},      {24, 0, 12},
+    {25, 0, 1, true}, {26, 0, 2, true}, {28, 0, 3, true}, {29, 0, 4, true}, {31, 0, 5, true},
+    {32, 0, 6, true}, {33, 0, 7, true}, {34, 0, 8, true},
 };
 
 // The key of CSI n ~ (or rxvt's CSI n ^, Ctrl held) with the modifiers

@@ -44,7 +44,8 @@ CMenu* FirstItemOf(const CMenu* bar) {
 }
 
 bool ClosesMenu(unsigned char Code) {
-  return Code == keys::kEsc || Code == keys::scanOf('X') || (Code >= keys::kF(1) && Code <= keys::kF(10)) ||
+  return Code == keys::kEsc || Code == keys::scanOf('X') ||
+         (Code >= keys::kF(1) && Code <= keys::kF(10)) ||
          (Code >= keys::kAltF(1) && Code <= keys::kAltF(10));
 }
 

@@ -306,13 +306,13 @@ struct KeyStep {
 
 TEST_F(Nav, KeyboardWalks) {
   const unsigned char V = Item(16)->FastKey, Y = Item(28)->FastKey;
-  ASSERT_EQ(V, 0x2F);
-  ASSERT_EQ(Y, 0x15);
+  ASSERT_EQ(V, keys::scanOf('V'));
+  ASSERT_EQ(Y, keys::scanOf('Y'));
   using namespace utils;
   const unsigned beforeVentana = BarBefore(16), lastVentana = LastOf(16);
   const unsigned firstOfBefore = Item(beforeVentana)->NextMenu->_nID;
   // "E" of "Extraer" in colas, "B" of "Borrar" in the others.
-  const unsigned char otherMenusKey = IsProgram("colas") ? 0x12 : 0x30;
+  const unsigned char otherMenusKey = IsProgram("colas") ? keys::scanOf('E') : keys::scanOf('B');
   struct Case {
     const char* name;
     std::vector<KeyStep> keys;
@@ -321,7 +321,11 @@ TEST_F(Nav, KeyboardWalks) {
   };
   const Case cases[] = {
       {"Alt+hot key opens with the first item lit", {{V, true}}, 16, 17, 0},
-      {"down visits grayed items", {{V, true}, {keys::kDown, false}, {keys::kDown, false}}, 16, 19, 0},
+      {"down visits grayed items",
+       {{V, true}, {keys::kDown, false}, {keys::kDown, false}},
+       16,
+       19,
+       0},
       {"down skips the separator",
        {{V, true},
         {keys::kDown, false},
@@ -368,15 +372,27 @@ TEST_F(Nav, KeyboardWalks) {
        29,
        0},
       {"Alt+another hot key opens that menu", {{V, true}, {Y, true}}, 28, 29, 0},
-      {"a key that is nobody's hot key", {{V, true}, {0x10, false}}, 16, 17, 0},
+      {"a key that is nobody's hot key", {{V, true}, {keys::scanOf('Q'), false}}, 16, 17, 0},
       {"another pull-down's hot key does nothing", {{V, true}, {otherMenusKey, false}}, 16, 17, 0},
       {"a hot key without Alt opens nothing", {{V, false}}, 0, 0, 0},
-      {"F11 is no closing key", {{V, true}, {0x85, false}}, 16, 17, 0},
+      {"F11 is no closing key", {{V, true}, {keys::kF(11), false}}, 16, 17, 0},
       {"Enter on a grayed item runs nothing", {{V, true}, {keys::kEnter, false}}, 0, 0, 0},
-      {"Enter runs the lit item", {{V, true}, {keys::kDown, false}, {keys::kEnter, false}}, 0, 0, 18},
-      {"Space runs the lit item", {{V, true}, {keys::kDown, false}, {keys::kSpace, false}}, 0, 0, 18},
-      {"a pull-down hot key runs its item at once", {{V, true}, {0x2C, false}}, 0, 0, 18},
-      {"a grayed item's hot key runs nothing", {{V, true}, {0x1F, false}}, 0, 0, 0},
+      {"Enter runs the lit item",
+       {{V, true}, {keys::kDown, false}, {keys::kEnter, false}},
+       0,
+       0,
+       18},
+      {"Space runs the lit item",
+       {{V, true}, {keys::kDown, false}, {keys::kSpace, false}},
+       0,
+       0,
+       18},
+      {"a pull-down hot key runs its item at once",
+       {{V, true}, {keys::scanOf('Z'), false}},
+       0,
+       0,
+       18},
+      {"a grayed item's hot key runs nothing", {{V, true}, {keys::scanOf('S'), false}}, 0, 0, 0},
       {"Esc closes", {{V, true}, {keys::kDown, false}, {keys::kEsc, false}}, 0, 0, 0},
       {"X closes", {{V, true}, {keys::scanOf('X'), false}}, 0, 0, 0},
       {"Alt+X closes", {{V, true}, {keys::scanOf('X'), true}}, 0, 0, 0},
@@ -414,12 +430,12 @@ TEST_F(Nav, KeyboardWalks) {
 
 TEST_F(Nav, ColasDigitHotKeys) {
   if (!IsProgram("colas")) GTEST_SKIP() << "the colas menu";
-  EXPECT_EQ(Key(0x78, true), 0u);  // Alt+1
+  EXPECT_EQ(Key(keys::altDigitScan('1'), true), 0u);
   EXPECT_EQ(desk->ParentMenuItem, 5);
   ExpectLit(6);
-  EXPECT_EQ(Key(0x03), 7u);  // 2 runs "Nivel 2" at once
+  EXPECT_EQ(Key(keys::scanOf('2')), 7u);  // 2 runs "Nivel 2" at once
   ExpectClosed();
-  Key(0x78, true);
+  Key(keys::altDigitScan('1'), true);
   for (unsigned want : {7u, 8u, 12u, 60u, 6u}) {
     Key(keys::kDown);
     EXPECT_EQ(desk->ActiveMenuItem, want);
@@ -429,13 +445,13 @@ TEST_F(Nav, ColasDigitHotKeys) {
   EXPECT_EQ(desk->ActiveMenuItem, 12);
   Key(keys::kUp);
   EXPECT_EQ(desk->ActiveMenuItem, 8);
-  EXPECT_EQ(Key(0x2F, true), 0u);  // Alt+V: "Ventana"
+  EXPECT_EQ(Key(keys::scanOf('V'), true), 0u);  // "Ventana"
   EXPECT_EQ(desk->ParentMenuItem, 16);
   Key(keys::kLeft);
   EXPECT_EQ(desk->ParentMenuItem, 52);
-  EXPECT_EQ(Key(0x2F), 65u);  // V in "Aleatorio" is "Vacia Todo", not a box's "Vacia"
+  EXPECT_EQ(Key(keys::scanOf('V')), 65u);  // V in "Aleatorio" is "Vacia Todo", not a box's "Vacia"
   ExpectClosed();
-  EXPECT_EQ(Key(0x02), 0u);  // 1 without Alt opens nothing
+  EXPECT_EQ(Key(keys::scanOf('1')), 0u);  // 1 without Alt opens nothing
   ExpectClosed();
 }
 
@@ -634,21 +650,13 @@ TEST_F(Nav, RandomWalksKeepTheMenuCoherent) {
   ASSERT_EQ(desk->Create("Dos", 0x20FB | WS_SHADOW, 2, 30, 8, 45, 14), 1);
   desk->PaintMenu();
   Snapshot();
-  std::vector<unsigned char> keys = {keys::kUp,
-                                     keys::kDown,
-                                     keys::kLeft,
-                                     keys::kRight,
-                                     keys::kEnter,
-                                     keys::kSpace,
-                                     keys::kEsc,
-                                     keys::kF(1),
-                                     0x10,
-                                     0x12,
-                                     0x13,
-                                     0x2C};
+  std::vector<unsigned char> codes = {keys::kUp,         keys::kDown,       keys::kLeft,
+                                      keys::kRight,      keys::kEnter,      keys::kSpace,
+                                      keys::kEsc,        keys::kF(1),       keys::scanOf('Q'),
+                                      keys::scanOf('E'), keys::scanOf('R'), keys::scanOf('Z')};
   std::vector<int> barColumns;
   for (CMenu* p = desk->MenuBase->NextMenu; p != nullptr; p = p->NextMenu) {
-    if (p->FastKey != 0) keys.push_back(p->FastKey);
+    if (p->FastKey != 0) codes.push_back(p->FastKey);
     if (p->_nLevel == 1) barColumns.push_back(p->iX + 1);
   }
   for (unsigned seed = 1; seed <= 30; ++seed) {
@@ -672,7 +680,8 @@ TEST_F(Nav, RandomWalksKeepTheMenuCoherent) {
         Release(1 + pick(80), 1 + pick(25));
         held = false;
       } else {
-        const unsigned char k = keys[static_cast<std::size_t>(pick(static_cast<int>(keys.size())))];
+        const unsigned char k =
+            codes[static_cast<std::size_t>(pick(static_cast<int>(codes.size())))];
         const unsigned char result = desk->MenuKey(k, pick(2) == 0);
         Settle();
         if (result == 0) {

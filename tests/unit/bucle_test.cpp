@@ -626,8 +626,9 @@ TEST_F(Loop, RandomUseKeepsTheDesktopCoherent) {
   // the user, who gives it up at once.
   hl.onIdle = [this] { hl.key(keys::kEsc, 27); };
   std::vector<int> barColumns;
-  std::vector<unsigned char> keys = {keys::kUp,    keys::kDown, keys::kLeft, keys::kRight, keys::kEnter,
-                                     keys::kSpace, keys::kEsc,  keys::kF(5),   keys::kF(1),    keys::scanOf('X')};
+  std::vector<unsigned char> keys = {keys::kUp,    keys::kDown,      keys::kLeft, keys::kRight,
+                                     keys::kEnter, keys::kSpace,     keys::kEsc,  keys::kF(5),
+                                     keys::kF(1),  keys::scanOf('X')};
   for (CMenu* p = desk->MenuBase->NextMenu; p != nullptr; p = p->NextMenu) {
     if (p->_nLevel == 1) barColumns.push_back(p->iX + 1);
     if (p->FastKey != 0) keys.push_back(p->FastKey);

@@ -120,9 +120,9 @@ class Caminante {
   // one to three notches either way anywhere on the screen. Only with the
   // button up, as the wheel's report says it is.
   void Desplaza(plat::Headless& hl) {
-    static constexpr unsigned char kTeclas[] = {plat::keys::kUp,   plat::keys::kDown, plat::keys::kPgUp,
-                                                plat::keys::kPgDn, plat::keys::kHome, plat::keys::kEnd,
-                                                plat::keys::kLeft, plat::keys::kRight};
+    static constexpr unsigned char kTeclas[] = {
+        plat::keys::kUp,   plat::keys::kDown, plat::keys::kPgUp, plat::keys::kPgDn,
+        plat::keys::kHome, plat::keys::kEnd,  plat::keys::kLeft, plat::keys::kRight};
     if (Pick(4) == 0)
       hl.wheel(1 + Pick(plat::kCols), 1 + Pick(plat::kRows),
                (Pick(2) == 0 ? -1 : 1) * (1 + Pick(3)));

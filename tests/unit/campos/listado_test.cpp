@@ -89,11 +89,14 @@ TEST_F(ListadoEstructura, KeysAndTheWheelScrollTheFieldsUnderTheHeading) {
     bool arriba, abajo;
   };
   const Paso pasos[] = {
-      {{keys::kDown}, 1, true, true},   {{keys::kPgDn}, 11, true, true}, {{keys::kPgDn}, 15, true, false},
-      {{keys::kDown}, 15, true, false}, {{keys::kUp}, 14, true, true},   {{0, 1}, 15, true, false},
-      {{keys::kPgUp}, 5, true, true},   {{0, -1}, 2, true, true},     {{0, -3}, 0, false, true},
-      {{keys::kUp}, 0, false, true},    {{keys::kEnd}, 15, true, false}, {{keys::kHome}, 0, false, true},
-      {{0, 2}, 6, true, true},       {{keys::kLeft}, 6, true, true},  {{keys::kRight}, 6, true, true},
+      {{keys::kDown}, 1, true, true},   {{keys::kPgDn}, 11, true, true},
+      {{keys::kPgDn}, 15, true, false}, {{keys::kDown}, 15, true, false},
+      {{keys::kUp}, 14, true, true},    {{0, 1}, 15, true, false},
+      {{keys::kPgUp}, 5, true, true},   {{0, -1}, 2, true, true},
+      {{0, -3}, 0, false, true},        {{keys::kUp}, 0, false, true},
+      {{keys::kEnd}, 15, true, false},  {{keys::kHome}, 0, false, true},
+      {{0, 2}, 6, true, true},          {{keys::kLeft}, 6, true, true},
+      {{keys::kRight}, 6, true, true},
   };
   int paso = 0;
   for (const Paso& p : pasos) {

@@ -102,10 +102,12 @@ TEST_F(ListadoCajas, TheBoxesScrollTogetherByElementRows) {
     bool arriba, abajo;
   };
   const Paso pasos[] = {
-      {{keys::kDown}, 1, true, true},   {{keys::kPgDn}, 11, true, true}, {{keys::kPgDn}, 15, true, false},
-      {{keys::kDown}, 15, true, false}, {{keys::kUp}, 14, true, true},   {{0, 3}, 15, true, false},
-      {{keys::kHome}, 0, false, true},  {{0, 2}, 6, true, true},      {{keys::kPgUp}, 0, false, true},
-      {{keys::kEnd}, 15, true, false},  {{0, -1}, 12, true, true},    {{keys::kRight}, 12, true, true},
+      {{keys::kDown}, 1, true, true},   {{keys::kPgDn}, 11, true, true},
+      {{keys::kPgDn}, 15, true, false}, {{keys::kDown}, 15, true, false},
+      {{keys::kUp}, 14, true, true},    {{0, 3}, 15, true, false},
+      {{keys::kHome}, 0, false, true},  {{0, 2}, 6, true, true},
+      {{keys::kPgUp}, 0, false, true},  {{keys::kEnd}, 15, true, false},
+      {{0, -1}, 12, true, true},        {{keys::kRight}, 12, true, true},
   };
   int paso = 0;
   for (const Paso& p : pasos) {
