@@ -155,36 +155,32 @@ std::optional<Answer> answer(std::string_view params, char final) {
   return std::nullopt;
 }
 
-// The keys of CSI n ~ by their number n: a cursor or editing key, or a
-// function key by its number, with Shift when the key is one of VT220's
-// F13..F20, which the Linux console sends for Shift+F1..F8.
-struct TildeKey {
-  int n;
-  unsigned char scan;  // the cursor or editing key; 0 for a function key
-  int function = 0;
-  bool shift = false;
+// The keys of CSI n ~ by their number n. 1 to 8 are the cursor and
+// editing keys (Home and End twice, as VT220 and rxvt number them).
+constexpr unsigned char kTildeEditing[] = {kHome, kIns, kDel, kEnd, kPgUp, kPgDn, kHome, kEnd};
+// Then runs of function keys: VT220's F1 to F12, with gaps, and its F13 to
+// F20, which the Linux console sends for Shift+F1..F8.
+struct TildeFunctions {
+  int first, last;  // the run of n
+  int function;     // the function key's number at n = first
+  bool shift;
 };
-constexpr TildeKey kTildeKeys[] = {
-    {1, kHome},       {7, kHome},       {2, kIns},        {3, kDel},        {4, kEnd},
-    {8, kEnd},        {5, kPgUp},       {6, kPgDn},       {11, 0, 1},       {12, 0, 2},
-    {13, 0, 3},       {14, 0, 4},       {15, 0, 5},       {17, 0, 6},       {18, 0, 7},
-    {19, 0, 8},       {20, 0, 9},       {21, 0, 10},      {23, 0, 11},      {24, 0, 12},
-    {25, 0, 1, true}, {26, 0, 2, true}, {28, 0, 3, true}, {29, 0, 4, true}, {31, 0, 5, true},
-    {32, 0, 6, true}, {33, 0, 7, true}, {34, 0, 8, true},
+constexpr TildeFunctions kTildeFunctions[] = {
+    {11, 15, 1, false}, {17, 21, 6, false}, {23, 24, 11, false},
+    {25, 26, 1, true},  {28, 29, 3, true},  {31, 34, 5, true},
 };
 
 // The key of CSI n ~ (or rxvt's CSI n ^, Ctrl held) with the modifiers
 // its parameters give: xterm's other keys with modifiers (27;modifiers;
-// code ~), the keypad's centre, and the keys of kTildeKeys.
+// code ~), the keypad's centre, and the keys of the tables above.
 std::optional<Key> tildeKey(const std::vector<int>& p, const Modifiers& m) {
   const int n = p[0];
   if (n == 27 && p.size() >= 3) return keyForCode(p[2], m);
   if (n == kKeypadBegin) return keyForCode(n, m);
-  for (const TildeKey& t : kTildeKeys) {
-    if (t.n != n) continue;
-    if (t.scan != 0) return Key{t.scan, 0, m.alt};
-    return functionKey(t.function, m.shift || t.shift, m.ctrl, m.alt);
-  }
+  if (n >= 1 && n <= 8) return Key{kTildeEditing[n - 1], 0, m.alt};
+  for (const TildeFunctions& f : kTildeFunctions)
+    if (n >= f.first && n <= f.last)
+      return functionKey(f.function + n - f.first, m.shift || f.shift, m.ctrl, m.alt);
   return std::nullopt;
 }
 
