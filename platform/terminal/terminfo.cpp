@@ -4,6 +4,7 @@
 #include <term.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace plat {
 
@@ -138,18 +139,12 @@ bool loadTermInfo(int fd, TermInfo& info, std::string& error) {
   key("kf12", Key{keys::kF(12), 0});
   key("kf23", Key{keys::kShiftF(11), 0});
   key("kf24", Key{keys::kShiftF(12), 0});
-  key("khome", Key{keys::kHome, 0});
-  key("kcuu1", Key{keys::kUp, 0});
-  key("kpp", Key{keys::kPgUp, 0});
-  key("kcub1", Key{keys::kLeft, 0});
-  key("kb2", Key{keys::kCentre, 0});
-  key("kcuf1", Key{keys::kRight, 0});
-  key("kend", Key{keys::kEnd, 0});
-  key("kcud1", Key{keys::kDown, 0});
-  key("knp", Key{keys::kPgDn, 0});
-  key("kich1", Key{keys::kIns, 0});
-  key("kdch1", Key{keys::kDel, 0});
-  key("kcbt", Key{keys::kTab, 0});
+  static constexpr std::pair<const char*, unsigned char> kOthers[] = {
+      {"khome", keys::kHome}, {"kcuu1", keys::kUp},   {"kpp", keys::kPgUp},
+      {"kcub1", keys::kLeft}, {"kb2", keys::kCentre}, {"kcuf1", keys::kRight},
+      {"kend", keys::kEnd},   {"kcud1", keys::kDown}, {"knp", keys::kPgDn},
+      {"kich1", keys::kIns},  {"kdch1", keys::kDel},  {"kcbt", keys::kTab}};
+  for (const auto& [name, scan] : kOthers) key(name, Key{scan, 0});
   key("kent", Key{keys::kEnter, keys::kCharEnter});
   return true;
 }
