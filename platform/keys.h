@@ -1,7 +1,7 @@
 // The PC's key codes as the programs read them (plat::Key): the scan codes
 // of the keys the decoders, the toolkit, the programs and their tests name,
 // and the characters some of those keys type. One set for all of them; no
-// other file spells a key's code.
+// other file spells a key's code (but keys_test, which checks these).
 #pragma once
 
 #include <array>
