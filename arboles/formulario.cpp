@@ -340,8 +340,8 @@ int Formulario::Corre() {
           if (Get_Control_Keys(plat::kShiftAlt) != 0) {
             // Alt with the buttons' letters: A accepts, C cancels.
             if (k == 0) k = Get_Char();
-            if (k == plat::keys::letterScan('A')) Acepta(false);
-            if (k == plat::keys::letterScan('C')) dentro_ = false;
+            if (k == plat::keys::scanOf('A')) Acepta(false);
+            if (k == plat::keys::scanOf('C')) dentro_ = false;
             Total();
           } else if (k == 0) {
             Get_Char();  // an extended key: arrows and function keys do nothing

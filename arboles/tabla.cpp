@@ -11,8 +11,7 @@ namespace {
 
 constexpr ContenidoVentana kContenido[] = {{arboles::kClientes, arboles::kAbreClientes},
                                            {arboles::kArbol, arboles::kDibujaArbol}};
-// F6.
-constexpr TeclaComando kTeclas[] = {{0x40, arboles::kAbreArbol}};
+constexpr TeclaComando kTeclas[] = {{plat::keys::kF(6), arboles::kAbreArbol}};
 constexpr ListadoVentana kListados[] = {{arboles::kClientes, arboles::DibujaClientes},
                                         {arboles::kFacturas, arboles::DibujaFacturas},
                                         {arboles::kFacturasDe, arboles::DibujaFacturasDe},

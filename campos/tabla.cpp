@@ -13,9 +13,10 @@ namespace {
 using namespace campos;
 
 constexpr unsigned int kVentanasFijas[] = {kAbrePila, kAbreMemoria, kAbreMensajes, kAbreEstructura};
-// F2, F3, F4 and F7.
-constexpr TeclaComando kTeclas[] = {
-    {0x3C, kConsultar}, {0x3D, kNuevo}, {0x3E, kBorrar}, {0x41, kTodo}};
+constexpr TeclaComando kTeclas[] = {{plat::keys::kF(2), kConsultar},
+                                    {plat::keys::kF(3), kNuevo},
+                                    {plat::keys::kF(4), kBorrar},
+                                    {plat::keys::kF(7), kTodo}};
 constexpr ContenidoVentana kContenido[] = {
     {kVentanaEstructura, kEstructura}, {kVentanaMemoria, kMemoria}, {kVentanaPila, kPila}};
 constexpr ListadoVentana kListados[] = {{kVentanaEstructura, DibujaEstructura}};

@@ -46,32 +46,6 @@ void waitretrace();
 // Today's date by the machine's clock.
 void FechaDeHoy(int& anio, int& mes, int& dia);
 
-// Key codes (PC scan codes) the toolkit acts on.
-enum : unsigned char {
-  KEY_ESC = plat::keys::kEsc,
-  KEY_ENTER = plat::keys::kEnter,
-  KEY_SPACE = plat::keys::kSpace,
-  KEY_UP = plat::keys::kUp,
-  KEY_DOWN = plat::keys::kDown,
-  KEY_LEFT = plat::keys::kLeft,
-  KEY_RIGHT = plat::keys::kRight,
-  KEY_HOME = plat::keys::kHome,
-  KEY_END = plat::keys::kEnd,
-  KEY_PGUP = plat::keys::kPgUp,
-  KEY_PGDN = plat::keys::kPgDn,
-  KEY_F1 = plat::keys::kF1,
-  KEY_F2 = plat::keys::kF1 + 1,
-  KEY_F3 = plat::keys::kF1 + 2,
-  KEY_F4 = plat::keys::kF1 + 3,
-  KEY_F5 = plat::keys::kF1 + 4,
-  KEY_F7 = plat::keys::kF1 + 6,
-  KEY_F10 = plat::keys::kF10,
-  KEY_ALT_F1 = plat::keys::kAltF1,
-  KEY_ALT_F3 = plat::keys::kAltF1 + 2,
-  KEY_ALT_F10 = plat::keys::kAltF10,
-  KEY_X = plat::keys::letterScan('X')
-};
-
 unsigned char Get_Scan_Code();
 unsigned char To_Scan_Code(unsigned char Ascii, int A = 0);
 unsigned char Get_Ascii_Key();

@@ -1,7 +1,10 @@
 // The PC's key codes as the programs read them (plat::Key): the scan codes
-// of the keys the decoders, the toolkit and the dialogs name, and the
-// characters some of those keys type. One set for all of them.
+// of the keys the decoders, the toolkit, the programs and their tests name,
+// and the characters some of those keys type. One set for all of them; no
+// other file spells a key's code (but keys_test, which checks these).
 #pragma once
+
+#include <array>
 
 namespace plat::keys {
 
@@ -11,16 +14,6 @@ inline constexpr unsigned char kBackspace = 0x0E;
 inline constexpr unsigned char kTab = 0x0F;
 inline constexpr unsigned char kEnter = 0x1C;
 inline constexpr unsigned char kSpace = 0x39;
-inline constexpr unsigned char kF1 = 0x3B;  // F1 to F10 follow in order
-inline constexpr unsigned char kF10 = 0x44;
-inline constexpr unsigned char kShiftF1 = 0x54;  // and Shift, Ctrl, Alt with F1 to F10
-inline constexpr unsigned char kCtrlF1 = 0x5E;
-inline constexpr unsigned char kAltF1 = 0x68;
-inline constexpr unsigned char kAltF10 = 0x71;
-inline constexpr unsigned char kF11 = 0x85;  // F11, F12, then Shift, Ctrl, Alt with them
-inline constexpr unsigned char kShiftF11 = 0x87;
-inline constexpr unsigned char kCtrlF11 = 0x89;
-inline constexpr unsigned char kAltF11 = 0x8B;
 inline constexpr unsigned char kHome = 0x47;
 inline constexpr unsigned char kUp = 0x48;
 inline constexpr unsigned char kPgUp = 0x49;
@@ -33,12 +26,60 @@ inline constexpr unsigned char kPgDn = 0x51;
 inline constexpr unsigned char kIns = 0x52;
 inline constexpr unsigned char kDel = 0x53;
 
-// The scan codes of the letter keys, 'A' to 'Z'.
-inline constexpr unsigned char kLetterScan[26] = {
-    0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17, 0x24, 0x25, 0x26, 0x32,
-    0x31, 0x18, 0x19, 0x10, 0x13, 0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
-// The scan code of a capital letter's key.
-constexpr unsigned char letterScan(char capital) { return kLetterScan[capital - 'A']; }
+// The function keys F1 to F12, alone and with Shift, Ctrl or Alt: each
+// form's F1 to F10 follow in order, and its F11 and F12 come apart, after
+// the keypad.
+namespace detail {
+constexpr unsigned char function(int n, int f1, int f11) {
+  return static_cast<unsigned char>(n <= 10 ? f1 + n - 1 : f11 + n - 11);
+}
+}  // namespace detail
+constexpr unsigned char kF(int n) { return detail::function(n, 0x3B, 0x85); }
+constexpr unsigned char kShiftF(int n) { return detail::function(n, 0x54, 0x87); }
+constexpr unsigned char kCtrlF(int n) { return detail::function(n, 0x5E, 0x89); }
+constexpr unsigned char kAltF(int n) { return detail::function(n, 0x68, 0x8B); }
+
+// The keys that type a character on a US keyboard, row by row: a row's keys
+// have consecutive codes from its first one, and a key types its row's
+// character unshifted and the one below it with Shift.
+struct KeyRow {
+  unsigned char first;
+  const char* plain;
+  const char* shifted;
+};
+inline constexpr KeyRow kLayout[] = {
+    {0x02, "1234567890-=", "!@#$%^&*()_+"},
+    {0x10, "qwertyuiop[]", "QWERTYUIOP{}"},
+    {0x1E, "asdfghjkl;'`", "ASDFGHJKL:\"~"},
+    {0x2B, "\\zxcvbnm,./", "|ZXCVBNM<>?"},
+};
+
+namespace detail {
+inline constexpr std::array<unsigned char, 128> kScanOf = [] {
+  std::array<unsigned char, 128> scan{};
+  for (const KeyRow& row : kLayout)
+    for (int i = 0; row.plain[i] != 0; ++i) {
+      const auto code = static_cast<unsigned char>(row.first + i);
+      scan[static_cast<unsigned char>(row.plain[i])] = code;
+      scan[static_cast<unsigned char>(row.shifted[i])] = code;
+    }
+  scan[' '] = kSpace;
+  return scan;
+}();
+}  // namespace detail
+
+// The scan code of the key that types the printable ASCII character `c`
+// (either case of a letter, either character of a key); 0 for any other.
+constexpr unsigned char scanOf(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u < detail::kScanOf.size() ? detail::kScanOf[u] : 0;
+}
+
+// Alt with a digit key has a code of its own, in the digit keys' order
+// ('1' to '9', then '0').
+constexpr unsigned char altDigitScan(char digit) {
+  return static_cast<unsigned char>(0x78 + (scanOf(digit) - scanOf('1')));
+}
 
 // Characters the keys type.
 inline constexpr unsigned char kCharBackspace = 8;

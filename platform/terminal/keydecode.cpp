@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "cp437.h"
+#include "keymap.h"
 
 namespace plat {
 
@@ -19,101 +20,10 @@ using keys::kEnd;
 using keys::kHome;
 using keys::kIns;
 using keys::kLeft;
-using keys::kLetterScan;
 using keys::kPgDn;
 using keys::kPgUp;
 using keys::kRight;
 using keys::kUp;
-
-// The key of a printable ASCII character on a US keyboard; shifted
-// characters share their key's code.
-unsigned char printableScan(unsigned char c) {
-  if (c >= 'a' && c <= 'z') return kLetterScan[c - 'a'];
-  if (c >= 'A' && c <= 'Z') return kLetterScan[c - 'A'];
-  if (c >= '1' && c <= '9') return static_cast<unsigned char>(0x02 + (c - '1'));
-  switch (c) {
-    case '!':
-      return 0x02;
-    case '@':
-      return 0x03;
-    case '#':
-      return 0x04;
-    case '$':
-      return 0x05;
-    case '%':
-      return 0x06;
-    case '^':
-      return 0x07;
-    case '&':
-      return 0x08;
-    case '*':
-      return 0x09;
-    case '(':
-      return 0x0A;
-    case '0':
-    case ')':
-      return 0x0B;
-    case '-':
-    case '_':
-      return 0x0C;
-    case '=':
-    case '+':
-      return 0x0D;
-    case '[':
-    case '{':
-      return 0x1A;
-    case ']':
-    case '}':
-      return 0x1B;
-    case ';':
-    case ':':
-      return 0x27;
-    case '\'':
-    case '"':
-      return 0x28;
-    case '`':
-    case '~':
-      return 0x29;
-    case '\\':
-    case '|':
-      return 0x2B;
-    case ',':
-    case '<':
-      return 0x33;
-    case '.':
-    case '>':
-      return 0x34;
-    case '/':
-    case '?':
-      return 0x35;
-    case ' ':
-      return keys::kSpace;
-    default:
-      return 0;
-  }
-}
-
-// F1..F12 with the modifiers held; Alt wins over Ctrl, Ctrl over Shift.
-Key functionKey(int n, bool shift, bool ctrl, bool alt) {
-  if (n >= 1 && n <= 10) {
-    const int base = alt ? keys::kAltF1 : ctrl ? keys::kCtrlF1 : shift ? keys::kShiftF1 : keys::kF1;
-    return Key{static_cast<unsigned char>(base + n - 1), 0, alt};
-  }
-  const int base = alt     ? keys::kAltF11
-                   : ctrl  ? keys::kCtrlF11
-                   : shift ? keys::kShiftF11
-                           : keys::kF11;
-  return Key{static_cast<unsigned char>(base + n - 11), 0, alt};
-}
-
-// The number (1..12) of the function key a code without Alt stands for,
-// alone, with Shift or with Ctrl; 0 for any other code.
-int functionNumber(unsigned char scan) {
-  for (const int base : {keys::kF1, keys::kShiftF1, keys::kCtrlF1})
-    if (scan >= base && scan < base + 10) return scan - base + 1;
-  if (scan >= keys::kF11 && scan <= keys::kCtrlF11 + 1) return 11 + (scan - keys::kF11) % 2;
-  return 0;
-}
 
 struct Modifiers {
   bool shift = false, alt = false, ctrl = false;
@@ -161,7 +71,7 @@ unsigned char ctrlByte(unsigned char c) {
     case '3':
       return 0x1B;
     case '4':
-      return keys::kEnter;
+      return 0x1C;
     case '5':
       return 0x1D;
     case '6':
@@ -189,20 +99,6 @@ constexpr int kKeypadLast = kKeypadFirst + kKeypadTextCount + sizeof kKeypadNav 
 // The last, KP_BEGIN (the centre key), also comes as CSI 57427 ~.
 constexpr int kKeypadBegin = kKeypadLast;
 
-// The key a byte types, with Alt when it is held.
-Key typed(unsigned char c, bool alt) { return alt ? withAlt(keyForByte(c), c) : keyForByte(c); }
-
-// The key a character beyond ASCII types: its code page 437 code, or, for
-// a letter the code page lacks, its plain letter (Á types A, as the key A
-// does); none for anything else.
-std::optional<Key> keyForChar(char32_t u, bool alt) {
-  if (const int code = cp437::fromUnicode(u); code >= 0)
-    return Key{0, static_cast<unsigned char>(code), alt};
-  if (const char plain = cp437::plainLetter(u); plain != 0)
-    return typed(static_cast<unsigned char>(plain), alt);
-  return std::nullopt;
-}
-
 // The key a CSI ... u sequence reports by its code, as the same key typed
 // without the keyboard protocol reads: a Unicode character (Esc, Enter,
 // Tab and Backspace among them, with Ctrl as its control code), or a key
@@ -211,11 +107,11 @@ std::optional<Key> keyForCode(int code, const Modifiers& m) {
   if (code == '\t' && m.shift) return Key{keys::kTab, 0, m.alt};  // Shift+Tab
   if (code >= 0 && code < 0x80) {
     const auto c = static_cast<unsigned char>(code);
-    return typed(m.ctrl ? ctrlByte(c) : c, m.alt);
+    return keyForByte(m.ctrl ? ctrlByte(c) : c, m.alt);
   }
   if (code >= kKeypadFirst && code <= kKeypadLast) {
     const int i = code - kKeypadFirst;
-    if (i < kKeypadTextCount) return typed(static_cast<unsigned char>(kKeypadText[i]), m.alt);
+    if (i < kKeypadTextCount) return keyForByte(static_cast<unsigned char>(kKeypadText[i]), m.alt);
     return Key{kKeypadNav[i - kKeypadTextCount], 0, m.alt};
   }
   if (code < 0) return std::nullopt;
@@ -245,48 +141,83 @@ unsigned char cursorKey(char final) {
   }
 }
 
-}  // namespace
+// Whether a parameter string holds only numbers and their separators.
+bool plainNumbers(std::string_view params) {
+  return params.find_first_not_of("0123456789;") == std::string_view::npos;
+}
 
-Key keyForByte(unsigned char c) {
-  switch (c) {
-    case 0x00:
-      return Key{0x03, 0};  // Ctrl+2 / Ctrl+Space
-    case 0x08:
-    case 0x7F:
-      return Key{keys::kBackspace, keys::kCharBackspace};
-    case 0x09:
-      return Key{keys::kTab, keys::kCharTab};
-    case 0x0D:
-      return Key{keys::kEnter, keys::kCharEnter};
-    case 0x1B:
-      return Key{keys::kEsc, keys::kCharEsc};
-    case 0x1C:
-      return Key{0x2B, 0x1C};
-    case 0x1D:
-      return Key{0x1B, 0x1D};
-    case 0x1E:
-      return Key{0x07, 0x1E};
-    case 0x1F:
-      return Key{0x0C, 0x1F};
+// The terminal's answers, CSI ? ...: the keyboard protocol's flags and the
+// device attributes. Other private sequences are no answers.
+std::optional<Answer> answer(std::string_view params, char final) {
+  if (!plainNumbers(params)) return std::nullopt;
+  if (final == 'u') return Answer{Answer::kKeyboardFlags, std::max(numbers(params)[0], 0)};
+  if (final == 'c') return Answer{Answer::kDeviceAttributes};
+  return std::nullopt;
+}
+
+// The keys of CSI n ~ by their number n. 1 to 8 are the cursor and
+// editing keys (Home and End twice, as VT220 and rxvt number them).
+constexpr unsigned char kTildeEditing[] = {kHome, kIns, kDel, kEnd, kPgUp, kPgDn, kHome, kEnd};
+// Then runs of function keys: VT220's F1 to F12, with gaps, and its F13 to
+// F20, which the Linux console sends for Shift+F1..F8.
+struct TildeFunctions {
+  int first, last;  // the run of n
+  int function;     // the function key's number at n = first
+  bool shift;
+};
+constexpr TildeFunctions kTildeFunctions[] = {
+    {11, 15, 1, false}, {17, 21, 6, false}, {23, 24, 11, false},
+    {25, 26, 1, true},  {28, 29, 3, true},  {31, 34, 5, true},
+};
+
+// The key of CSI n ~ (or rxvt's CSI n ^, Ctrl held) with the modifiers
+// its parameters give: xterm's other keys with modifiers (27;modifiers;
+// code ~), the keypad's centre, and the keys of the tables above.
+std::optional<Key> tildeKey(const std::vector<int>& p, const Modifiers& m) {
+  const int n = p[0];
+  if (n == 27 && p.size() >= 3) return keyForCode(p[2], m);
+  if (n == kKeypadBegin) return keyForCode(n, m);
+  if (n >= 1 && n <= 8) return Key{kTildeEditing[n - 1], 0, m.alt};
+  for (const TildeFunctions& f : kTildeFunctions)
+    if (n >= f.first && n <= f.last)
+      return functionKey(f.function + n - f.first, m.shift || f.shift, m.ctrl, m.alt);
+  return std::nullopt;
+}
+
+// The key a control sequence without a private marker stands for, if any.
+std::optional<Key> csiKey(std::string_view params, char final, bool alt) {
+  // Any intermediate byte makes it something else than a key.
+  for (char c : params)
+    if (c >= 0x20 && c <= 0x2F) return std::nullopt;
+  const std::vector<int> p = numbers(params);
+  Modifiers m = modifiers(p.size() >= 2 ? p[1] : 1);
+  m.alt = m.alt || alt;
+  if (const unsigned char scan = cursorKey(final); scan != 0) return Key{scan, 0, m.alt};
+  switch (final) {
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
+      if (p[0] > 1) return std::nullopt;
+      return functionKey(final - 'P' + 1, m.shift, m.ctrl, m.alt);
+    case 'Z':
+      return Key{keys::kTab, 0, m.alt};  // Shift+Tab
+    case 'u':
+      // A key by its code, with modifiers: code;modifiers u. The keyboard
+      // protocol sends Esc, keys with Alt or Ctrl and the keypad so, and
+      // xterm the keys it has no sequence for.
+      return keyForCode(p[0], m);
+    case '^':
+      m.ctrl = true;
+      [[fallthrough]];
+    case '~':
+      return tildeKey(p, m);
     default:
-      break;
+      return std::nullopt;
   }
-  if (c >= 1 && c <= 26) return Key{kLetterScan[c - 1], c};
-  if (c >= 0x20 && c < 0x7F) return Key{printableScan(c), c};
-  return Key{0, c};
 }
 
-Key withAlt(Key base, unsigned char c) {
-  if (c >= '0' && c <= '9')
-    return Key{static_cast<unsigned char>(0x78 + (c == '0' ? 9 : c - '1')), 0, true};
-  const unsigned char s = base.scan;
-  // A function key takes its Alt code even when it came with Shift or
-  // Ctrl (a terminfo string for Shift+F1, say): Alt wins, as it does for
-  // xterm's modifier parameters.
-  if (const int n = functionNumber(s); n != 0) return functionKey(n, false, false, true);
-  if (s == 0) return Key{0, base.ascii, true};
-  return Key{s, 0, true};
-}
+}  // namespace
 
 long long escDelayFrom(const char* value) {
   if (value == nullptr) return KeyDecoder::kEscDelayMs;
@@ -448,107 +379,27 @@ void KeyDecoder::csi(std::string_view params, char final, bool alt, std::vector<
     marker = params[0];
     params.remove_prefix(1);
   }
-  const std::vector<int> p = numbers(params);
-  if (marker == '?') {
-    // The terminal's answers: the keyboard protocol's flags, the device
-    // attributes. Other private sequences are no keys.
-    const bool plain = params.find_first_not_of("0123456789;") == std::string_view::npos;
-    if (plain && final == 'u') out.emplace_back(Answer{Answer::kKeyboardFlags, std::max(p[0], 0)});
-    if (plain && final == 'c') out.emplace_back(Answer{Answer::kDeviceAttributes});
-    return;
-  }
-  if (marker == '<') {
-    // Exactly a button code and a cell, each a plain number: anything else
-    // is no report, and presses nothing.
-    const bool plain = params.find_first_not_of("0123456789;") == std::string_view::npos;
-    if ((final == 'M' || final == 'm') && plain && p.size() == 3 && p[0] >= 0 && p[0] <= 255 &&
-        p[1] >= 1 && p[2] >= 1)
-      mouse(p[0], p[1], p[2], final == 'm', out);
-    return;
-  }
-  if (marker != 0) return;  // other private sequences: not keys
-  // Any intermediate byte makes it something else than a key.
-  for (char c : params)
-    if (c >= 0x20 && c <= 0x2F) return;
-  Modifiers m = modifiers(p.size() >= 2 ? p[1] : 1);
-  m.alt = m.alt || alt;
-  auto push = [&](Key k) { out.emplace_back(k); };
-  auto nav = [&](unsigned char scan) { push(Key{scan, 0, m.alt}); };
-  if (const unsigned char scan = cursorKey(final); scan != 0) return nav(scan);
-  switch (final) {
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-      if (p[0] <= 1) push(functionKey(final - 'P' + 1, m.shift, m.ctrl, m.alt));
+  switch (marker) {
+    case 0:
+      if (const auto k = csiKey(params, final, alt)) out.emplace_back(*k);
       return;
-    case 'Z':
-      return push(Key{keys::kTab, 0, m.alt});  // Shift+Tab
-    case 'u':
-      // A key by its code, with modifiers: code;modifiers u. The keyboard
-      // protocol sends Esc, keys with Alt or Ctrl and the keypad so, and
-      // xterm the keys it has no sequence for.
-      if (const auto k = keyForCode(p[0], m)) push(*k);
+    case '?':
+      if (const auto a = answer(params, final)) out.emplace_back(*a);
       return;
-    case '~':
-    case '^': {
-      if (final == '^') m.ctrl = true;
-      const int n = p[0];
-      if (n == 27 && p.size() >= 3) {
-        // xterm's other keys with modifiers: 27;modifiers;code ~.
-        if (const auto k = keyForCode(p[2], m)) push(*k);
-        return;
-      }
-      if (n == kKeypadBegin) return push(*keyForCode(n, m));
-      switch (n) {
-        case 1:
-        case 7:
-          return nav(kHome);
-        case 2:
-          return nav(kIns);
-        case 3:
-          return nav(kDel);
-        case 4:
-        case 8:
-          return nav(kEnd);
-        case 5:
-          return nav(kPgUp);
-        case 6:
-          return nav(kPgDn);
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-          return push(functionKey(n - 10, m.shift, m.ctrl, m.alt));
-        case 17:
-        case 18:
-        case 19:
-        case 20:
-        case 21:
-          return push(functionKey(n - 11, m.shift, m.ctrl, m.alt));
-        case 23:
-        case 24:
-          return push(functionKey(n - 12, m.shift, m.ctrl, m.alt));
-        // VT220 F13..F20, which the Linux console sends for Shift+F1..F8.
-        case 25:
-        case 26:
-          return push(functionKey(n - 24, true, m.ctrl, m.alt));
-        case 28:
-        case 29:
-          return push(functionKey(n - 25, true, m.ctrl, m.alt));
-        case 31:
-        case 32:
-        case 33:
-        case 34:
-          return push(functionKey(n - 26, true, m.ctrl, m.alt));
-        default:
-          return;
-      }
-    }
+    case '<':
+      return sgrMouse(params, final, out);
     default:
-      return;
+      return;  // other private sequences: not keys
   }
+}
+
+void KeyDecoder::sgrMouse(std::string_view params, char final, std::vector<InputEvent>& out) {
+  // Exactly a button code and a cell, each a plain number: anything else
+  // is no report, and presses nothing.
+  const std::vector<int> p = numbers(params);
+  if ((final == 'M' || final == 'm') && plainNumbers(params) && p.size() == 3 && p[0] >= 0 &&
+      p[0] <= 255 && p[1] >= 1 && p[2] >= 1)
+    mouse(p[0], p[1], p[2], final == 'm', out);
 }
 
 void KeyDecoder::ss3(std::string_view params, char final, bool alt, std::vector<InputEvent>& out) {
@@ -556,7 +407,7 @@ void KeyDecoder::ss3(std::string_view params, char final, bool alt, std::vector<
   Modifiers m = modifiers(p.back());
   m.alt = m.alt || alt;
   auto nav = [&](unsigned char scan) { out.emplace_back(Key{scan, 0, m.alt}); };
-  auto text = [&](char c) { out.emplace_back(typed(static_cast<unsigned char>(c), m.alt)); };
+  auto text = [&](char c) { out.emplace_back(keyForByte(static_cast<unsigned char>(c), m.alt)); };
   if (const unsigned char scan = cursorKey(final); scan != 0) return nav(scan);
   switch (final) {
     case 'P':

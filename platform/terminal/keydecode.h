@@ -14,6 +14,7 @@
 #include <variant>
 #include <vector>
 
+#include "keymap.h"
 #include "platform.h"
 
 namespace plat {
@@ -98,6 +99,7 @@ class KeyDecoder {
   std::size_t decodeText(std::string_view s, bool alt, std::vector<InputEvent>& out);
   std::size_t decodeEscape(std::string_view s, bool alt, std::vector<InputEvent>& out);
   void csi(std::string_view params, char final, bool alt, std::vector<InputEvent>& out);
+  void sgrMouse(std::string_view params, char final, std::vector<InputEvent>& out);
   void ss3(std::string_view params, char final, bool alt, std::vector<InputEvent>& out);
   void mouse(int code, int x, int y, bool release, std::vector<InputEvent>& out);
   void legacyMouse(std::string_view s, std::vector<InputEvent>& out);
@@ -116,12 +118,5 @@ class KeyDecoder {
 // kMinEscDelayMs to kMaxEscDelayMs, as curses programs take it; anything
 // else (empty, not a number, out of range) keeps the default.
 long long escDelayFrom(const char* value);
-
-// The key a single byte types (no Alt), PC style.
-Key keyForByte(unsigned char c);
-
-// The key typed with Alt held together with the key that gives `base`
-// (`c` the byte that typed it, 0 when it was not a single byte).
-Key withAlt(Key base, unsigned char c);
 
 }  // namespace plat

@@ -4,6 +4,7 @@
 #include <term.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace plat {
 
@@ -130,27 +131,21 @@ bool loadTermInfo(int fd, TermInfo& info, std::string& error) {
                                                 "kf7",  "kf8",  "kf9",  "kf10", "kf11", "kf12",
                                                 "kf13", "kf14", "kf15", "kf16", "kf17", "kf18",
                                                 "kf19", "kf20", "kf21", "kf22", "kf23", "kf24"};
-  for (int i = 0; i < 10; ++i) {
-    key(kFunction[i], Key{static_cast<unsigned char>(0x3B + i), 0});
-    key(kFunction[12 + i], Key{static_cast<unsigned char>(0x54 + i), 0});
+  for (int n = 1; n <= 10; ++n) {
+    key(kFunction[n - 1], Key{keys::kF(n), 0});
+    key(kFunction[11 + n], Key{keys::kShiftF(n), 0});
   }
-  key("kf11", Key{0x85, 0});
-  key("kf12", Key{0x86, 0});
-  key("kf23", Key{0x87, 0});
-  key("kf24", Key{0x88, 0});
-  key("khome", Key{0x47, 0});
-  key("kcuu1", Key{0x48, 0});
-  key("kpp", Key{0x49, 0});
-  key("kcub1", Key{0x4B, 0});
-  key("kb2", Key{0x4C, 0});
-  key("kcuf1", Key{0x4D, 0});
-  key("kend", Key{0x4F, 0});
-  key("kcud1", Key{0x50, 0});
-  key("knp", Key{0x51, 0});
-  key("kich1", Key{0x52, 0});
-  key("kdch1", Key{0x53, 0});
-  key("kcbt", Key{0x0F, 0});
-  key("kent", Key{0x1C, 13});
+  key("kf11", Key{keys::kF(11), 0});
+  key("kf12", Key{keys::kF(12), 0});
+  key("kf23", Key{keys::kShiftF(11), 0});
+  key("kf24", Key{keys::kShiftF(12), 0});
+  static constexpr std::pair<const char*, unsigned char> kOthers[] = {
+      {"khome", keys::kHome}, {"kcuu1", keys::kUp},   {"kpp", keys::kPgUp},
+      {"kcub1", keys::kLeft}, {"kb2", keys::kCentre}, {"kcuf1", keys::kRight},
+      {"kend", keys::kEnd},   {"kcud1", keys::kDown}, {"knp", keys::kPgDn},
+      {"kich1", keys::kIns},  {"kdch1", keys::kDel},  {"kcbt", keys::kTab}};
+  for (const auto& [name, scan] : kOthers) key(name, Key{scan, 0});
+  key("kent", Key{keys::kEnter, keys::kCharEnter});
   return true;
 }
 

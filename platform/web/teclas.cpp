@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "cp437.h"
-#include "keydecode.h"
+#include "keymap.h"
 
 namespace plat::web {
 
@@ -60,11 +60,7 @@ std::optional<Key> funcion(std::string_view key, unsigned mods) {
     n = n * 10 + (c - '0');
   }
   if (n < 1 || n > 10) return std::nullopt;  // F11 and F12 stay the browser's
-  const auto f = static_cast<unsigned char>(n - 1);
-  if ((mods & kAlt) != 0) return Key{static_cast<unsigned char>(keys::kAltF1 + f), 0, true};
-  if ((mods & kCtrl) != 0) return Key{static_cast<unsigned char>(0x5E + f), 0};
-  if ((mods & kShift) != 0) return Key{static_cast<unsigned char>(0x54 + f), 0};
-  return Key{static_cast<unsigned char>(keys::kF1 + f), 0};
+  return functionKey(n, (mods & kShift) != 0, (mods & kCtrl) != 0, (mods & kAlt) != 0);
 }
 
 }  // namespace

@@ -25,13 +25,11 @@ unsigned char Get_Scan_Code() {
 }
 
 unsigned char To_Scan_Code(unsigned char Ascii, int A) {
-  if (Ascii >= 'a' && Ascii <= 'z') Ascii = static_cast<unsigned char>(Ascii - 32);
-  if (Ascii >= 'A' && Ascii <= 'Z') return plat::keys::kLetterScan[Ascii - 'A'];
-  if (Ascii < '0' || Ascii > '9') return 0;
-  // '1'..'9' come before '0' on the keyboard's top row.
-  const int pos = Ascii == '0' ? 9 : Ascii - '1';
-  if (A != 0 && programa::kDiferencias.digitosAlt) return static_cast<unsigned char>(0x78 + pos);
-  return static_cast<unsigned char>(0x02 + pos);
+  const auto c = static_cast<char>(Ascii);
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return plat::keys::scanOf(c);
+  if (c < '0' || c > '9') return 0;
+  if (A != 0 && programa::kDiferencias.digitosAlt) return plat::keys::altDigitScan(c);
+  return plat::keys::scanOf(c);
 }
 
 unsigned char Get_Ascii_Key() {

@@ -3,6 +3,8 @@
 // and the walk through the menu with the mouse and the keyboard.
 #include "ventanas.h"
 
+namespace keys = plat::keys;
+
 using namespace utils;
 
 namespace {
@@ -42,8 +44,9 @@ CMenu* FirstItemOf(const CMenu* bar) {
 }
 
 bool ClosesMenu(unsigned char Code) {
-  return Code == KEY_ESC || Code == KEY_X || (Code >= KEY_F1 && Code <= KEY_F10) ||
-         (Code >= KEY_ALT_F1 && Code <= KEY_ALT_F10);
+  return Code == keys::kEsc || Code == keys::scanOf('X') ||
+         (Code >= keys::kF(1) && Code <= keys::kF(10)) ||
+         (Code >= keys::kAltF(1) && Code <= keys::kAltF(10));
 }
 
 }  // namespace
@@ -213,10 +216,10 @@ CMenu* BarFrom(CMenu* p) {
 }  // namespace
 
 unsigned char CDesk::MoveMenu(unsigned char Where) {
-  if (Where == KEY_RIGHT || Where == KEY_LEFT) {
+  if (Where == keys::kRight || Where == keys::kLeft) {
     if (MenuParent == nullptr || ParentMenuItem == 0) return 0;
     CMenu* bar = nullptr;
-    if (Where == KEY_RIGHT) {
+    if (Where == keys::kRight) {
       if (MenuParent->NextMenu == nullptr) return 0;
       bar = BarFrom(MenuParent->NextMenu);
       if (bar == nullptr) bar = BarFrom(MenuBase->NextMenu);
@@ -230,7 +233,7 @@ unsigned char CDesk::MoveMenu(unsigned char Where) {
     if (bar == nullptr) return 0;
     return OpenForKeyboard(*this, bar) ? 1 : 0;
   }
-  if (Where != KEY_UP && Where != KEY_DOWN) return 1;
+  if (Where != keys::kUp && Where != keys::kDown) return 1;
   if (MenuActive == nullptr) return 0;
 
   const auto inMenu = [this](const CMenu* p) {
@@ -238,7 +241,7 @@ unsigned char CDesk::MoveMenu(unsigned char Where) {
   };
   const auto separator = [](const CMenu* p) { return p != nullptr && p->_nState == MNU_SEPARATOR; };
   CMenu* p = nullptr;
-  if (Where == KEY_UP) {
+  if (Where == keys::kUp) {
     p = MenuActive->PrevMenu;
     while (separator(p)) p = p->PrevMenu;
     if (!inMenu(p)) {
@@ -393,12 +396,12 @@ unsigned char CDesk::MenuKey(unsigned char Code, bool alt) {
       if (p->nParent == ParentMenuItem && p->FastKey == Code) {
         Highlight(*this, p);
         MouseShow();
-        Code = KEY_ENTER;
+        Code = keys::kEnter;
         break;
       }
     }
   }
-  if (Code == KEY_ENTER || Code == KEY_SPACE) {
+  if (Code == keys::kEnter || Code == keys::kSpace) {
     LOCK = 0;
   } else if (ClosesMenu(Code)) {
     if (MenuActive != nullptr) MenuActive->TurnMenuItem(0);

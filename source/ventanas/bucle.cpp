@@ -6,6 +6,8 @@
 #include "comandos_comunes.h"
 #include "ventanas.h"
 
+namespace keys = plat::keys;
+
 using namespace utils;
 
 namespace {
@@ -178,21 +180,21 @@ void CDesk::Redimensiona(unsigned int esquina) {
 // The command keys, answered with no menu open; 0 ends the program.
 unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
   switch (Code) {
-    case KEY_ESC:
+    case keys::kEsc:
       if (OnDlg == 1) {
         MouseHide();
         CierraDialogo();
         MouseShow();
       }
       return 1;
-    case KEY_X:
+    case keys::scanOf('X'):
       return alt ? 0 : 1;
-    case KEY_F1:
+    case keys::kF(1):
       return MenuAccion(comando::kAcercaDe);
-    case KEY_F5:
+    case keys::kF(5):
       CambiaZoom();
       return 1;
-    case KEY_ALT_F3:
+    case keys::kAltF(3):
       MouseHide();
       if (Destroy() == 0) return 0;
       MouseShow();

@@ -5,6 +5,8 @@
 
 #include "ventanas.h"
 
+namespace keys = plat::keys;
+
 using namespace utils;
 
 int CWnd::FilasVistas() const {
@@ -81,30 +83,30 @@ bool CDesk::Desplaza(unsigned char tecla) {
   const int pagina = std::max(1, w->FilasVistas());
   int fila = v.fila, columna = v.columna;
   switch (tecla) {
-    case KEY_UP:
+    case keys::kUp:
       --fila;
       break;
-    case KEY_DOWN:
+    case keys::kDown:
       ++fila;
       break;
-    case KEY_PGUP:
+    case keys::kPgUp:
       fila -= pagina;
       break;
-    case KEY_PGDN:
+    case keys::kPgDn:
       fila += pagina;
       break;
-    case KEY_HOME:
+    case keys::kHome:
       fila = 0;
       columna = v.columnaInicio;
       break;
-    case KEY_END:
+    case keys::kEnd:
       fila = v.filas;
       if (v.columnaFin >= 0) columna = v.columnaFin;
       break;
-    case KEY_LEFT:
+    case keys::kLeft:
       columna -= v.pasoColumna;
       break;
-    case KEY_RIGHT:
+    case keys::kRight:
       columna += v.pasoColumna;
       break;
     default:

@@ -29,6 +29,8 @@
 #include "invariantes.h"
 #include "ventanas.h"
 
+namespace keys = plat::keys;
+
 namespace {
 
 [[noreturn]] void Falla(const std::string& que) {
@@ -124,7 +126,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // The value step's echo, up to the cursor behind it.
       valor = hl.cursorY == 15 && hl.cursorX >= 23 ? hl.row(15, 23, hl.cursorX - 1) : "";
       if (pos >= size) {
-        hl.key(utils::KEY_ESC, 27);
+        hl.key(keys::kEsc, 27);
         return;
       }
       const std::uint8_t b = data[pos++];

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -42,15 +43,19 @@ using plat::InputEvent;
 using plat::Key;
 using plat::KeyDecoder;
 using plat::Mouse;
+using namespace plat::keys;
 
 // The keys terminfo key strings are read as (see terminfo.cpp): F1..F12,
 // Shift+F1..F12, the cursor and editing keys, Shift+Tab and keypad Enter.
 const Key kTerminfoKeys[] = {
-    {0x3B, 0}, {0x3C, 0}, {0x3D, 0}, {0x3E, 0}, {0x3F, 0},  {0x40, 0}, {0x41, 0}, {0x42, 0},
-    {0x43, 0}, {0x44, 0}, {0x85, 0}, {0x86, 0}, {0x54, 0},  {0x55, 0}, {0x56, 0}, {0x57, 0},
-    {0x58, 0}, {0x59, 0}, {0x5A, 0}, {0x5B, 0}, {0x5C, 0},  {0x5D, 0}, {0x87, 0}, {0x88, 0},
-    {0x47, 0}, {0x48, 0}, {0x49, 0}, {0x4B, 0}, {0x4C, 0},  {0x4D, 0}, {0x4F, 0}, {0x50, 0},
-    {0x51, 0}, {0x52, 0}, {0x53, 0}, {0x0F, 0}, {0x1C, 13},
+    {kF(1), 0},      {kF(2), 0},           {kF(3), 0},       {kF(4), 0},       {kF(5), 0},
+    {kF(6), 0},      {kF(7), 0},           {kF(8), 0},       {kF(9), 0},       {kF(10), 0},
+    {kF(11), 0},     {kF(12), 0},          {kShiftF(1), 0},  {kShiftF(2), 0},  {kShiftF(3), 0},
+    {kShiftF(4), 0}, {kShiftF(5), 0},      {kShiftF(6), 0},  {kShiftF(7), 0},  {kShiftF(8), 0},
+    {kShiftF(9), 0}, {kShiftF(10), 0},     {kShiftF(11), 0}, {kShiftF(12), 0}, {kHome, 0},
+    {kUp, 0},        {kPgUp, 0},           {kLeft, 0},       {kCentre, 0},     {kRight, 0},
+    {kEnd, 0},       {kDown, 0},           {kPgDn, 0},       {kIns, 0},        {kDel, 0},
+    {kTab, 0},       {kEnter, kCharEnter},
 };
 constexpr std::size_t kTerminfoKeyCount = sizeof kTerminfoKeys / sizeof kTerminfoKeys[0];
 
@@ -64,14 +69,18 @@ constexpr std::size_t kMaxKept = KeyDecoder::kMaxSequence + 1;
 // Function keys alone, with Shift and with Ctrl: with Alt they have codes
 // of their own.
 bool functionKeyWithoutAlt(unsigned char s) {
-  return (s >= 0x3B && s <= 0x44) || (s >= 0x54 && s <= 0x67) || (s >= 0x85 && s <= 0x8A);
+  for (int n = 1; n <= 12; ++n)
+    if (s == kF(n) || s == kShiftF(n) || s == kCtrlF(n)) return true;
+  return false;
 }
 
 // Keys that type no character, without Alt: function keys, the cursor and
 // editing keys (the keypad's - and + type characters), Shift+Tab, Ctrl+2.
 bool plainExtendedKey(unsigned char s) {
-  return functionKeyWithoutAlt(s) || (s >= 0x47 && s <= 0x53 && s != 0x4A && s != 0x4E) ||
-         s == 0x0F || s == 0x03;
+  static constexpr unsigned char kOthers[] = {kHome, kUp,   kPgUp, kLeft, kCentre, kRight,     kEnd,
+                                              kDown, kPgDn, kIns,  kDel,  kTab,    scanOf('2')};
+  return functionKeyWithoutAlt(s) ||
+         std::find(std::begin(kOthers), std::end(kOthers), s) != std::end(kOthers);
 }
 
 // Why `k` is no key the PC keyboard service could report, or null.

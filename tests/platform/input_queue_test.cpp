@@ -99,14 +99,15 @@ TEST(InputQueue, ReleaseButtonsEndsAHeldPressWhereThePointerWas) {
 TEST(InputQueue, HoldsNoMoreThanItsCapacity) {
   InputQueue q;
   EXPECT_EQ(q.room(), InputQueue::kCapacity);
-  for (std::size_t i = 0; i < InputQueue::kCapacity; ++i) ASSERT_TRUE(q.pushKey(Key{0x1E, 'a'}));
+  for (std::size_t i = 0; i < InputQueue::kCapacity; ++i)
+    ASSERT_TRUE(q.pushKey(Key{keys::scanOf('a'), 'a'}));
   EXPECT_EQ(q.room(), 0u);
-  EXPECT_FALSE(q.pushKey(Key{0x30, 'b'}));
+  EXPECT_FALSE(q.pushKey(Key{keys::scanOf('b'), 'b'}));
   // Taking one key makes room for one, and order is kept around the ring.
-  EXPECT_EQ(q.takeKey(), (Key{0x1E, 'a'}));
-  EXPECT_TRUE(q.pushKey(Key{0x30, 'b'}));
+  EXPECT_EQ(q.takeKey(), (Key{keys::scanOf('a'), 'a'}));
+  EXPECT_TRUE(q.pushKey(Key{keys::scanOf('b'), 'b'}));
   for (std::size_t i = 1; i < InputQueue::kCapacity; ++i) q.takeKey();
-  EXPECT_EQ(q.takeKey(), (Key{0x30, 'b'}));
+  EXPECT_EQ(q.takeKey(), (Key{keys::scanOf('b'), 'b'}));
   EXPECT_FALSE(q.keyWaiting());
 
   // A full queue of reports still ends a held press: the last report

@@ -12,6 +12,8 @@
 namespace plat {
 namespace {
 
+using namespace keys;
+
 using Events = std::vector<InputEvent>;
 
 InputEvent K(unsigned char scan, unsigned char ascii = 0) { return Key{scan, ascii, false}; }
@@ -56,183 +58,183 @@ struct Case {
 // Keys and reports as terminals send them, read in one piece.
 const std::vector<Case> kCases = {
     // Text on a US keyboard: shifted characters share their key's code.
-    {"a", {K(0x1E, 'a')}},
-    {"A", {K(0x1E, 'A')}},
-    {"x", {K(0x2D, 'x')}},
-    {"Z", {K(0x2C, 'Z')}},
-    {"1", {K(0x02, '1')}},
-    {"9", {K(0x0A, '9')}},
-    {"0", {K(0x0B, '0')}},
-    {"!", {K(0x02, '!')}},
-    {")", {K(0x0B, ')')}},
-    {" ", {K(0x39, ' ')}},
-    {"-", {K(0x0C, '-')}},
-    {"+", {K(0x0D, '+')}},
-    {"/", {K(0x35, '/')}},
-    {"?", {K(0x35, '?')}},
-    {"~", {K(0x29, '~')}},
-    {"\"", {K(0x28, '"')}},
-    {"[", {K(0x1A, '[')}},
-    {"<", {K(0x33, '<')}},
+    {"a", {K(scanOf('a'), 'a')}},
+    {"A", {K(scanOf('a'), 'A')}},
+    {"x", {K(scanOf('x'), 'x')}},
+    {"Z", {K(scanOf('z'), 'Z')}},
+    {"1", {K(scanOf('1'), '1')}},
+    {"9", {K(scanOf('9'), '9')}},
+    {"0", {K(scanOf('0'), '0')}},
+    {"!", {K(scanOf('1'), '!')}},
+    {")", {K(scanOf('0'), ')')}},
+    {" ", {K(kSpace, ' ')}},
+    {"-", {K(scanOf('-'), '-')}},
+    {"+", {K(scanOf('='), '+')}},
+    {"/", {K(scanOf('/'), '/')}},
+    {"?", {K(scanOf('/'), '?')}},
+    {"~", {K(scanOf('`'), '~')}},
+    {"\"", {K(scanOf('\''), '"')}},
+    {"[", {K(scanOf('['), '[')}},
+    {"<", {K(scanOf(','), '<')}},
     // Control keys.
-    {"\r", {K(0x1C, 13)}},
-    {"\t", {K(0x0F, 9)}},
-    {"\x7f", {K(0x0E, 8)}},
-    {"\x08", {K(0x0E, 8)}},
-    {"\x01", {K(0x1E, 1)}},
-    {"\x18", {K(0x2D, 24)}},
-    {"\x1a", {K(0x2C, 26)}},
-    {"\n", {K(0x24, 10)}},
+    {"\r", {K(kEnter, 13)}},
+    {"\t", {K(kTab, 9)}},
+    {"\x7f", {K(kBackspace, 8)}},
+    {"\x08", {K(kBackspace, 8)}},
+    {"\x01", {K(scanOf('a'), 1)}},
+    {"\x18", {K(scanOf('x'), 24)}},
+    {"\x1a", {K(scanOf('z'), 26)}},
+    {"\n", {K(scanOf('j'), 10)}},
     // Function keys: xterm, VT220, Linux console, old xterm modifiers.
-    {"\x1bOP", {K(0x3B)}},
-    {"\x1bOS", {K(0x3E)}},
-    {"\x1b[11~", {K(0x3B)}},
-    {"\x1b[[A", {K(0x3B)}},
-    {"\x1b[[E", {K(0x3F)}},
-    {"\x1b[15~", {K(0x3F)}},
-    {"\x1b[17~", {K(0x40)}},
-    {"\x1b[21~", {K(0x44)}},
-    {"\x1b[23~", {K(0x85)}},
-    {"\x1b[24~", {K(0x86)}},
-    {"\x1b[1;2P", {K(0x54)}},
-    {"\x1bO2P", {K(0x54)}},
-    {"\x1b[15;2~", {K(0x58)}},
-    {"\x1b[25~", {K(0x54)}},
-    {"\x1b[34~", {K(0x5B)}},
-    {"\x1b[1;5P", {K(0x5E)}},
-    {"\x1b[21;5~", {K(0x67)}},
-    {"\x1b[24;2~", {K(0x88)}},
-    {"\x1b[1;3P", {A(0x68)}},
-    {"\x1b[1;3R", {A(0x6A)}},
-    {"\x1b[15;3~", {A(0x6C)}},
-    {"\x1b[21;3~", {A(0x71)}},
-    {"\x1b[24;3~", {A(0x8C)}},
-    {"\x1b\x1bOR", {A(0x6A)}},
-    {"\x1b\x1b[13~", {A(0x6A)}},
-    {"\x1b\x1b[[C", {A(0x6A)}},
+    {"\x1bOP", {K(kF(1))}},
+    {"\x1bOS", {K(kF(4))}},
+    {"\x1b[11~", {K(kF(1))}},
+    {"\x1b[[A", {K(kF(1))}},
+    {"\x1b[[E", {K(kF(5))}},
+    {"\x1b[15~", {K(kF(5))}},
+    {"\x1b[17~", {K(kF(6))}},
+    {"\x1b[21~", {K(kF(10))}},
+    {"\x1b[23~", {K(kF(11))}},
+    {"\x1b[24~", {K(kF(12))}},
+    {"\x1b[1;2P", {K(kShiftF(1))}},
+    {"\x1bO2P", {K(kShiftF(1))}},
+    {"\x1b[15;2~", {K(kShiftF(5))}},
+    {"\x1b[25~", {K(kShiftF(1))}},
+    {"\x1b[34~", {K(kShiftF(8))}},
+    {"\x1b[1;5P", {K(kCtrlF(1))}},
+    {"\x1b[21;5~", {K(kCtrlF(10))}},
+    {"\x1b[24;2~", {K(kShiftF(12))}},
+    {"\x1b[1;3P", {A(kAltF(1))}},
+    {"\x1b[1;3R", {A(kAltF(3))}},
+    {"\x1b[15;3~", {A(kAltF(5))}},
+    {"\x1b[21;3~", {A(kAltF(10))}},
+    {"\x1b[24;3~", {A(kAltF(12))}},
+    {"\x1b\x1bOR", {A(kAltF(3))}},
+    {"\x1b\x1b[13~", {A(kAltF(3))}},
+    {"\x1b\x1b[[C", {A(kAltF(3))}},
     // Cursor and editing keys, normal and application mode.
-    {"\x1b[A", {K(0x48)}},
-    {"\x1bOA", {K(0x48)}},
-    {"\x1b[B", {K(0x50)}},
-    {"\x1b[C", {K(0x4D)}},
-    {"\x1bOD", {K(0x4B)}},
-    {"\x1b[H", {K(0x47)}},
-    {"\x1bOH", {K(0x47)}},
-    {"\x1b[1~", {K(0x47)}},
-    {"\x1b[7~", {K(0x47)}},
-    {"\x1b[F", {K(0x4F)}},
-    {"\x1b[4~", {K(0x4F)}},
-    {"\x1b[8~", {K(0x4F)}},
-    {"\x1b[5~", {K(0x49)}},
-    {"\x1b[6~", {K(0x51)}},
-    {"\x1b[2~", {K(0x52)}},
-    {"\x1b[3~", {K(0x53)}},
-    {"\x1b[Z", {K(0x0F)}},
-    {"\x1b[1;5A", {K(0x48)}},
-    {"\x1b[1;3A", {A(0x48)}},
-    {"\x1b\x1b[A", {A(0x48)}},
-    {"\x1b\x1bOB", {A(0x50)}},
-    {"\x1b[3;3~", {A(0x53)}},
+    {"\x1b[A", {K(kUp)}},
+    {"\x1bOA", {K(kUp)}},
+    {"\x1b[B", {K(kDown)}},
+    {"\x1b[C", {K(kRight)}},
+    {"\x1bOD", {K(kLeft)}},
+    {"\x1b[H", {K(kHome)}},
+    {"\x1bOH", {K(kHome)}},
+    {"\x1b[1~", {K(kHome)}},
+    {"\x1b[7~", {K(kHome)}},
+    {"\x1b[F", {K(kEnd)}},
+    {"\x1b[4~", {K(kEnd)}},
+    {"\x1b[8~", {K(kEnd)}},
+    {"\x1b[5~", {K(kPgUp)}},
+    {"\x1b[6~", {K(kPgDn)}},
+    {"\x1b[2~", {K(kIns)}},
+    {"\x1b[3~", {K(kDel)}},
+    {"\x1b[Z", {K(kTab)}},
+    {"\x1b[1;5A", {K(kUp)}},
+    {"\x1b[1;3A", {A(kUp)}},
+    {"\x1b\x1b[A", {A(kUp)}},
+    {"\x1b\x1bOB", {A(kDown)}},
+    {"\x1b[3;3~", {A(kDel)}},
     // The keypad in application mode types its characters.
-    {"\x1bOM", {K(0x1C, 13)}},
-    {"\x1bOp", {K(0x0B, '0')}},
-    {"\x1bOk", {K(0x0D, '+')}},
+    {"\x1bOM", {K(kEnter, 13)}},
+    {"\x1bOp", {K(scanOf('0'), '0')}},
+    {"\x1bOk", {K(scanOf('='), '+')}},
     // Alt as an Esc prefix.
-    {"\x1bx", {A(0x2D)}},
-    {"\x1bX", {A(0x2D)}},
-    {"\x1b\x18", {A(0x2D)}},
+    {"\x1bx", {A(scanOf('x'))}},
+    {"\x1bX", {A(scanOf('x'))}},
+    {"\x1b\x18", {A(scanOf('x'))}},
     {"\x1b"
      "1",
-     {A(0x78)}},
+     {A(altDigitScan('1'))}},
     {"\x1b"
      "0",
-     {A(0x81)}},
-    {"\x1b-", {A(0x0C)}},
-    {"\x1b\r", {A(0x1C)}},
-    {"\x1b\x7f", {A(0x0E)}},
-    {"\x1b \xc3\xb1", {A(0x39), K(0, 0xA4)}},
+     {A(altDigitScan('0'))}},
+    {"\x1b-", {A(scanOf('-'))}},
+    {"\x1b\r", {A(kEnter)}},
+    {"\x1b\x7f", {A(kBackspace)}},
+    {"\x1b \xc3\xb1", {A(kSpace), K(0, 0xA4)}},
     {"\x1b\xc3\xb1", {A(0, 0xA4)}},
     // Keys with modifiers as xterm reports them.
-    {"\x1b[27;5;97~", {K(0x1E, 1)}},
-    {"\x1b[27;3;97~", {A(0x1E)}},
-    {"\x1b[27;6;65~", {K(0x1E, 1)}},
+    {"\x1b[27;5;97~", {K(scanOf('a'), 1)}},
+    {"\x1b[27;3;97~", {A(scanOf('a'))}},
+    {"\x1b[27;6;65~", {K(scanOf('a'), 1)}},
     // The keyboard protocol, flag 1 ("disambiguate"): Esc, and keys with
     // Alt or Ctrl, by their code (the unshifted key); Enter, Tab and
     // Backspace alone as ever, with modifiers by their code; the other
     // keys in their legacy functional forms, with CSI where SS3 was, F3
     // as 13 ~; the keypad by codes of its own. Each reads as the key does
     // without the protocol.
-    {"\x1b[27u", {K(0x01, 27)}},
-    {"\x1b[27;3u", {A(0x01)}},
-    {"\x1b[27;5u", {K(0x01, 27)}},
-    {"\x1b[13u", {K(0x1C, 13)}},
-    {"\x1b[13;3u", {A(0x1C)}},
-    {"\x1b[9u", {K(0x0F, 9)}},
-    {"\x1b[9;3u", {A(0x0F)}},
-    {"\x1b[9;2u", {K(0x0F)}},
-    {"\x1b[9;4u", {A(0x0F)}},
-    {"\x1b[127u", {K(0x0E, 8)}},
-    {"\x1b[127;3u", {A(0x0E)}},
-    {"\x1b[127;5u", {K(0x0E, 8)}},
-    {"\x1b[97;3u", {A(0x1E)}},
-    {"\x1b[120;3u", {A(0x2D)}},
-    {"\x1b[120;4u", {A(0x2D)}},    // Shift+Alt
-    {"\x1b[97;67u", {A(0x1E)}},    // Caps Lock on
-    {"\x1b[97;131u", {A(0x1E)}},   // Num Lock on
-    {"\x1b[97:65;4u", {A(0x1E)}},  // with its shifted key
-    {"\x1b[49;3u", {A(0x78)}},
-    {"\x1b[57;3u", {A(0x80)}},
-    {"\x1b[48;3u", {A(0x81)}},
-    {"\x1b[45;3u", {A(0x0C)}},
-    {"\x1b[99;5u", {K(0x2E, 3)}},
-    {"\x1b[122;5u", {K(0x2C, 26)}},
-    {"\x1b[97;6u", {K(0x1E, 1)}},   // Ctrl+Shift
-    {"\x1b[97;7u", {A(0x1E)}},      // Ctrl+Alt
-    {"\x1b[91;5u", {K(0x01, 27)}},  // Ctrl+[ is Esc
-    {"\x1b[92;5u", {K(0x2B, 0x1C)}},
-    {"\x1b[32;5u", {K(0x03)}},       // Ctrl+Space
-    {"\x1b[56;5u", {K(0x0E, 8)}},    // Ctrl+8
-    {"\x1b[49;5u", {K(0x02, '1')}},  // Ctrl changes nothing
-    {"\x1b[241u", {K(0, 0xA4)}},     // ñ
+    {"\x1b[27u", {K(kEsc, 27)}},
+    {"\x1b[27;3u", {A(kEsc)}},
+    {"\x1b[27;5u", {K(kEsc, 27)}},
+    {"\x1b[13u", {K(kEnter, 13)}},
+    {"\x1b[13;3u", {A(kEnter)}},
+    {"\x1b[9u", {K(kTab, 9)}},
+    {"\x1b[9;3u", {A(kTab)}},
+    {"\x1b[9;2u", {K(kTab)}},
+    {"\x1b[9;4u", {A(kTab)}},
+    {"\x1b[127u", {K(kBackspace, 8)}},
+    {"\x1b[127;3u", {A(kBackspace)}},
+    {"\x1b[127;5u", {K(kBackspace, 8)}},
+    {"\x1b[97;3u", {A(scanOf('a'))}},
+    {"\x1b[120;3u", {A(scanOf('x'))}},
+    {"\x1b[120;4u", {A(scanOf('x'))}},    // Shift+Alt
+    {"\x1b[97;67u", {A(scanOf('a'))}},    // Caps Lock on
+    {"\x1b[97;131u", {A(scanOf('a'))}},   // Num Lock on
+    {"\x1b[97:65;4u", {A(scanOf('a'))}},  // with its shifted key
+    {"\x1b[49;3u", {A(altDigitScan('1'))}},
+    {"\x1b[57;3u", {A(altDigitScan('9'))}},
+    {"\x1b[48;3u", {A(altDigitScan('0'))}},
+    {"\x1b[45;3u", {A(scanOf('-'))}},
+    {"\x1b[99;5u", {K(scanOf('c'), 3)}},
+    {"\x1b[122;5u", {K(scanOf('z'), 26)}},
+    {"\x1b[97;6u", {K(scanOf('a'), 1)}},  // Ctrl+Shift
+    {"\x1b[97;7u", {A(scanOf('a'))}},     // Ctrl+Alt
+    {"\x1b[91;5u", {K(kEsc, 27)}},        // Ctrl+[ is Esc
+    {"\x1b[92;5u", {K(scanOf('\\'), 0x1C)}},
+    {"\x1b[32;5u", {K(scanOf('2'))}},       // Ctrl+Space
+    {"\x1b[56;5u", {K(kBackspace, 8)}},     // Ctrl+8
+    {"\x1b[49;5u", {K(scanOf('1'), '1')}},  // Ctrl changes nothing
+    {"\x1b[241u", {K(0, 0xA4)}},            // ñ
     {"\x1b[241;3u", {A(0, 0xA4)}},
     {"\x1b[233;3u", {A(0, 0x82)}},  // é
     {"\x1b[252;3u", {A(0, 0x81)}},  // ü
     {"\x1b[8364;3u", {}},           // €, not in code page 437
-    {"\x1b[P", {K(0x3B)}},
-    {"\x1b[1;3P", {A(0x68)}},
-    {"\x1b[Q", {K(0x3C)}},
-    {"\x1b[1;3Q", {A(0x69)}},
-    {"\x1b[13~", {K(0x3D)}},
-    {"\x1b[13;3~", {A(0x6A)}},
-    {"\x1b[S", {K(0x3E)}},
-    {"\x1b[1;3S", {A(0x6B)}},
-    {"\x1b[1;2S", {K(0x57)}},
-    {"\x1b[1;5S", {K(0x61)}},
-    {"\x1b[18;3~", {A(0x6E)}},
-    {"\x1b[20~", {K(0x43)}},
-    {"\x1b[23;3~", {A(0x8B)}},
-    {"\x1b[1;3A", {A(0x48)}},
-    {"\x1b[1;3B", {A(0x50)}},
-    {"\x1b[1;3C", {A(0x4D)}},
-    {"\x1b[D", {K(0x4B)}},
-    {"\x1b[1;3H", {A(0x47)}},
-    {"\x1b[1;3F", {A(0x4F)}},
-    {"\x1b[2;3~", {A(0x52)}},
-    {"\x1b[6;3~", {A(0x51)}},
-    {"\x1b[57399u", {K(0x0B, '0')}},
-    {"\x1b[57404u", {K(0x06, '5')}},
-    {"\x1b[57408;3u", {A(0x80)}},
-    {"\x1b[57409u", {K(0x34, '.')}},
-    {"\x1b[57411u", {K(0x09, '*')}},
-    {"\x1b[57413u", {K(0x0D, '+')}},
-    {"\x1b[57414u", {K(0x1C, 13)}},
-    {"\x1b[57416u", {K(0x33, ',')}},
-    {"\x1b[57417u", {K(0x4B)}},
-    {"\x1b[57419;3u", {A(0x48)}},
-    {"\x1b[57422u", {K(0x51)}},
-    {"\x1b[57426u", {K(0x53)}},
-    {"\x1b[57427u", {K(0x4C)}},
-    {"\x1b[57427~", {K(0x4C)}},
+    {"\x1b[P", {K(kF(1))}},
+    {"\x1b[1;3P", {A(kAltF(1))}},
+    {"\x1b[Q", {K(kF(2))}},
+    {"\x1b[1;3Q", {A(kAltF(2))}},
+    {"\x1b[13~", {K(kF(3))}},
+    {"\x1b[13;3~", {A(kAltF(3))}},
+    {"\x1b[S", {K(kF(4))}},
+    {"\x1b[1;3S", {A(kAltF(4))}},
+    {"\x1b[1;2S", {K(kShiftF(4))}},
+    {"\x1b[1;5S", {K(kCtrlF(4))}},
+    {"\x1b[18;3~", {A(kAltF(7))}},
+    {"\x1b[20~", {K(kF(9))}},
+    {"\x1b[23;3~", {A(kAltF(11))}},
+    {"\x1b[1;3A", {A(kUp)}},
+    {"\x1b[1;3B", {A(kDown)}},
+    {"\x1b[1;3C", {A(kRight)}},
+    {"\x1b[D", {K(kLeft)}},
+    {"\x1b[1;3H", {A(kHome)}},
+    {"\x1b[1;3F", {A(kEnd)}},
+    {"\x1b[2;3~", {A(kIns)}},
+    {"\x1b[6;3~", {A(kPgDn)}},
+    {"\x1b[57399u", {K(scanOf('0'), '0')}},
+    {"\x1b[57404u", {K(scanOf('5'), '5')}},
+    {"\x1b[57408;3u", {A(altDigitScan('9'))}},
+    {"\x1b[57409u", {K(scanOf('.'), '.')}},
+    {"\x1b[57411u", {K(scanOf('8'), '*')}},
+    {"\x1b[57413u", {K(scanOf('='), '+')}},
+    {"\x1b[57414u", {K(kEnter, 13)}},
+    {"\x1b[57416u", {K(scanOf(','), ',')}},
+    {"\x1b[57417u", {K(kLeft)}},
+    {"\x1b[57419;3u", {A(kUp)}},
+    {"\x1b[57422u", {K(kPgDn)}},
+    {"\x1b[57426u", {K(kDel)}},
+    {"\x1b[57427u", {K(kCentre)}},
+    {"\x1b[57427~", {K(kCentre)}},
     {"\x1b[57398u", {}},    // F35
     {"\x1b[57428u", {}},    // a media key
     {"\x1b[57441;2u", {}},  // Shift itself
@@ -246,35 +248,38 @@ const std::vector<Case> kCases = {
     // A letter code page 437 lacks types its plain letter, as the letter's
     // own key does; one it has keeps its code, and other characters type
     // nothing.
-    {"\xc3\x81", {K(0x1E, 'A')}},  // Á
-    {"\xc3\x8d", {K(0x17, 'I')}},  // Í
-    {"\xc3\x93", {K(0x18, 'O')}},  // Ó
-    {"\xc3\x9a", {K(0x16, 'U')}},  // Ú
+    {"\xc3\x81", {K(scanOf('a'), 'A')}},  // Á
+    {"\xc3\x8d", {K(scanOf('i'), 'I')}},  // Í
+    {"\xc3\x93", {K(scanOf('o'), 'O')}},  // Ó
+    {"\xc3\x9a", {K(scanOf('u'), 'U')}},  // Ú
     {"\xc3\x80\xc3\x88\xc3\x8c\xc3\x92\xc3\x99",
-     {K(0x1E, 'A'), K(0x12, 'E'), K(0x17, 'I'), K(0x18, 'O'), K(0x16, 'U')}},  // À È Ì Ò Ù
+     {K(scanOf('a'), 'A'), K(scanOf('e'), 'E'), K(scanOf('i'), 'I'), K(scanOf('o'), 'O'),
+      K(scanOf('u'), 'U')}},  // À È Ì Ò Ù
     {"\xc3\x82\xc3\x8a\xc3\x8e\xc3\x94\xc3\x9b",
-     {K(0x1E, 'A'), K(0x12, 'E'), K(0x17, 'I'), K(0x18, 'O'), K(0x16, 'U')}},  // Â Ê Î Ô Û
+     {K(scanOf('a'), 'A'), K(scanOf('e'), 'E'), K(scanOf('i'), 'I'), K(scanOf('o'), 'O'),
+      K(scanOf('u'), 'U')}},  // Â Ê Î Ô Û
     {"\xc3\xa0\xc3\xa8\xc3\xac\xc3\xb2\xc3\xb9",
      {K(0, 0x85), K(0, 0x8A), K(0, 0x8D), K(0, 0x95), K(0, 0x97)}},  // à è ì ò ù
     {"\xc3\xa2\xc3\xaa\xc3\xae\xc3\xb4\xc3\xbb",
      {K(0, 0x83), K(0, 0x88), K(0, 0x8C), K(0, 0x93), K(0, 0x96)}},  // â ê î ô û
-    {"\xc3\x89\xc3\xa3\xc3\x95\xc3\xbd", {K(0, 0x90), K(0x1E, 'a'), K(0x18, 'O'), K(0x15, 'y')}},
+    {"\xc3\x89\xc3\xa3\xc3\x95\xc3\xbd",
+     {K(0, 0x90), K(scanOf('a'), 'a'), K(scanOf('o'), 'O'), K(scanOf('y'), 'y')}},
     {"\xc3\x86", {K(0, 0x92)}},                // Æ is in the code page
     {"\xc3\x98\xc3\x97\xc3\x9e\xc5\x81", {}},  // Ø × Þ Ł
-    {"\x1b\xc3\x81", {A(0x1E)}},
-    {"\x1b[193u", {K(0x1E, 'A')}},
-    {"\x1b[218;3u", {A(0x16)}},
+    {"\x1b\xc3\x81", {A(scanOf('a'))}},
+    {"\x1b[193u", {K(scanOf('a'), 'A')}},
+    {"\x1b[218;3u", {A(scanOf('u'))}},
     {"\xe2\x82\xac", {}},
     {"\xe6\x97\xa5", {}},
     {"\xf0\x9f\x98\x80", {}},
     {"\xc3"
      "a",
-     {K(0x1E, 'a')}},
-    {"\x80z", {K(0x2C, 'z')}},
+     {K(scanOf('a'), 'a')}},
+    {"\x80z", {K(scanOf('z'), 'z')}},
     // Several keys in one read.
-    {"ab\x1b[Ac", {K(0x1E, 'a'), K(0x30, 'b'), K(0x48), K(0x2E, 'c')}},
-    {"\x1bOP\x1bOQ", {K(0x3B), K(0x3C)}},
-    {"\x1b\x1bx", {K(0x01, 27), A(0x2D)}},
+    {"ab\x1b[Ac", {K(scanOf('a'), 'a'), K(scanOf('b'), 'b'), K(kUp), K(scanOf('c'), 'c')}},
+    {"\x1bOP\x1bOQ", {K(kF(1)), K(kF(2))}},
+    {"\x1b\x1bx", {K(kEsc, 27), A(scanOf('x'))}},
     // The terminal's answers: the keyboard protocol's flags, the device
     // attributes (xterm's, the Linux console's), one after the other.
     {"\x1b[?0u", {Flags(0)}},
@@ -292,7 +297,7 @@ const std::vector<Case> kCases = {
     {"\x1b[200~", {}},
     {"\x1b[I", {}},
     {"\x1b[1;2$y", {}},
-    {"\x1b[12\x01", {K(0x1E, 1)}},
+    {"\x1b[12\x01", {K(scanOf('a'), 1)}},
     {"\x1b[<0;5M", {}},
     // SGR mouse reports.
     {"\x1b[<0;10;5M", {M(true, false, 10, 5)}},
@@ -332,7 +337,7 @@ const std::vector<Case> kCases = {
      {M(true, false, 10, 5), W(-1, 10, 5, true)}},
     {legacyMouse(66, 1, 1) + legacyMouse(67, 1, 1) + legacyMouse(128, 1, 1), {}},
     // A mouse report between keys is never typed.
-    {"a\x1b[<0;2;3Mb", {K(0x1E, 'a'), M(true, false, 2, 3), K(0x30, 'b')}},
+    {"a\x1b[<0;2;3Mb", {K(scanOf('a'), 'a'), M(true, false, 2, 3), K(scanOf('b'), 'b')}},
 };
 
 TEST(KeyDecoder, ReadInOnePiece) {
@@ -355,54 +360,63 @@ struct TimedCase {
 const std::vector<TimedCase> kTimed = {
     {"Esc then key within the delay is Alt",
      {{0, "\x1b"}, {KeyDecoder::kEscDelayMs - 1, "x"}},
-     {A(0x2D)}},
+     {A(scanOf('x'))}},
     {"Esc then key at the delay are two keys",
      {{0, "\x1b"}, {KeyDecoder::kEscDelayMs, "x"}},
-     {K(0x01, 27), K(0x2D, 'x')}},
+     {K(kEsc, 27), K(scanOf('x'), 'x')}},
     {"Esc then key after the delay are two keys",
      {{0, "\x1b"}, {60, "x"}},
-     {K(0x01, 27), K(0x2D, 'x')}},
+     {K(kEsc, 27), K(scanOf('x'), 'x')}},
     // Whatever the delay, a key the terminal sends in one write is whole.
-    {"Alt+x in one read at the shortest delay", {{0, "\x1bx"}}, {A(0x2D)}, 1},
-    {"Alt+F3 in one read at the shortest delay", {{0, "\x1b[13;3~"}}, {A(0x6A)}, 1},
-    {"Alt+F3 behind an Esc in one read at the shortest delay", {{0, "\x1b\x1bOR"}}, {A(0x6A)}, 1},
+    {"Alt+x in one read at the shortest delay", {{0, "\x1bx"}}, {A(scanOf('x'))}, 1},
+    {"Alt+F3 in one read at the shortest delay", {{0, "\x1b[13;3~"}}, {A(kAltF(3))}, 1},
+    {"Alt+F3 behind an Esc in one read at the shortest delay",
+     {{0, "\x1b\x1bOR"}},
+     {A(kAltF(3))},
+     1},
     {"Esc then key a millisecond apart at the shortest delay are two keys",
      {{0, "\x1b"}, {1, "x"}},
-     {K(0x01, 27), K(0x2D, 'x')},
+     {K(kEsc, 27), K(scanOf('x'), 'x')},
      1},
     {"Esc then key over a slow link at a long delay is Alt",
      {{0, "\x1b"}, {999, "x"}},
-     {A(0x2D)},
+     {A(scanOf('x'))},
      1000},
     {"Esc then key at a long delay are two keys",
      {{0, "\x1b"}, {1000, "x"}},
-     {K(0x01, 27), K(0x2D, 'x')},
+     {K(kEsc, 27), K(scanOf('x'), 'x')},
      1000},
-    {"sequence split after Esc", {{0, "\x1b"}, {5, "[15;3~"}}, {A(0x6C)}},
-    {"sequence split in its parameters", {{0, "\x1b[1;"}, {5, "3P"}}, {A(0x68)}},
+    {"sequence split after Esc", {{0, "\x1b"}, {5, "[15;3~"}}, {A(kAltF(5))}},
+    {"sequence split in its parameters", {{0, "\x1b[1;"}, {5, "3P"}}, {A(kAltF(1))}},
     {"mouse report split", {{0, "\x1b[<0;1"}, {5, "0;5M"}}, {M(true, false, 10, 5)}},
     {"legacy mouse report split",
      {{0, "\x1b[M"}, {5, std::string(" *%")}},
      {M(true, false, 10, 5)}},
     {"character split", {{0, "\xc3"}, {5, "\xb1"}}, {K(0, 0xA4)}},
-    {"each new piece gives the rest more time", {{0, "\x1b[2"}, {20, "4;"}, {40, "3~"}}, {A(0x8C)}},
-    {"unfinished sequence left too long is dropped", {{0, "\x1b[1;"}, {400, "x"}}, {K(0x2D, 'x')}},
+    {"each new piece gives the rest more time",
+     {{0, "\x1b[2"}, {20, "4;"}, {40, "3~"}},
+     {A(kAltF(12))}},
+    {"unfinished sequence left too long is dropped",
+     {{0, "\x1b[1;"}, {400, "x"}},
+     {K(scanOf('x'), 'x')}},
     {"unfinished mouse report left too long is dropped",
      {{0, "\x1b[<0;10"}, {400, "q"}},
-     {K(0x10, 'q')}},
+     {K(scanOf('q'), 'q')}},
     // Once more than an Esc and a byte came, the rest may come much later.
     {"mouse report split over a slow link",
      {{0, "\x1b[<0;1"}, {399, "0;5M"}},
      {M(true, false, 10, 5)}},
-    {"sequence split over a slow link", {{0, "\x1b[1;"}, {300, "3P"}}, {A(0x68)}},
+    {"sequence split over a slow link", {{0, "\x1b[1;"}, {300, "3P"}}, {A(kAltF(1))}},
     {"character split over a slow link", {{0, "\xe2\x96"}, {300, "\x92"}}, {K(0, 0xB1)}},
     {"a sequence waits as long as the Esc delay when that is longer",
      {{0, "\x1b[<0;1"}, {999, "0;5M"}},
      {M(true, false, 10, 5)},
      1000},
-    {"Esc and [ alone are Alt+[", {{0, "\x1b["}, {60, "A"}}, {A(0x1A), K(0x1E, 'A')}},
-    {"two Escs alone are Alt+Esc", {{0, "\x1b\x1b"}}, {A(0x01)}},
-    {"half a character left too long is dropped", {{0, "\xe2\x96"}, {400, "a"}}, {K(0x1E, 'a')}},
+    {"Esc and [ alone are Alt+[", {{0, "\x1b["}, {60, "A"}}, {A(scanOf('[')), K(scanOf('a'), 'A')}},
+    {"two Escs alone are Alt+Esc", {{0, "\x1b\x1b"}}, {A(kEsc)}},
+    {"half a character left too long is dropped",
+     {{0, "\xe2\x96"}, {400, "a"}},
+     {K(scanOf('a'), 'a')}},
 };
 
 TEST(KeyDecoder, Timing) {
@@ -434,7 +448,7 @@ TEST(KeyDecoder, LoneEscWaitsForItsDeadlineOnly) {
     d.expire(100 + c.delay - 1, out);
     EXPECT_TRUE(out.empty());
     d.expire(100 + c.delay, out);
-    EXPECT_EQ(out, Events{K(0x01, 27)});
+    EXPECT_EQ(out, Events{K(kEsc, 27)});
     EXPECT_EQ(d.deadline(), -1);
   }
 }
@@ -467,7 +481,7 @@ TEST(KeyDecoder, CompleteInputLeavesNothingWaiting) {
   EXPECT_EQ(d.deadline(), -1);
   out.clear();
   d.feed("\x1b[27u", 1, out);
-  EXPECT_EQ(out, Events{K(0x01, 27)});
+  EXPECT_EQ(out, Events{K(kEsc, 27)});
   EXPECT_EQ(d.deadline(), -1);
 }
 
@@ -476,7 +490,7 @@ TEST(KeyDecoder, EndlessSequenceIsDroppedWithoutWaiting) {
   Events out;
   d.feed("\x1b[" + std::string(100, '1'), 0, out);
   d.feed("a", 1, out);
-  EXPECT_EQ(out, Events{K(0x1E, 'a')});
+  EXPECT_EQ(out, Events{K(scanOf('a'), 'a')});
 }
 
 // A report that is not a well-formed one gives no event, however it is
@@ -539,11 +553,11 @@ TEST(KeyDecoder, ForgottenButtonsAreHeldAgainOnlyByReports) {
 
 TEST(KeyDecoder, TerminfoStringsWinAndTakeAlt) {
   KeyDecoder d;
-  d.addKeyString("\x1b[192z", Key{0x85, 0});  // a Sun-style F11
-  d.addKeyString("\x1b[A", Key{0x50, 0});     // a terminal with its arrows swapped
+  d.addKeyString("\x1b[192z", Key{kF(11), 0});  // a Sun-style F11
+  d.addKeyString("\x1b[A", Key{kDown, 0});      // a terminal with its arrows swapped
   Events out;
   d.feed("\x1b[192z\x1b\x1b[192z\x1b[A\x1b[B", 0, out);
-  EXPECT_EQ(out, (Events{K(0x85), A(0x8B), K(0x50), K(0x50)}));
+  EXPECT_EQ(out, (Events{K(kF(11)), A(kAltF(11)), K(kDown), K(kDown)}));
 }
 
 // Behind an Esc, a terminfo function key takes the Alt code of its key
@@ -554,12 +568,12 @@ TEST(KeyDecoder, AltWinsOverShiftOnTerminfoFunctionKeys) {
     Key key;
     unsigned char altScan;
   } cases[] = {
-      {"\x1b[]", Key{0x5A, 0}, 0x6E},     // Shift+F7, a string the fuzzer chose
-      {"\x1b[224z", Key{0x54, 0}, 0x68},  // Shift+F1
-      {"\x1b[233z", Key{0x5D, 0}, 0x71},  // Shift+F10
-      {"\x1b[234z", Key{0x87, 0}, 0x8B},  // Shift+F11
-      {"\x1b[235z", Key{0x88, 0}, 0x8C},  // Shift+F12
-      {"\x1b[192z", Key{0x44, 0}, 0x71},  // F10
+      {"\x1b[]", Key{kShiftF(7), 0}, kAltF(7)},       // Shift+F7, a string the fuzzer chose
+      {"\x1b[224z", Key{kShiftF(1), 0}, kAltF(1)},    // Shift+F1
+      {"\x1b[233z", Key{kShiftF(10), 0}, kAltF(10)},  // Shift+F10
+      {"\x1b[234z", Key{kShiftF(11), 0}, kAltF(11)},  // Shift+F11
+      {"\x1b[235z", Key{kShiftF(12), 0}, kAltF(12)},  // Shift+F12
+      {"\x1b[192z", Key{kF(10), 0}, kAltF(10)},       // F10
   };
   for (const auto& c : cases) {
     KeyDecoder d;
@@ -577,12 +591,12 @@ TEST(KeyDecoder, SingleByteLocaleReadsItsCharacters) {
       "\xf1\xd1"
       "a",
       0, out);
-  EXPECT_EQ(out, (Events{K(0, 0xA4), K(0, 0xA5), K(0x1E, 'a')}));
+  EXPECT_EQ(out, (Events{K(0, 0xA4), K(0, 0xA5), K(scanOf('a'), 'a')}));
   // Á, Í, Ó, Ú, È, Â in ISO 8859-1 type their plain letters; Ø nothing.
   out.clear();
   latin1.feed("\xc1\xcd\xd3\xda\xc8\xc2\xd8", 0, out);
-  EXPECT_EQ(out, (Events{K(0x1E, 'A'), K(0x17, 'I'), K(0x18, 'O'), K(0x16, 'U'), K(0x12, 'E'),
-                         K(0x1E, 'A')}));
+  EXPECT_EQ(out, (Events{K(scanOf('a'), 'A'), K(scanOf('i'), 'I'), K(scanOf('o'), 'O'),
+                         K(scanOf('u'), 'U'), K(scanOf('e'), 'E'), K(scanOf('a'), 'A')}));
 
   KeyDecoder other(false);
   std::array<char32_t, 128> high{};

@@ -5,6 +5,8 @@
 #include "filas.h"
 #include "menu_fixture.h"
 
+namespace keys = plat::keys;
+
 namespace {
 
 using filas::Codigo;
@@ -239,7 +241,7 @@ TEST_F(Nav, MouseGestures) {
       const unsigned first = desk->MenuParent->NextMenu->_nID;
       EXPECT_EQ(desk->ActiveMenuItem, first);
       ExpectLit(first);
-      EXPECT_EQ(Key(utils::KEY_ESC), 0u);
+      EXPECT_EQ(Key(keys::kEsc), 0u);
     }
     ExpectClosed();
   }
@@ -304,13 +306,13 @@ struct KeyStep {
 
 TEST_F(Nav, KeyboardWalks) {
   const unsigned char V = Item(16)->FastKey, Y = Item(28)->FastKey;
-  ASSERT_EQ(V, 0x2F);
-  ASSERT_EQ(Y, 0x15);
+  ASSERT_EQ(V, keys::scanOf('V'));
+  ASSERT_EQ(Y, keys::scanOf('Y'));
   using namespace utils;
   const unsigned beforeVentana = BarBefore(16), lastVentana = LastOf(16);
   const unsigned firstOfBefore = Item(beforeVentana)->NextMenu->_nID;
   // "E" of "Extraer" in colas, "B" of "Borrar" in the others.
-  const unsigned char otherMenusKey = IsProgram("colas") ? 0x12 : 0x30;
+  const unsigned char otherMenusKey = IsProgram("colas") ? keys::scanOf('E') : keys::scanOf('B');
   struct Case {
     const char* name;
     std::vector<KeyStep> keys;
@@ -319,69 +321,85 @@ TEST_F(Nav, KeyboardWalks) {
   };
   const Case cases[] = {
       {"Alt+hot key opens with the first item lit", {{V, true}}, 16, 17, 0},
-      {"down visits grayed items", {{V, true}, {KEY_DOWN, false}, {KEY_DOWN, false}}, 16, 19, 0},
+      {"down visits grayed items",
+       {{V, true}, {keys::kDown, false}, {keys::kDown, false}},
+       16,
+       19,
+       0},
       {"down skips the separator",
        {{V, true},
-        {KEY_DOWN, false},
-        {KEY_DOWN, false},
-        {KEY_DOWN, false},
-        {KEY_DOWN, false},
-        {KEY_DOWN, false},
-        {KEY_DOWN, false}},
+        {keys::kDown, false},
+        {keys::kDown, false},
+        {keys::kDown, false},
+        {keys::kDown, false},
+        {keys::kDown, false},
+        {keys::kDown, false}},
        16,
        24,
        0},
-      {"up from the first goes to the last", {{V, true}, {KEY_UP, false}}, 16, lastVentana, 0},
+      {"up from the first goes to the last", {{V, true}, {keys::kUp, false}}, 16, lastVentana, 0},
       {"down from the last goes to the first",
-       {{V, true}, {KEY_UP, false}, {KEY_DOWN, false}},
+       {{V, true}, {keys::kUp, false}, {keys::kDown, false}},
        16,
        17,
        0},
       {"up skips the separator",
        {{V, true},
-        {KEY_DOWN, false},
-        {KEY_DOWN, false},
-        {KEY_DOWN, false},
-        {KEY_DOWN, false},
-        {KEY_DOWN, false},
-        {KEY_DOWN, false},
-        {KEY_UP, false}},
+        {keys::kDown, false},
+        {keys::kDown, false},
+        {keys::kDown, false},
+        {keys::kDown, false},
+        {keys::kDown, false},
+        {keys::kDown, false},
+        {keys::kUp, false}},
        16,
        22,
        0},
       {"left opens the bar item in front",
-       {{V, true}, {KEY_LEFT, false}},
+       {{V, true}, {keys::kLeft, false}},
        beforeVentana,
        firstOfBefore,
        0},
-      {"right on the last bar item opens the first", {{Y, true}, {KEY_RIGHT, false}}, 1, 2, 0},
+      {"right on the last bar item opens the first", {{Y, true}, {keys::kRight, false}}, 1, 2, 0},
       {"left on the first bar item opens the last",
-       {{Y, true}, {KEY_RIGHT, false}, {KEY_LEFT, false}},
+       {{Y, true}, {keys::kRight, false}, {keys::kLeft, false}},
        28,
        29,
        0},
       {"a one-item pull-down stays put",
-       {{Y, true}, {KEY_DOWN, false}, {KEY_UP, false}},
+       {{Y, true}, {keys::kDown, false}, {keys::kUp, false}},
        28,
        29,
        0},
       {"Alt+another hot key opens that menu", {{V, true}, {Y, true}}, 28, 29, 0},
-      {"a key that is nobody's hot key", {{V, true}, {0x10, false}}, 16, 17, 0},
+      {"a key that is nobody's hot key", {{V, true}, {keys::scanOf('Q'), false}}, 16, 17, 0},
       {"another pull-down's hot key does nothing", {{V, true}, {otherMenusKey, false}}, 16, 17, 0},
       {"a hot key without Alt opens nothing", {{V, false}}, 0, 0, 0},
-      {"F11 is no closing key", {{V, true}, {0x85, false}}, 16, 17, 0},
-      {"Enter on a grayed item runs nothing", {{V, true}, {KEY_ENTER, false}}, 0, 0, 0},
-      {"Enter runs the lit item", {{V, true}, {KEY_DOWN, false}, {KEY_ENTER, false}}, 0, 0, 18},
-      {"Space runs the lit item", {{V, true}, {KEY_DOWN, false}, {KEY_SPACE, false}}, 0, 0, 18},
-      {"a pull-down hot key runs its item at once", {{V, true}, {0x2C, false}}, 0, 0, 18},
-      {"a grayed item's hot key runs nothing", {{V, true}, {0x1F, false}}, 0, 0, 0},
-      {"Esc closes", {{V, true}, {KEY_DOWN, false}, {KEY_ESC, false}}, 0, 0, 0},
-      {"X closes", {{V, true}, {KEY_X, false}}, 0, 0, 0},
-      {"Alt+X closes", {{V, true}, {KEY_X, true}}, 0, 0, 0},
-      {"F1 closes", {{V, true}, {KEY_F1, false}}, 0, 0, 0},
-      {"F10 closes", {{V, true}, {KEY_F10, false}}, 0, 0, 0},
-      {"Alt+F1 closes", {{V, true}, {KEY_ALT_F1, false}}, 0, 0, 0},
-      {"Alt+F10 closes", {{V, true}, {KEY_ALT_F10, false}}, 0, 0, 0},
+      {"F11 is no closing key", {{V, true}, {keys::kF(11), false}}, 16, 17, 0},
+      {"Enter on a grayed item runs nothing", {{V, true}, {keys::kEnter, false}}, 0, 0, 0},
+      {"Enter runs the lit item",
+       {{V, true}, {keys::kDown, false}, {keys::kEnter, false}},
+       0,
+       0,
+       18},
+      {"Space runs the lit item",
+       {{V, true}, {keys::kDown, false}, {keys::kSpace, false}},
+       0,
+       0,
+       18},
+      {"a pull-down hot key runs its item at once",
+       {{V, true}, {keys::scanOf('Z'), false}},
+       0,
+       0,
+       18},
+      {"a grayed item's hot key runs nothing", {{V, true}, {keys::scanOf('S'), false}}, 0, 0, 0},
+      {"Esc closes", {{V, true}, {keys::kDown, false}, {keys::kEsc, false}}, 0, 0, 0},
+      {"X closes", {{V, true}, {keys::scanOf('X'), false}}, 0, 0, 0},
+      {"Alt+X closes", {{V, true}, {keys::scanOf('X'), true}}, 0, 0, 0},
+      {"F1 closes", {{V, true}, {keys::kF(1), false}}, 0, 0, 0},
+      {"F10 closes", {{V, true}, {keys::kF(10), false}}, 0, 0, 0},
+      {"Alt+F1 closes", {{V, true}, {keys::kAltF(1), false}}, 0, 0, 0},
+      {"Alt+F10 closes", {{V, true}, {keys::kAltF(10), false}}, 0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -404,7 +422,7 @@ TEST_F(Nav, KeyboardWalks) {
     int lit = 0;
     for (CMenu* p = desk->MenuBase; p != nullptr; p = p->NextMenu) lit += p->Enabled;
     EXPECT_EQ(lit, 2);  // the bar item and one pull-down item
-    EXPECT_EQ(Key(KEY_ESC), 0u);
+    EXPECT_EQ(Key(keys::kEsc), 0u);
     EXPECT_EQ(MouseY, 2);  // so the closing is not taken for a release on the bar
     ExpectClosed();
   }
@@ -412,28 +430,28 @@ TEST_F(Nav, KeyboardWalks) {
 
 TEST_F(Nav, ColasDigitHotKeys) {
   if (!IsProgram("colas")) GTEST_SKIP() << "the colas menu";
-  EXPECT_EQ(Key(0x78, true), 0u);  // Alt+1
+  EXPECT_EQ(Key(keys::altDigitScan('1'), true), 0u);
   EXPECT_EQ(desk->ParentMenuItem, 5);
   ExpectLit(6);
-  EXPECT_EQ(Key(0x03), 7u);  // 2 runs "Nivel 2" at once
+  EXPECT_EQ(Key(keys::scanOf('2')), 7u);  // 2 runs "Nivel 2" at once
   ExpectClosed();
-  Key(0x78, true);
+  Key(keys::altDigitScan('1'), true);
   for (unsigned want : {7u, 8u, 12u, 60u, 6u}) {
-    Key(utils::KEY_DOWN);
+    Key(keys::kDown);
     EXPECT_EQ(desk->ActiveMenuItem, want);
   }
-  Key(utils::KEY_UP);
-  Key(utils::KEY_UP);
+  Key(keys::kUp);
+  Key(keys::kUp);
   EXPECT_EQ(desk->ActiveMenuItem, 12);
-  Key(utils::KEY_UP);
+  Key(keys::kUp);
   EXPECT_EQ(desk->ActiveMenuItem, 8);
-  EXPECT_EQ(Key(0x2F, true), 0u);  // Alt+V: "Ventana"
+  EXPECT_EQ(Key(keys::scanOf('V'), true), 0u);  // "Ventana"
   EXPECT_EQ(desk->ParentMenuItem, 16);
-  Key(utils::KEY_LEFT);
+  Key(keys::kLeft);
   EXPECT_EQ(desk->ParentMenuItem, 52);
-  EXPECT_EQ(Key(0x2F), 65u);  // V in "Aleatorio" is "Vacia Todo", not a box's "Vacia"
+  EXPECT_EQ(Key(keys::scanOf('V')), 65u);  // V in "Aleatorio" is "Vacia Todo", not a box's "Vacia"
   ExpectClosed();
-  EXPECT_EQ(Key(0x02), 0u);  // 1 without Alt opens nothing
+  EXPECT_EQ(Key(keys::scanOf('1')), 0u);  // 1 without Alt opens nothing
   ExpectClosed();
 }
 
@@ -500,7 +518,7 @@ TEST_F(Nav, ABoxThatCannotBePlaced) {
   EXPECT_EQ(desk->MenuKey(Item(16)->FastKey, true), 0);
   EXPECT_EQ(desk->OnMenu, 1);
   EXPECT_EQ(desk->MenuWindow()->FirstMenu, 1);
-  Key(utils::KEY_ESC);
+  Key(keys::kEsc);
   ExpectClosed();
 }
 
@@ -531,7 +549,7 @@ TEST_F(Nav, TheAboutBoxAndTheMenu) {
   EXPECT_EQ(desk->OnDlg, 1);
   Key(Item(16)->FastKey, true);  // the keyboard opens it in every program
   EXPECT_EQ(desk->OnMenu, 1);
-  Key(utils::KEY_ESC);
+  Key(keys::kEsc);
   ExpectClosed();
   EXPECT_EQ(desk->OnDlg, 1);  // closing the menu window leaves the About box open
   EXPECT_EQ(desk->WndActiva->GetWindowID(), ID_DIALOGO);
@@ -587,11 +605,11 @@ TEST_F(OwnMenu, ABarItemWithoutAPullDownRunsOnRelease) {
   // Right from the last item of the list, a bar item without pull-down,
   // finds nothing.
   Key(Item(8)->FastKey, true);
-  Key(utils::KEY_RIGHT);
+  Key(keys::kRight);
   EXPECT_EQ(desk->ParentMenuItem, 11);
-  EXPECT_EQ(desk->MoveMenu(utils::KEY_RIGHT), 0);
+  EXPECT_EQ(desk->MoveMenu(keys::kRight), 0);
   EXPECT_EQ(desk->ParentMenuItem, 11);
-  Key(utils::KEY_ESC);
+  Key(keys::kEsc);
   ExpectClosed();
 }
 
@@ -614,13 +632,13 @@ TEST_F(OwnMenu, SwitchingBetweenBoxesOfTheSameRectangleRedrawsTheFrame) {
 TEST_F(OwnMenu, AltOnTheOpenMenuLightsItsFirstItemAlone) {
   const unsigned char Q = Item(8)->FastKey;
   Key(Q, true);
-  Key(utils::KEY_DOWN);
+  Key(keys::kDown);
   EXPECT_EQ(desk->ActiveMenuItem, 10);
   Key(Q, true);
   EXPECT_EQ(desk->ActiveMenuItem, 9);
   EXPECT_EQ(Item(10)->Enabled, 0);
   EXPECT_EQ(hl.attr(Item(10)->iX, Item(10)->iY), kBarAttr);
-  Key(utils::KEY_ESC);
+  Key(keys::kEsc);
   ExpectClosed();
 }
 
@@ -632,21 +650,13 @@ TEST_F(Nav, RandomWalksKeepTheMenuCoherent) {
   ASSERT_EQ(desk->Create("Dos", 0x20FB | WS_SHADOW, 2, 30, 8, 45, 14), 1);
   desk->PaintMenu();
   Snapshot();
-  std::vector<unsigned char> keys = {utils::KEY_UP,
-                                     utils::KEY_DOWN,
-                                     utils::KEY_LEFT,
-                                     utils::KEY_RIGHT,
-                                     utils::KEY_ENTER,
-                                     utils::KEY_SPACE,
-                                     utils::KEY_ESC,
-                                     utils::KEY_F1,
-                                     0x10,
-                                     0x12,
-                                     0x13,
-                                     0x2C};
+  std::vector<unsigned char> codes = {keys::kUp,         keys::kDown,       keys::kLeft,
+                                      keys::kRight,      keys::kEnter,      keys::kSpace,
+                                      keys::kEsc,        keys::kF(1),       keys::scanOf('Q'),
+                                      keys::scanOf('E'), keys::scanOf('R'), keys::scanOf('Z')};
   std::vector<int> barColumns;
   for (CMenu* p = desk->MenuBase->NextMenu; p != nullptr; p = p->NextMenu) {
-    if (p->FastKey != 0) keys.push_back(p->FastKey);
+    if (p->FastKey != 0) codes.push_back(p->FastKey);
     if (p->_nLevel == 1) barColumns.push_back(p->iX + 1);
   }
   for (unsigned seed = 1; seed <= 30; ++seed) {
@@ -670,7 +680,8 @@ TEST_F(Nav, RandomWalksKeepTheMenuCoherent) {
         Release(1 + pick(80), 1 + pick(25));
         held = false;
       } else {
-        const unsigned char k = keys[static_cast<std::size_t>(pick(static_cast<int>(keys.size())))];
+        const unsigned char k =
+            codes[static_cast<std::size_t>(pick(static_cast<int>(codes.size())))];
         const unsigned char result = desk->MenuKey(k, pick(2) == 0);
         Settle();
         if (result == 0) {

@@ -11,6 +11,8 @@
 #include "comandos_comunes.h"
 #include "menu_fixture.h"
 
+namespace keys = plat::keys;
+
 using namespace utils;
 
 namespace {
@@ -227,12 +229,12 @@ TEST_F(Loop, TitleButtonsActOncePerPress) {
 }
 
 TEST_F(Loop, F5MaximizesAndRestoresTheActiveWindow) {
-  Key(KEY_F5);  // no window: nothing
+  Key(keys::kF(5));  // no window: nothing
   EXPECT_TRUE(ScreenNow() == start);
   ASSERT_EQ(desk->Create("W", kStyle, 5, 10, 5, 30, 8), 1);
-  Key(KEY_F5);
+  Key(keys::kF(5));
   EXPECT_EQ(Win(5)->IsZoomed(), 1);
-  Key(KEY_F5);
+  Key(keys::kF(5));
   EXPECT_EQ(Win(5)->IsZoomed(), 0);
   EXPECT_EQ(RectOf(*Win(5)), (Rect{10, 5, 30, 8}));
   EXPECT_EQ(hl.beeps, 0);
@@ -241,30 +243,30 @@ TEST_F(Loop, F5MaximizesAndRestoresTheActiveWindow) {
 TEST_F(Loop, AltF3ClosesTheActiveWindowAndEndsWithTheLast) {
   ASSERT_EQ(desk->Create("A", kStyle, 5, 5, 3, 30, 8), 1);
   ASSERT_EQ(desk->Create("B", kStyle, 6, 40, 10, 30, 8), 1);
-  EXPECT_EQ(Key(KEY_ALT_F3), 1);
+  EXPECT_EQ(Key(keys::kAltF(3)), 1);
   EXPECT_EQ(Count(), 1);
   EXPECT_EQ(desk->WndActiva->_nID, 5u);
-  EXPECT_EQ(Key(KEY_ALT_F3), 0);
+  EXPECT_EQ(Key(keys::kAltF(3)), 0);
   EXPECT_EQ(Count(), 0);
 }
 
-TEST_F(Loop, AltF3WithNoWindowEnds) { EXPECT_EQ(Key(KEY_ALT_F3), 0); }
+TEST_F(Loop, AltF3WithNoWindowEnds) { EXPECT_EQ(Key(keys::kAltF(3)), 0); }
 
 TEST_F(Loop, XEndsOnlyWithAlt) {
-  EXPECT_EQ(Key(KEY_X), 1);
+  EXPECT_EQ(Key(keys::scanOf('X')), 1);
   EXPECT_TRUE(ScreenNow() == start);
-  EXPECT_EQ(Key(KEY_X, true), 0);
+  EXPECT_EQ(Key(keys::scanOf('X'), true), 0);
 }
 
 TEST_F(Loop, EscClosesTheAboutBoxAndNothingElse) {
   ASSERT_EQ(desk->Create("A", kStyle, 5, 5, 3, 30, 8), 1);
   const Buffer withWindow = ScreenNow();
   OpenAbout();
-  Key(KEY_ESC);
+  Key(keys::kEsc);
   EXPECT_EQ(desk->OnDlg, 0);
   EXPECT_EQ(Count(), 1);
   EXPECT_TRUE(ScreenNow() == withWindow);
-  Key(KEY_ESC);  // no About box: Esc does nothing
+  Key(keys::kEsc);  // no About box: Esc does nothing
   EXPECT_EQ(Count(), 1);
 }
 
@@ -287,7 +289,7 @@ TEST_F(Loop, TheBarWithTheAboutBoxOpen) {
   Press(ventana->iX + 1, 1);
   EXPECT_EQ(desk->OnMenu, programa::kDiferencias.menuConDialogo ? 1 : 0);
   Release(ventana->iX + 1, 1);
-  Key(KEY_ESC);  // closes the menu, then the About box
+  Key(keys::kEsc);  // closes the menu, then the About box
   EXPECT_EQ(desk->OnMenu, 0);
   EXPECT_EQ(desk->OnDlg, 0);
   EXPECT_EQ(Count(), 0);
@@ -322,15 +324,15 @@ TEST_F(Loop, ChoosingZoomFromTheMenu) {
        [&] {
          hl.mouse(ventana->iX + 1, 1, true);
          hl.mouse(ventana->iX + 1, 1, false);
-         hl.key(KEY_DOWN);
-         hl.key(KEY_ENTER);
+         hl.key(keys::kDown);
+         hl.key(keys::kEnter);
          Run();
        }},
       {"Alt+V, Down, Enter",
        [&] {
          Key(altV, true);
-         Key(KEY_DOWN);
-         Key(KEY_ENTER);
+         Key(keys::kDown);
+         Key(keys::kEnter);
        }},
       {"Alt+V, Z",
        [&] {
@@ -356,12 +358,12 @@ TEST_F(Loop, KeysThatCloseTheMenuActAgain) {
   const unsigned char altV = To_Scan_Code('V', 1);
   Key(altV, true);
   ASSERT_EQ(desk->OnMenu, 1);
-  Key(KEY_F5);
+  Key(keys::kF(5));
   EXPECT_EQ(desk->OnMenu, 0);
   EXPECT_EQ(Win(5)->IsZoomed(), 1);
 
   Key(altV, true);
-  EXPECT_EQ(Key(KEY_X, true), 0);
+  EXPECT_EQ(Key(keys::scanOf('X'), true), 0);
   EXPECT_EQ(desk->OnMenu, 0);
 }
 
@@ -403,8 +405,8 @@ TEST_F(Loop, AKeyboardMenuWithoutMemoryClosesAndTheProgramGoesOn) {
     if (desk->OnMenu == 1) {
       EXPECT_NE(desk->MenuWindow(), nullptr);
       EXPECT_EQ(desk->MenuWindow()->FirstMenu, 0) << "a menu held open without its box";
-      EXPECT_EQ(Key(KEY_RIGHT), 1);
-      EXPECT_EQ(Key(KEY_ESC), 1);
+      EXPECT_EQ(Key(keys::kRight), 1);
+      EXPECT_EQ(Key(keys::kEsc), 1);
     }
     EXPECT_EQ(desk->OnMenu, 0);
     EXPECT_TRUE(ScreenNow().LooksLike(before));
@@ -414,7 +416,7 @@ TEST_F(Loop, AKeyboardMenuWithoutMemoryClosesAndTheProgramGoesOn) {
   ASSERT_EQ(desk->OnMenu, 1);
   hl.failAllAllocations(true);
   const int beeps = hl.beeps;
-  EXPECT_EQ(Key(KEY_RIGHT), 1);
+  EXPECT_EQ(Key(keys::kRight), 1);
   hl.failAllAllocations(false);
   EXPECT_EQ(desk->OnMenu, 0);
   EXPECT_GT(hl.beeps, beeps);
@@ -570,11 +572,11 @@ class Program : public DeskTest {
 TEST_F(Program, NeverSleepsWithInputWaiting) {
   const unsigned char altV = To_Scan_Code('V', 1);
   hl.key(altV, 'v', true);
-  hl.key(KEY_DOWN);
-  hl.key(KEY_ESC);
+  hl.key(keys::kDown);
+  hl.key(keys::kEsc);
   hl.mouse(40, 12, true);
   hl.mouse(40, 12, false);
-  hl.key(KEY_X, 'x', true);
+  hl.key(keys::scanOf('X'), 'x', true);
   EXPECT_NO_THROW(arranque::Corre(*desk));
   EXPECT_EQ(hl.idles, 0);
   EXPECT_EQ(desk->OnMenu, 0);
@@ -585,7 +587,7 @@ TEST_F(Program, NeverSleepsWithInputWaiting) {
 // the loop awake.
 TEST_F(Program, SleepsWithAKeyWaitingBehindAHeldButton) {
   hl.mouse(40, 12, true);
-  hl.key(KEY_X, 'x', true);
+  hl.key(keys::scanOf('X'), 'x', true);
   int wakes = 0;
   hl.onIdle = [&] {
     if (++wakes == 2) hl.mouse(40, 12, false);
@@ -599,7 +601,7 @@ TEST_F(Program, WakesForTheClockOnlyInArboles) {
   hl.hour = 9, hl.minute = 59, hl.second = 58;
   int wakes = 0;
   hl.onIdle = [&] {
-    if (++wakes == 3) hl.key(KEY_X, 'x', true);
+    if (++wakes == 3) hl.key(keys::scanOf('X'), 'x', true);
   };
   arranque::Corre(*desk);
   if (IsProgram("arboles")) {
@@ -622,10 +624,11 @@ namespace {
 TEST_F(Loop, RandomUseKeepsTheDesktopCoherent) {
   // A dialog that the keys open (the field commands of campos) waits for
   // the user, who gives it up at once.
-  hl.onIdle = [this] { hl.key(KEY_ESC, 27); };
+  hl.onIdle = [this] { hl.key(keys::kEsc, 27); };
   std::vector<int> barColumns;
-  std::vector<unsigned char> keys = {KEY_UP,    KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_ENTER,
-                                     KEY_SPACE, KEY_ESC,  KEY_F5,   KEY_F1,    KEY_X};
+  std::vector<unsigned char> keys = {keys::kUp,    keys::kDown,      keys::kLeft, keys::kRight,
+                                     keys::kEnter, keys::kSpace,     keys::kEsc,  keys::kF(5),
+                                     keys::kF(1),  keys::scanOf('X')};
   for (CMenu* p = desk->MenuBase->NextMenu; p != nullptr; p = p->NextMenu) {
     if (p->_nLevel == 1) barColumns.push_back(p->iX + 1);
     if (p->FastKey != 0) keys.push_back(p->FastKey);
@@ -686,7 +689,7 @@ TEST_F(Loop, RandomUseKeepsTheDesktopCoherent) {
     }
     // Everything closed: the desktop as it was.
     hl.mouse(40, 12, false);
-    hl.key(KEY_ESC);
+    hl.key(keys::kEsc);
     Run();
     desk->MenuAccion(comando::kCerrarTodas);
     Run();

@@ -6,6 +6,7 @@ namespace {
 
 using Input = HeadlessTest;
 using namespace utils;
+namespace keys = plat::keys;
 
 TEST_F(Input, NothingWaitingGivesZeroAtOnce) {
   EXPECT_EQ(Get_Scan_Code(), 0);
@@ -15,10 +16,10 @@ TEST_F(Input, NothingWaitingGivesZeroAtOnce) {
 }
 
 TEST_F(Input, KeysAreTakenInOrder) {
-  hl.key(0x1E, 'a');
-  hl.key(0x3B);
+  hl.key(keys::scanOf('a'), 'a');
+  hl.key(keys::kF(1));
   teclado::Pulsa(hl, teclado::kEnter);
-  EXPECT_EQ(Get_Scan_Code(), 0x1E);
+  EXPECT_EQ(Get_Scan_Code(), keys::scanOf('a'));
   EXPECT_EQ(Get_Ascii_Key(), 0);  // F1 has no character
   EXPECT_EQ(Get_Ascii_Key(), 13);
   EXPECT_EQ(Get_Scan_Code(), 0);
@@ -31,16 +32,16 @@ TEST_F(Input, ToScanCode) {
     int A;
     unsigned char code;
   } cases[] = {
-      {'e', 0, 0x12},
-      {'E', 1, 0x12},
-      {'a', 0, 0x1E},
-      {'z', 1, 0x2C},
-      {'M', 0, 0x32},
-      {'1', 0, 0x02},
-      {'9', 0, 0x0A},
-      {'0', 0, 0x0B},
-      {'1', 1, static_cast<unsigned char>(altDigits ? 0x78 : 0x02)},
-      {'0', 1, static_cast<unsigned char>(altDigits ? 0x81 : 0x0B)},
+      {'e', 0, keys::scanOf('E')},
+      {'E', 1, keys::scanOf('E')},
+      {'a', 0, keys::scanOf('A')},
+      {'z', 1, keys::scanOf('Z')},
+      {'M', 0, keys::scanOf('M')},
+      {'1', 0, keys::scanOf('1')},
+      {'9', 0, keys::scanOf('9')},
+      {'0', 0, keys::scanOf('0')},
+      {'1', 1, altDigits ? keys::altDigitScan('1') : keys::scanOf('1')},
+      {'0', 1, altDigits ? keys::altDigitScan('0') : keys::scanOf('0')},
       {' ', 0, 0},
       {'&', 1, 0},
       {'.', 0, 0},
@@ -68,28 +69,28 @@ TEST_F(Input, EveryLetterHasItsOwnCode) {
 // Alt+4 then 3 arriving together are Alt+4, then a plain 3.
 TEST_F(Input, AltIsTheAltOfTheKeyTakenLast) {
   EXPECT_EQ(Get_Control_Keys(0x08), 0u);
-  hl.key(0x05, 0, true);
-  hl.key(0x04, '3');
-  hl.key(0x2D, 0, true);
+  hl.key(keys::scanOf('4'), 0, true);
+  hl.key(keys::scanOf('3'), '3');
+  hl.key(keys::scanOf('X'), 0, true);
   EXPECT_EQ(Get_Control_Keys(0x08), 0u) << "nothing taken yet";
-  EXPECT_EQ(Get_Scan_Code(), 0x05);
+  EXPECT_EQ(Get_Scan_Code(), keys::scanOf('4'));
   EXPECT_NE(Get_Control_Keys(0x08), 0u);
   EXPECT_EQ(Get_Control_Keys(0x04), 0u);  // only the bits asked for
-  EXPECT_EQ(Get_Scan_Code(), 0x04);
+  EXPECT_EQ(Get_Scan_Code(), keys::scanOf('3'));
   EXPECT_EQ(Get_Control_Keys(0x08), 0u);
-  EXPECT_EQ(Get_Scan_Code(), 0x2D);
+  EXPECT_EQ(Get_Scan_Code(), keys::scanOf('X'));
   EXPECT_NE(Get_Control_Keys(0x08), 0u);
   EXPECT_NE(Get_Control_Keys(0x08), 0u) << "until the next key is taken";
 }
 
 TEST_F(Input, ConsoleReadingAnnouncesExtendedKeysWithZero) {
-  hl.key(0x1E, 'a');
-  hl.key(0x48);           // Up: no character
-  hl.key(0x1E, 0, true);  // Alt+A: no character either
+  hl.key(keys::scanOf('a'), 'a');
+  hl.key(keys::kUp);                   // no character
+  hl.key(keys::scanOf('A'), 0, true);  // Alt+A: no character either
   teclado::Pulsa(hl, teclado::kBorra);
   std::vector<int> got;
   while (Key_Waiting()) got.push_back(Get_Char());
-  EXPECT_EQ(got, (std::vector<int>{'a', 0, 0x48, 0, 0x1E, 8}));
+  EXPECT_EQ(got, (std::vector<int>{'a', 0, keys::kUp, 0, keys::scanOf('A'), 8}));
 }
 
 TEST_F(Input, MouseInitWithAndWithoutAMouse) {

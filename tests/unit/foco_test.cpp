@@ -10,6 +10,8 @@
 #include "comandos_comunes.h"
 #include "fixture.h"
 
+namespace keys = plat::keys;
+
 using namespace utils;
 
 namespace {
@@ -77,10 +79,10 @@ TEST_F(Foco, TheWindowOnTopElseTheFirstBarItem) {
   ExpectEnTitulo(*Win(7));
   Click(10, 9);  // raises Uno
   ExpectEnTitulo(*Win(6));
-  Key(KEY_F5);
+  Key(keys::kF(5));
   ASSERT_EQ(Win(6)->IsZoomed(), 1);
   ExpectEnTitulo(*Win(6));
-  Key(KEY_F5);
+  Key(keys::kF(5));
   ExpectEnTitulo(*Win(6));
 
   // Dragged, the window shows no title: its top-left corner has the focus.
@@ -93,7 +95,7 @@ TEST_F(Foco, TheWindowOnTopElseTheFirstBarItem) {
   Release(25, 8);
   ExpectEnTitulo(*Win(6));
 
-  Key(KEY_ALT_F3);
+  Key(keys::kAltF(3));
   ExpectEnTitulo(*Win(7));
   desk->Destroy();
   Run();
@@ -132,12 +134,12 @@ TEST_F(Foco, TheMenuWalkedByTheKeyboard) {
     Key(b->FastKey, true);
     ExpectEnMenu(*items.front());
     for (std::size_t i = 1; i <= items.size(); ++i) {
-      Key(KEY_DOWN);
+      Key(keys::kDown);
       ExpectEnMenu(*items[i % items.size()]);
     }
-    Key(KEY_UP);
+    Key(keys::kUp);
     ExpectEnMenu(*items.back());
-    Key(KEY_ESC);
+    Key(keys::kEsc);
     EXPECT_EQ(desk->OnMenu, 0);
     ExpectEnReposo();
   }
@@ -148,13 +150,13 @@ TEST_F(Foco, TheMenuWalkedByTheKeyboard) {
   while (barra[primero]->FastKey == 0) ++primero;
   Key(barra[primero]->FastKey, true);
   for (std::size_t i = primero + 1; i <= primero + barra.size(); ++i) {
-    Key(KEY_RIGHT);
+    Key(keys::kRight);
     const CMenu& b = *barra[i % barra.size()];
     const std::vector<const CMenu*> items = Elementos(b);
     SCOPED_TRACE(b.Name);
     ExpectEnMenu(items.empty() ? b : *items.front());
   }
-  Key(KEY_ESC);
+  Key(keys::kEsc);
   ExpectEnReposo();
 }
 
@@ -187,10 +189,10 @@ TEST_F(Foco, TheAboutBoxOnItsFirstLine) {
   EXPECT_EQ(TextoEnFoco(hl, static_cast<int>(std::strlen(creditos::kInstitucion))),
             creditos::kInstitucion);
   EXPECT_EQ(hl.focusY, w->iY + 2);
-  Key(KEY_F5);  // zoomed, the line moves with the box
+  Key(keys::kF(5));  // zoomed, the line moves with the box
   EXPECT_EQ(TextoEnFoco(hl, static_cast<int>(std::strlen(creditos::kInstitucion))),
             creditos::kInstitucion);
-  Key(KEY_ESC);
+  Key(keys::kEsc);
   EXPECT_EQ(Win(ID_DIALOGO), nullptr);
   ExpectEnReposo();
 }

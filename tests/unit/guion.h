@@ -155,7 +155,7 @@ Recorrido<Rastro> CorreGuion(Sesion& s, long falla, std::size_t pasos, Paso paso
     if (::testing::Test::HasFailure()) return r;
   }
   r.pedidas = s.Pedidas();
-  s.hl->key(utils::KEY_X, 'x', true);
+  s.hl->key(plat::keys::scanOf('X'), 'x', true);
   EXPECT_EQ(s.Run(), 0) << "Alt+X did not end the program";
   return r;
 }

@@ -4,6 +4,8 @@
 #include "fixture.h"
 #include "ventanas.h"
 
+namespace keys = plat::keys;
+
 namespace {
 
 class ListadoOculto : public ConBucle<DeskTest> {};
@@ -46,7 +48,7 @@ TEST_F(ListadoOculto, AWindowShowingNoRowOfItsListingDoesNotScroll) {
     }
     Run();  // the program's status element
     const Buffer antes = ScreenNow();
-    for (unsigned char k : {utils::KEY_DOWN, utils::KEY_END, utils::KEY_PGDN, utils::KEY_RIGHT}) {
+    for (unsigned char k : {keys::kDown, keys::kEnd, keys::kPgDn, keys::kRight}) {
       Key(k);
       EXPECT_FALSE(w.listado.marcas) << int(k);
     }
@@ -57,7 +59,7 @@ TEST_F(ListadoOculto, AWindowShowingNoRowOfItsListingDoesNotScroll) {
     EXPECT_TRUE(ScreenNow() == antes);
     if (!c.minimizada) continue;
     ASSERT_EQ(w.ShowWindow(SW_RESTORE, scr()), 1);
-    Key(utils::KEY_DOWN);
+    Key(keys::kDown);
     EXPECT_TRUE(w.listado.marcas);
   }
 }

@@ -5,6 +5,8 @@
 
 #include "menu_fixture.h"
 
+namespace keys = plat::keys;
+
 namespace {
 
 using Layout = MenuTest;
@@ -17,14 +19,29 @@ struct BarItem {
 };
 
 std::vector<BarItem> ExpectedBar() {
+  using keys::altDigitScan;
+  using keys::scanOf;
   if (IsProgram("colas"))
-    return {{1, 2, 3, 0},       {5, 5, 8, 0x78},   {13, 13, 8, 0x79},
-            {33, 21, 8, 0x7A},  {39, 29, 8, 0x7B}, {45, 37, 8, 0x7C},
-            {52, 45, 11, 0x1E}, {16, 64, 9, 0x2F}, {28, 73, 7, 0x15}};
+    return {{1, 2, 3, 0},
+            {5, 5, 8, altDigitScan('1')},
+            {13, 13, 8, altDigitScan('2')},
+            {33, 21, 8, altDigitScan('3')},
+            {39, 29, 8, altDigitScan('4')},
+            {45, 37, 8, altDigitScan('5')},
+            {52, 45, 11, scanOf('A')},
+            {16, 64, 9, scanOf('V')},
+            {28, 73, 7, scanOf('Y')}};
   if (IsProgram("campos"))
-    return {
-        {1, 2, 3, 0}, {5, 5, 7, 0x20}, {10, 12, 11, 0x1E}, {16, 64, 9, 0x2F}, {28, 73, 7, 0x15}};
-  return {{1, 2, 3, 0}, {5, 5, 10, 0x2E}, {13, 15, 10, 0x21}, {16, 64, 9, 0x2F}, {28, 73, 7, 0x15}};
+    return {{1, 2, 3, 0},
+            {5, 5, 7, scanOf('D')},
+            {10, 12, 11, scanOf('A')},
+            {16, 64, 9, scanOf('V')},
+            {28, 73, 7, scanOf('Y')}};
+  return {{1, 2, 3, 0},
+          {5, 5, 10, scanOf('C')},
+          {13, 15, 10, scanOf('F')},
+          {16, 64, 9, scanOf('V')},
+          {28, 73, 7, scanOf('Y')}};
 }
 
 TEST_F(Layout, ProgramBarItemsSitWhereTheyShould) {
@@ -116,11 +133,11 @@ TEST_F(Layout, ColasMenuExample) {
   EXPECT_STREQ(Item(50)->Description, "Borra el elemento con prioridad mas alta en la caja 5");
 
   // Pull-down digits are the plain keys.
-  EXPECT_EQ(Item(6)->FastKey, 0x02);
-  EXPECT_EQ(Item(53)->FastKey, 0x02);
-  EXPECT_EQ(Item(55)->FastKey, 0x0B);
-  EXPECT_EQ(Item(56)->FastKey, 0x03);
-  EXPECT_EQ(Item(65)->FastKey, 0x2F);
+  EXPECT_EQ(Item(6)->FastKey, keys::scanOf('1'));
+  EXPECT_EQ(Item(53)->FastKey, keys::scanOf('1'));
+  EXPECT_EQ(Item(55)->FastKey, keys::scanOf('0'));
+  EXPECT_EQ(Item(56)->FastKey, keys::scanOf('2'));
+  EXPECT_EQ(Item(65)->FastKey, keys::scanOf('V'));
 }
 
 // Text, hot key and width of one item declared on its own behind a bar item.
@@ -136,19 +153,19 @@ TEST_F(MenuList, TextsHotKeysAndWidths) {
   const std::string long40(38, 'x');
   const std::string longText = long40 + "&q";
   const Case cases[] = {
-      {2, "&Vacia", "&Vacia   ", 0x2F, 10},
-      {2, "Nivel &1", "Nivel &1 ", 0x02, 10},
-      {2, "&1 Elemento", "&1 Elemento", 0x02, 12},
+      {2, "&Vacia", "&Vacia   ", keys::scanOf('V'), 10},
+      {2, "Nivel &1", "Nivel &1 ", keys::scanOf('1'), 10},
+      {2, "&1 Elemento", "&1 Elemento", keys::scanOf('1'), 12},
       {2, "abc", "abc      ", 0, 11},  // no "&": padded, no hot key
       {1, "&\xF0", "&\xF0", 0, 3},
-      {1, "Caja &1", "Caja &1", static_cast<unsigned char>(altDigits ? 0x78 : 0x02), 8},
-      {1, "1&0", "1&0", static_cast<unsigned char>(altDigits ? 0x81 : 0x0B), 4},
-      {1, "A&yuda", "A&yuda", 0x15, 7},
-      {1, "&a&b&c", "&a&b&c", 0x2E, 5},  // the last "&" wins
-      {1, "&&x", "&&x", 0x2D, 3},
+      {1, "Caja &1", "Caja &1", altDigits ? keys::altDigitScan('1') : keys::scanOf('1'), 8},
+      {1, "1&0", "1&0", altDigits ? keys::altDigitScan('0') : keys::scanOf('0'), 4},
+      {1, "A&yuda", "A&yuda", keys::scanOf('Y'), 7},
+      {1, "&a&b&c", "&a&b&c", keys::scanOf('C'), 5},  // the last "&" wins
+      {1, "&&x", "&&x", keys::scanOf('X'), 3},
       {1, "Tama&\xA4o", "Tama&\xA4o", 0, 8},
       {1, "fin&", "fin&", 0, 5},
-      {1, longText.c_str(), "xxxxxxxxxxxxxxxxxxxxxxxxxxxx", 0x10,
+      {1, longText.c_str(), "xxxxxxxxxxxxxxxxxxxxxxxxxxxx", keys::scanOf('Q'),
        30},  // cut; key from the whole text
   };
   for (const Case& c : cases) {

@@ -89,15 +89,15 @@ class Caminante {
   }
 
   unsigned char De(const std::vector<unsigned char>& v) {
-    if (v.empty()) return utils::KEY_ESC;
+    if (v.empty()) return plat::keys::kEsc;
     return v[static_cast<std::size_t>(Pick(static_cast<int>(v.size())))];
   }
 
   // A key at the desktop; a program's walk may add keys of its own.
   virtual void Tecla(plat::Headless& hl) {
     static constexpr unsigned char kMovimiento[] = {
-        utils::KEY_UP,    utils::KEY_DOWN,  utils::KEY_LEFT, utils::KEY_RIGHT,
-        utils::KEY_ENTER, utils::KEY_SPACE, utils::KEY_ESC};
+        plat::keys::kUp,    plat::keys::kDown,  plat::keys::kLeft, plat::keys::kRight,
+        plat::keys::kEnter, plat::keys::kSpace, plat::keys::kEsc};
     const int r = Pick(1000);
     if (r < 200) {
       hl.key(De(teclasBarra_), 0, true);
@@ -106,13 +106,13 @@ class Caminante {
     } else if (r < 700) {
       hl.key(kMovimiento[Pick(sizeof kMovimiento)]);
     } else if (r < 850) {
-      hl.key(static_cast<unsigned char>(utils::KEY_F1 + Pick(10)));
+      hl.key(plat::keys::kF(1 + Pick(10)));
     } else if (r < 880) {
-      hl.key(static_cast<unsigned char>(utils::KEY_ALT_F1 + Pick(10)), 0, true);
+      hl.key(plat::keys::kAltF(1 + Pick(10)), 0, true);
     } else if (r < 998) {
       hl.key(static_cast<unsigned char>(1 + Pick(0x58)), 0, Pick(4) == 0);
     } else {
-      hl.key(utils::KEY_X, 'x', r == 999);
+      hl.key(plat::keys::scanOf('X'), 'x', r == 999);
     }
   }
 
@@ -120,9 +120,9 @@ class Caminante {
   // one to three notches either way anywhere on the screen. Only with the
   // button up, as the wheel's report says it is.
   void Desplaza(plat::Headless& hl) {
-    static constexpr unsigned char kTeclas[] = {utils::KEY_UP,   utils::KEY_DOWN, utils::KEY_PGUP,
-                                                utils::KEY_PGDN, utils::KEY_HOME, utils::KEY_END,
-                                                utils::KEY_LEFT, utils::KEY_RIGHT};
+    static constexpr unsigned char kTeclas[] = {
+        plat::keys::kUp,   plat::keys::kDown, plat::keys::kPgUp, plat::keys::kPgDn,
+        plat::keys::kHome, plat::keys::kEnd,  plat::keys::kLeft, plat::keys::kRight};
     if (Pick(4) == 0)
       hl.wheel(1 + Pick(plat::kCols), 1 + Pick(plat::kRows),
                (Pick(2) == 0 ? -1 : 1) * (1 + Pick(3)));
@@ -257,7 +257,7 @@ class PaseoConDialogos : public Caminante {
     s_->hl->onIdle = [this] {
       Cuenta();
       if (e_ >= eventos_ || ::testing::Test::HasFailure()) {
-        s_->hl->key(utils::KEY_ESC, 27);
+        s_->hl->key(plat::keys::kEsc, 27);
         return;
       }
       Revisa(true);

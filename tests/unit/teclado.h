@@ -24,9 +24,9 @@ inline void Teclea(plat::Headless& hl, std::string_view texto) {
     const auto a = static_cast<unsigned char>(c);
     unsigned char scan = utils::To_Scan_Code(a);
     if (a == '\t') scan = plat::keys::kTab;
-    if (a == '\r') scan = utils::KEY_ENTER;
+    if (a == '\r') scan = plat::keys::kEnter;
     if (a == '\b') scan = kRetroceso;
-    if (a == 27) scan = utils::KEY_ESC;
+    if (a == 27) scan = plat::keys::kEsc;
     hl.key(scan, a);
   }
 }

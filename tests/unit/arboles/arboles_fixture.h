@@ -101,7 +101,7 @@ class ArbolesTest : public ConBucle<DeskTest> {
   }
   void Tecla(plat::Key k) { hl.key(k.scan, k.ascii, k.alt); }
   void Escribe(const std::string& s) {
-    for (char c : s) hl.key(0x10, static_cast<unsigned char>(c));
+    for (char c : s) hl.key(plat::keys::scanOf('Q'), static_cast<unsigned char>(c));
   }
   void Raton(int x, int y, bool izquierdo) { hl.mouse(x, y, izquierdo); }
 

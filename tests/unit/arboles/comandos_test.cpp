@@ -10,6 +10,8 @@
 #include "arboles_fixture.h"
 #include "filas.h"
 
+namespace keys = plat::keys;
+
 using namespace utils;
 
 namespace {
@@ -531,11 +533,11 @@ TEST_F(Desplaza, ClientListScrollsUnderItsHeading) {
     Marcas marcas;
   };
   const Paso pasos[] = {
-      {KEY_DOWN, "Beto", "Hugo", {true, true}},   {KEY_DOWN, "Carla", "Ines", {true, false}},
-      {KEY_DOWN, "Carla", "Ines", {true, false}},  // at the end already
-      {KEY_UP, "Beto", "Hugo", {true, true}},     {KEY_HOME, "Ana ", "Gil ", {false, true}},
-      {KEY_PGDN, "Carla", "Ines", {true, false}}, {KEY_PGUP, "Ana ", "Gil ", {false, true}},
-      {KEY_END, "Carla", "Ines", {true, false}},
+      {keys::kDown, "Beto", "Hugo", {true, true}},   {keys::kDown, "Carla", "Ines", {true, false}},
+      {keys::kDown, "Carla", "Ines", {true, false}},  // at the end already
+      {keys::kUp, "Beto", "Hugo", {true, true}},     {keys::kHome, "Ana ", "Gil ", {false, true}},
+      {keys::kPgDn, "Carla", "Ines", {true, false}}, {keys::kPgUp, "Ana ", "Gil ", {false, true}},
+      {keys::kEnd, "Carla", "Ines", {true, false}},
   };
   for (const Paso& p : pasos) {
     SCOPED_TRACE(p.primera);
@@ -550,7 +552,7 @@ TEST_F(Desplaza, ClientListScrollsUnderItsHeading) {
   // the screen it showed, marks aside.
   ASSERT_EQ(desk->MenuAccion(kListaClientes), 1);
   EXPECT_EQ(Ve(w, 9, 4), "Ines");
-  Key(KEY_HOME);
+  Key(keys::kHome);
   for (int y = 2; y <= 24; ++y)
     for (int x = 1; x <= 80; ++x)
       if (!(x == 80 && y == w.iY + w.iAlto - 2)) {
@@ -573,20 +575,20 @@ TEST_F(Desplaza, WheelAndKeysThatAreNotForTheListing) {
   Run();
   EXPECT_EQ(w.listado.fila, 0);
 
-  Key(plat::keys::letterScan('C'), true);  // "Clientes", held for the keyboard
+  Key(keys::scanOf('C'), true);  // "Clientes", held for the keyboard
   ASSERT_EQ(desk->OnMenu, 1);
   const unsigned int antes = desk->ActiveMenuItem;
-  Key(KEY_DOWN);
+  Key(keys::kDown);
   EXPECT_NE(desk->ActiveMenuItem, antes);
   EXPECT_EQ(w.listado.fila, 0);
-  Key(KEY_ESC);
-  Key(KEY_ESC);
+  Key(keys::kEsc);
+  Key(keys::kEsc);
   ASSERT_EQ(desk->OnMenu, 0);
 
   ASSERT_EQ(desk->MenuAccion(kAcercaDe), 1);  // the About box on top has no listing
   const Buffer arriba = ScreenNow();
-  Key(KEY_DOWN);
-  Key(KEY_END);
+  Key(keys::kDown);
+  Key(keys::kEnd);
   EXPECT_TRUE(ScreenNow() == arriba);
   EXPECT_EQ(w.listado.fila, 0);
 }
@@ -600,7 +602,7 @@ TEST_F(Desplaza, InvoiceListsReachTheirLastInvoice) {
   }
   ASSERT_EQ(desk->MenuAccion(kListaFacturas), 1);
   const CWnd& f = *Win(kFacturas);
-  Key(KEY_END);
+  Key(keys::kEnd);
   const int ultima = f.iAlto - 2;
   EXPECT_EQ(Ve(f, ultima, 7), "15     ");
   EXPECT_EQ(Ve(f, ultima - 5, 6), "-Carla");
@@ -615,7 +617,7 @@ TEST_F(Desplaza, InvoiceListsReachTheirLastInvoice) {
   // in the second.
   EXPECT_EQ(Ve(d, 21, 7), "36     ");
   EXPECT_EQ(MarcasDe(d), (Marcas{false, false}));
-  Key(KEY_END);  // three down: 19 to 60 show
+  Key(keys::kEnd);  // three down: 19 to 60 show
   EXPECT_EQ(Ve(d, 1, 7), "19     ");
   EXPECT_EQ(Fila(d.iY + 21, d.iX + 41, d.iX + 47), "60     ");
   EXPECT_EQ(MarcasDe(d), (Marcas{true, false}));
@@ -629,7 +631,7 @@ TEST_F(Desplaza, InvoiceListsReachTheirLastInvoice) {
 // while open it follows the commands, raised when the tree changed; it
 // scrolls both ways, and its marks show from the start.
 TEST_F(Desplaza, TheTreeWindowFollowsTheTree) {
-  Key(KEY_F1 + 5);
+  Key(keys::kF(6));
   const CWnd* a = Win(kArbol);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(RectOf(*a), (Rect{1, 2, 80, 23}));
@@ -659,14 +661,14 @@ TEST_F(Desplaza, TheTreeWindowFollowsTheTree) {
   // Wider than it shows: Right moves a client's slot at a time. (Names
   // lower than Ana's, in order: a chain down from under her.)
   for (int i = 0; i < 12; ++i) Cliente(NombreEnCadena(i).c_str());
-  Key(KEY_F1 + 5);
+  Key(keys::kF(6));
   EXPECT_EQ(desk->WndActiva, a);
   EXPECT_EQ(Ve(*a, 21, 26), " Clientes: 14   Altura: 14");
   const int der = a->iX + a->iAncho - 1, abajo = a->iY + a->iAlto - 1;
   EXPECT_EQ(hl.ch(der - 2, abajo), 0x10);  // more to the right
   EXPECT_NE(hl.ch(a->iX + 1, abajo), 0x11);
   const int columna = a->listado.columna;
-  Key(KEY_RIGHT);
+  Key(keys::kRight);
   EXPECT_EQ(a->listado.columna, columna + ArbolDibujado::kAnchoNodo);
   EXPECT_EQ(hl.ch(a->iX + 1, abajo), 0x11);  // and to the left now
 }

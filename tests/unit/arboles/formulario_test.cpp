@@ -10,6 +10,7 @@
 #include "filas.h"
 
 using namespace utils;
+namespace keys = plat::keys;
 
 namespace {
 
@@ -202,7 +203,7 @@ TEST_F(Formulario, AcceptingNeedsEveryField) {
          [&] {
            EXPECT_EQ(hl.beeps, 1);
            ExpectFoco(23, 14, "");
-           Tecla(0x2E, 0, true);  // Alt+C
+           Tecla(keys::scanOf('C'), 0, true);  // Alt+C
          }});
   EXPECT_EQ(Cliente(), 0);
   EXPECT_TRUE(GuionAcabado());
@@ -227,11 +228,11 @@ TEST_F(Formulario, TypingIntoFields) {
            ExpectFoco(23, 9, std::string(38, 'x'));
            ExpectCells(scr(), 61, 9, "  ", A(WHITE, BLUE));
            EXPECT_EQ(Dlg()->Contenido[plat::cellOffset(41, 6) + 1], A(LIGHTGRAY, BLUE));
-           hl.key(0x48, 0);        // Up: extended, nothing
-           hl.key(0x3B, 0);        // F1
-           hl.key(0x2D, 0, true);  // Alt+X
-           hl.key(0x07, 0x1E);     // a control character
-           hl.key(0, 0xC4);        // a box-drawing character
+           hl.key(keys::kUp, 0);  // extended, nothing
+           hl.key(keys::kF(1), 0);
+           hl.key(keys::scanOf('X'), 0, true);  // Alt+X
+           hl.key(keys::scanOf('6'), 0x1E);     // a control character
+           hl.key(0, 0xC4);                     // a box-drawing character
            Tecla(teclado::kTab);
            Tecla(teclado::kTab);
          },
@@ -286,7 +287,7 @@ TEST_F(Formulario, CharactersEachFieldTakes) {
   ASSERT_EQ(k, 176);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.que + " (" + std::to_string(c.k) + ")");
-    const auto teclea = [&] { hl.key(c.k < 128 ? 0x10 : 0, c.k); };
+    const auto teclea = [&] { hl.key(c.k < 128 ? keys::scanOf('Q') : 0, c.k); };
     const auto con = [&](const std::string& antes, bool guarda) {
       return guarda ? antes + static_cast<char>(c.k) : antes;
     };
@@ -545,19 +546,19 @@ TEST_F(Formulario, TheDecimalComma) {
 TEST_F(Formulario, AltKeys) {
   Guion({[&] {
            Escribe("Ana");
-           Tecla(0x2D, 0, true);  // Alt+X
-           Tecla(0x20, 0, true);  // Alt+D
+           Tecla(keys::scanOf('X'), 0, true);  // Alt+X
+           Tecla(keys::scanOf('D'), 0, true);  // Alt+D
          },
          [&] {
            ASSERT_NE(Dlg(), nullptr);
            ExpectFoco(23, 11, "Ana");
-           Tecla(0x1E, 0, true);  // Alt+A
+           Tecla(keys::scanOf('A'), 0, true);  // Alt+A
          }});
   EXPECT_EQ(Nombre(), 1);
   EXPECT_STREQ(a1, "Ana");
   Guion({[&] {
     Escribe("Eva");
-    Tecla(0x2E, 0, true);  // Alt+C
+    Tecla(keys::scanOf('C'), 0, true);  // Alt+C
   }});
   EXPECT_EQ(Nombre(), 0);
   EXPECT_STREQ(a1, "Ana");

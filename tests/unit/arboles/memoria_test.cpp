@@ -21,6 +21,8 @@
 #include "guion.h"
 #include "vigia.h"
 
+namespace keys = plat::keys;
+
 namespace {
 
 using vigia::Cambio;
@@ -55,11 +57,11 @@ const std::vector<Paso>& Guion() {
       {"Crear: Alba", Orden(kCrear, "Alba\tCalle 5\r"), Cambio::kCliente},
       clientes,
       {"Crear: Zamora", Orden(kCrear, "Zamora\tx\r"), Cambio::kCliente},
-      {"F6: the tree window", Tecla(utils::KEY_F1 + 5)},
+      {"F6: the tree window", Tecla(keys::kF(6))},
       clientes,
       {"Crear: Nieto, the tree window raised and drawn again", Orden(kCrear, "Nieto\tSur 3\r"),
        Cambio::kCliente},
-      {"Down in the tree window", Tecla(utils::KEY_DOWN)},
+      {"Down in the tree window", Tecla(keys::kDown)},
       facturas,
       {"an invoice for Perez", Orden(kCrearFactura, "Perez\rT-1\tTornillo\t1.5\t3\r"),
        Cambio::kFactura},

@@ -8,6 +8,7 @@
 #include "filas.h"
 
 using namespace utils;
+namespace keys = plat::keys;
 
 namespace {
 
@@ -57,15 +58,15 @@ TEST_F(Dialogos, OnlySpaceEnterAndEscCloseTheMessage) {
     bool cierra;
   };
   const Case cases[] = {
-      {"Space", {0x39, ' '}, true},
+      {"Space", {keys::kSpace, ' '}, true},
       {"Enter", teclado::kEnter, true},
       {"Esc", teclado::kEsc, true},
-      {"a", {0x1E, 'a'}, false},
+      {"a", {keys::scanOf('a'), 'a'}, false},
       {"Tab", teclado::kTab, false},
-      {"F1", {0x3B, 0}, false},
-      {"Up", {0x48, 0}, false},
-      {"Alt+X", {0x2D, 0, true}, false},
-      {"Alt+Enter", {0x1C, 0, true}, false},
+      {"F1", {keys::kF(1), 0}, false},
+      {"Up", {keys::kUp, 0}, false},
+      {"Alt+X", {keys::scanOf('X'), 0, true}, false},
+      {"Alt+Enter", {keys::kEnter, 0, true}, false},
   };
   for (const Case& c : cases) {
     bool abierto = false;
@@ -90,7 +91,7 @@ TEST_F(Dialogos, TheClockRunsWhileADialogWaits) {
          [&] { ExpectEstadoEnDialogo(" 9:05:08"); },
          [&] {
            ExpectEstadoEnDialogo(" 9:05:09");
-           Tecla(0x39, ' ');
+           Tecla(keys::kSpace, ' ');
          }});
   desk->Miembros().mensaje("AVISO!", "Cliente ya existente.");
   EXPECT_TRUE(GuionAcabado());

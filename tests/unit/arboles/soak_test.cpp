@@ -28,6 +28,8 @@
 #include "teclado.h"
 #include "vigia.h"
 
+namespace keys = plat::keys;
+
 namespace {
 
 using vigia::Cambio;
@@ -159,7 +161,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
     const int r = Pick(10);
     if (r < 4) return Caminante::Tecla(hl);
     // The tree window, and scrolling whatever is on top.
-    if (r == 4) return hl.key(utils::KEY_F1 + 5);
+    if (r == 4) return hl.key(keys::kF(6));
     if (r == 5) return Desplaza(hl);
     const CMenu* item = MenuItem(*s_->desk, kOrdenes[Pick(sizeof kOrdenes / sizeof *kOrdenes)]);
     for (const CMenu* m : barra_)
@@ -254,8 +256,8 @@ class Paseo : public PaseoConDialogos<Cifras> {
     hl.mouse(lugar(), Pick(6) == 0 ? fila - 1 : fila, false);
   }
   void TeclaExtendida() {
-    static constexpr unsigned char kTeclas[] = {
-        utils::KEY_F1, utils::KEY_F5, utils::KEY_UP, utils::KEY_DOWN, utils::KEY_LEFT, 0x47, 0x53};
+    static constexpr unsigned char kTeclas[] = {keys::kF(1), keys::kF(5), keys::kUp, keys::kDown,
+                                                keys::kLeft, keys::kHome, keys::kDel};
     s_->hl->key(kTeclas[Pick(sizeof kTeclas)]);
   }
 
@@ -266,7 +268,8 @@ class Paseo : public PaseoConDialogos<Cifras> {
     if (r < 3) {
       teclado::Esc(hl);
     } else if (r < 7) {
-      static constexpr unsigned char kAlt[] = {0x1E, 0x2E, 0x2D, 0x20, 0x1C};  // A, C, X, D, Enter
+      static constexpr unsigned char kAlt[] = {keys::scanOf('A'), keys::scanOf('C'),
+                                               keys::scanOf('X'), keys::scanOf('D'), keys::kEnter};
       hl.key(kAlt[Pick(sizeof kAlt)], 0, true);
     } else if (r < 11) {
       const CampoForma& f = kCampos[Pick(sum > 0 ? 4 : 2)];
@@ -305,13 +308,14 @@ class Paseo : public PaseoConDialogos<Cifras> {
     const int sum = w.iAlto - 7;  // a second line
     const int r = Pick(100);
     if (r < 30) {
-      static constexpr unsigned char kCierran[][2] = {{0x39, ' '}, {0x1C, 13}, {0x01, 27}};
+      static constexpr unsigned char kCierran[][2] = {
+          {keys::kSpace, ' '}, {keys::kEnter, keys::kCharEnter}, {keys::kEsc, keys::kCharEsc}};
       const auto& k = kCierran[Pick(3)];
       hl.key(k[0], k[1]);
     } else if (r < 45) {
       teclado::Teclea(hl, "a");
       if (Pick(2) == 0) TeclaExtendida();
-      if (Pick(2) == 0) hl.key(0x2D, 0, true);
+      if (Pick(2) == 0) hl.key(keys::scanOf('X'), 0, true);
     } else if (r < 75) {
       Boton(w.iY + 4 + sum, {w.iX + 15}, 9);
     } else if (r < 87) {

@@ -31,7 +31,7 @@ using teclado::Teclea;
 // F3, then each step's keys and Enter: "Nuevo dato" as a user types it.
 inline void TecleaDato(plat::Headless& hl, std::string_view tipo, std::string_view nombre,
                        std::string_view valor) {
-  hl.key(utils::KEY_F3);
+  hl.key(plat::keys::kF(3));
   for (std::string_view paso : {tipo, nombre, valor}) {
     Teclea(hl, paso);
     Enter(hl);

@@ -14,6 +14,8 @@
 #include "comandos.h"
 #include "vistas.h"
 
+namespace keys = plat::keys;
+
 using namespace utils;
 using namespace campos;
 
@@ -86,7 +88,7 @@ TEST_F(Dialogos, NewFieldStepByStep) {
         Enter();
       },
   });
-  hl.key(KEY_F3);
+  hl.key(keys::kF(3));
   Run();
   EXPECT_EQ(Campos(), std::vector<std::string>{"edad 14"});
   const Nodo& n = *desk->Miembros().Dato(1);
@@ -145,7 +147,7 @@ TEST_F(Dialogos, RejectionsBeepAndBlankTheField) {
         Enter();
       },
   });
-  hl.key(KEY_F3);
+  hl.key(keys::kF(3));
   Run();
   EXPECT_EQ(Campos(), std::vector<std::string>{"c 2"});
   EXPECT_EQ(desk->Miembros().Dato(1)->Bytes()[0], 'z');
@@ -169,7 +171,7 @@ TEST_F(Dialogos, AbortedByEscOrAPressOutside) {
     SCOPED_TRACE(c.que);
     Do(campos::kAbreMemoria);  // Memoria on top
     const Buffer antes = ScreenNow();
-    hl.key(KEY_F3);
+    hl.key(keys::kF(3));
     const char* pasos[] = {"long", "peso", "12"};
     for (int i = 0; i < c.pasos; ++i) {
       Teclea(pasos[i]);
@@ -200,24 +202,24 @@ TEST_F(Dialogos, AbortedByEscOrAPressOutside) {
 // the arrows (0 then "H", "P", …) are not typed; an extended key also
 // leaves the consult view.
 TEST_F(Dialogos, KeysWithoutACharacterAreIgnored) {
-  hl.key(KEY_F3);
-  for (unsigned char k : {KEY_F1, KEY_UP, KEY_DOWN, KEY_LEFT}) hl.key(k);
+  hl.key(keys::kF(3));
+  for (unsigned char k : {keys::kF(1), keys::kUp, keys::kDown, keys::kLeft}) hl.key(k);
   Teclea("char []");
   Enter();
-  hl.key(KEY_F1);
+  hl.key(keys::kF(1));
   Teclea("k");
   Enter();
-  hl.key(KEY_F1);
-  hl.key(KEY_UP);
+  hl.key(keys::kF(1));
+  hl.key(keys::kUp);
   Teclea("ab");
-  hl.key(KEY_F10);
+  hl.key(keys::kF(10));
   Enter();
-  hl.key(KEY_F2);
-  hl.key(KEY_UP);
+  hl.key(keys::kF(2));
+  hl.key(keys::kUp);
   Teclea("1");
-  hl.key(KEY_F1);
+  hl.key(keys::kF(1));
   Enter();
-  hl.key(KEY_UP);  // leaves the view
+  hl.key(keys::kUp);  // leaves the view
   Run();
   EXPECT_EQ(Campos(), std::vector<std::string>{"k 12"});
   EXPECT_EQ(desk->Miembros().Dato(1)->_size, 3);
@@ -279,7 +281,7 @@ TEST_F(Dialogos, ConsultShowsTheField) {
       },
   });
   Do(campos::kAbreMemoria);
-  hl.key(KEY_F2);
+  hl.key(keys::kF(2));
   Run();
   EXPECT_EQ(Win(ID_DIALOGO), nullptr);
   EXPECT_EQ(desk->WndActiva->_nID, kEstructura) << "the windows were rebuilt";
@@ -314,7 +316,7 @@ TEST_F(Dialogos, TheListStaysInsideTheDialog) {
     }
     Esc();
   }});
-  hl.key(KEY_F2);
+  hl.key(keys::kF(2));
   Run();
 }
 
@@ -323,7 +325,7 @@ TEST_F(Dialogos, DeleteRemovesTheField) {
   Agrega(4, "a ", 1, "1");
   Agrega(2, "b ", 1, "2");
   Agrega(7, "c ", 1, "3");
-  hl.key(KEY_F4);
+  hl.key(keys::kF(4));
   Teclea("0");
   Enter();
   Teclea("2");
@@ -343,7 +345,7 @@ TEST_F(Dialogos, DeleteRemovesTheField) {
 // With no field, consult and delete do nothing at all.
 TEST_F(Dialogos, ConsultAndDeleteWithoutFieldsDoNothing) {
   const Buffer antes = ScreenNow();
-  for (unsigned char k : {KEY_F2, KEY_F4}) hl.key(k);
+  for (unsigned char k : {keys::kF(2), keys::kF(4)}) hl.key(k);
   Run();
   EXPECT_TRUE(ScreenNow() == antes);
   EXPECT_EQ(hl.beeps, 0);
@@ -373,7 +375,7 @@ TEST_F(Dialogos, FieldsThatDoNotFitBeep) {
   // node and the node's block list, in that order.
   for (long n = 1; n <= 3; ++n) {
     SCOPED_TRACE(n);
-    hl.key(KEY_F3);
+    hl.key(keys::kF(3));
     Teclea("char");
     Enter();
     Teclea("y");
@@ -396,7 +398,7 @@ TEST_F(Dialogos, FieldsThatDoNotFitBeep) {
 // window manager's beep, and the command is over.
 TEST_F(Dialogos, ADialogWithoutAWindowDrawsNowhere) {
   Agrega(4, "a ", 1, "1");
-  for (unsigned char k : {KEY_F3, KEY_F2, KEY_F4}) {
+  for (unsigned char k : {keys::kF(3), keys::kF(2), keys::kF(4)}) {
     SCOPED_TRACE(int(k));
     Run();
     const Buffer antes = ScreenNow();
@@ -425,7 +427,7 @@ TEST_F(Dialogos, WaitsAsleepForEachKey) {
   AlEsperar(pasos);
   hl.spinLimit = 10;
   const long idles = hl.idles;
-  hl.key(KEY_F3);
+  hl.key(keys::kF(3));
   Run();
   EXPECT_EQ(hl.idles - idles, static_cast<long>(pasos.size()));
   EXPECT_EQ(hl.lastIdleMs, -1);

@@ -12,6 +12,8 @@
 #include "filas.h"
 #include "vistas.h"
 
+namespace keys = plat::keys;
+
 using namespace utils;
 
 namespace {
@@ -35,7 +37,7 @@ class ListadoEstructura : public CamposIniciado {
       const std::string nombre = std::string(1, static_cast<char>('a' + i)) + " ";
       ASSERT_NE(Agrega(2, nombre.c_str(), 1, "x"), nullptr);
     }
-    Key(KEY_F7);
+    Key(keys::kF(7));
   }
   void Da(Entrada e) {
     if (e.muescas != 0)
@@ -87,11 +89,14 @@ TEST_F(ListadoEstructura, KeysAndTheWheelScrollTheFieldsUnderTheHeading) {
     bool arriba, abajo;
   };
   const Paso pasos[] = {
-      {{KEY_DOWN}, 1, true, true},   {{KEY_PGDN}, 11, true, true}, {{KEY_PGDN}, 15, true, false},
-      {{KEY_DOWN}, 15, true, false}, {{KEY_UP}, 14, true, true},   {{0, 1}, 15, true, false},
-      {{KEY_PGUP}, 5, true, true},   {{0, -1}, 2, true, true},     {{0, -3}, 0, false, true},
-      {{KEY_UP}, 0, false, true},    {{KEY_END}, 15, true, false}, {{KEY_HOME}, 0, false, true},
-      {{0, 2}, 6, true, true},       {{KEY_LEFT}, 6, true, true},  {{KEY_RIGHT}, 6, true, true},
+      {{keys::kDown}, 1, true, true},   {{keys::kPgDn}, 11, true, true},
+      {{keys::kPgDn}, 15, true, false}, {{keys::kDown}, 15, true, false},
+      {{keys::kUp}, 14, true, true},    {{0, 1}, 15, true, false},
+      {{keys::kPgUp}, 5, true, true},   {{0, -1}, 2, true, true},
+      {{0, -3}, 0, false, true},        {{keys::kUp}, 0, false, true},
+      {{keys::kEnd}, 15, true, false},  {{keys::kHome}, 0, false, true},
+      {{0, 2}, 6, true, true},          {{keys::kLeft}, 6, true, true},
+      {{keys::kRight}, 6, true, true},
   };
   int paso = 0;
   for (const Paso& p : pasos) {
@@ -114,7 +119,7 @@ TEST_F(ListadoEstructura, NothingChangesUntilTheUserScrolls) {
   Run();
   const Buffer antes = ScreenNow();
   const std::vector<Entrada> sinDesplazar[] = {
-      {{KEY_F7}}, {{static_cast<unsigned char>(KEY_F1 + 7)}}, {{KEY_F5}, {KEY_F5}}, {{KEY_SPACE}}};
+      {{keys::kF(7)}}, {{keys::kF(8)}}, {{keys::kF(5)}, {keys::kF(5)}}, {{keys::kSpace}}};
   for (const std::vector<Entrada>& entradas : sinDesplazar) {
     SCOPED_TRACE(int(entradas.front().tecla));
     for (Entrada e : entradas) Da(e);
@@ -124,12 +129,12 @@ TEST_F(ListadoEstructura, NothingChangesUntilTheUserScrolls) {
   Do(campos::kAbreEstructura);
   EXPECT_TRUE(ScreenNow() == antes);
 
-  Da({KEY_UP});
+  Da({keys::kUp});
   EXPECT_EQ(L().fila, 0);
   Buffer conMarca = antes;
   print(34, 14, '\x1F', WHITE, BLUE, conMarca.bytes);  // ▼ on the right side's last row
   EXPECT_TRUE(ScreenNow() == conMarca);
-  Da({KEY_F7});
+  Da({keys::kF(7)});
   EXPECT_TRUE(ScreenNow() == conMarca);
   ExpectSettled();
 }
@@ -140,7 +145,7 @@ TEST_F(ListadoEstructura, NothingChangesUntilTheUserScrolls) {
 // the window starts at the top, without marks.
 TEST_F(ListadoEstructura, ThePlaceIsKeptThroughRebuilds) {
   Campos(23);
-  Da({KEY_END});
+  Da({keys::kEnd});
   struct Caso {
     const char* que;
     int fila, filasVistas;
@@ -150,11 +155,11 @@ TEST_F(ListadoEstructura, ThePlaceIsKeptThroughRebuilds) {
   };
   const auto otroCampo = [this] {
     Agrega(2, "x ", 1, "x");  // the 24th, the most there may be
-    Key(KEY_F7);
+    Key(keys::kF(7));
   };
   const auto cincoMenos = [this] {
     for (int i = 0; i < 5; ++i) desk->Miembros().Borra(1);
-    Key(KEY_F7);
+    Key(keys::kF(7));
   };
   const auto masAlta = [this] { Drag(34, 15, 34, 19); };
   const auto reabierta = [this] {
@@ -194,7 +199,7 @@ TEST_F(ListadoEstructura, ThePlaceIsKeptThroughRebuilds) {
 TEST_F(ListadoEstructura, WideLinesScrollAcross) {
   Agrega(4, "n ", 1, "1");
   Agrega(16, "abcdefghijklmnopqr", 2, "1");  // "unsigned long abcdefghijklmnopq[2];" to column 38
-  Key(KEY_F7);
+  Key(keys::kF(7));
   EXPECT_EQ(L().columnas, 38);
   struct Paso {
     unsigned char tecla;
@@ -204,10 +209,10 @@ TEST_F(ListadoEstructura, WideLinesScrollAcross) {
     bool izquierda, derecha;
   };
   const Paso pasos[] = {
-      {KEY_RIGHT, 1, "struct NOMBRE {", "  unsigned long abcdefghijklmnop", true, true},
-      {KEY_END, 1, "struct NOMBRE {", "  unsigned long abcdefghijklmnop", true, true},
-      {KEY_LEFT, 0, " struct NOMBRE {", "   unsigned long abcdefghijklmno", false, true},
-      {KEY_LEFT, 0, " struct NOMBRE {", "   unsigned long abcdefghijklmno", false, true},
+      {keys::kRight, 1, "struct NOMBRE {", "  unsigned long abcdefghijklmnop", true, true},
+      {keys::kEnd, 1, "struct NOMBRE {", "  unsigned long abcdefghijklmnop", true, true},
+      {keys::kLeft, 0, " struct NOMBRE {", "   unsigned long abcdefghijklmno", false, true},
+      {keys::kLeft, 0, " struct NOMBRE {", "   unsigned long abcdefghijklmno", false, true},
   };
   for (const Paso& p : pasos) {
     SCOPED_TRACE(int(p.tecla));
@@ -218,11 +223,11 @@ TEST_F(ListadoEstructura, WideLinesScrollAcross) {
     EXPECT_EQ(hl.ch(2, 15) == 0x11, p.izquierda);
     EXPECT_EQ(hl.ch(32, 15) == 0x10, p.derecha);
   }
-  for (int i = 0; i < 10; ++i) Da({KEY_RIGHT});
+  for (int i = 0; i < 10; ++i) Da({keys::kRight});
   EXPECT_EQ(L().columna, 6);
   EXPECT_EQ(hl.row(6, 27, 33), "opq[2];");  // the ";" on the last column
   EXPECT_EQ(hl.row(15, 31, 34), Fila("══//"));
-  Da({KEY_HOME});
+  Da({keys::kHome});
   EXPECT_EQ(L().columna, 0);
   EXPECT_EQ(L().fila, 0);
   ExpectSettled();
@@ -238,15 +243,15 @@ TEST_F(ListadoEstructura, MenusAndDialogsKeepTheirKeys) {
   Key(MenuItem(*desk, campos::kDatos)->FastKey, true);
   ASSERT_EQ(desk->OnMenu, 1);
   EXPECT_EQ(desk->ActiveMenuItem, campos::kConsultar);
-  Key(KEY_DOWN);
+  Key(keys::kDown);
   EXPECT_EQ(desk->ActiveMenuItem, campos::kNuevo);
   hl.wheel(10, 8, 2);
   Run();
-  Key(KEY_PGDN);
-  Key(KEY_END);
+  Key(keys::kPgDn);
+  Key(keys::kEnd);
   EXPECT_EQ(desk->OnMenu, 1);
-  Key(KEY_ESC);
-  Key(KEY_ESC);
+  Key(keys::kEsc);
+  Key(keys::kEsc);
   ASSERT_EQ(desk->OnMenu, 0);
   EXPECT_EQ(L().fila, 0);
   EXPECT_FALSE(L().marcas);
@@ -254,10 +259,10 @@ TEST_F(ListadoEstructura, MenusAndDialogsKeepTheirKeys) {
 
   // F3's dialog: Down, End and PgDn, then Esc.
   AlEsperar({[this] {
-    for (unsigned char k : {KEY_DOWN, KEY_END, KEY_PGDN}) hl.key(k);
+    for (unsigned char k : {keys::kDown, keys::kEnd, keys::kPgDn}) hl.key(k);
     Esc();
   }});
-  Key(KEY_F3);
+  Key(keys::kF(3));
   EXPECT_EQ(desk->OnDlg, 0);
   EXPECT_EQ(L().fila, 0);
   EXPECT_FALSE(L().marcas);

@@ -17,6 +17,8 @@
 #include "guion.h"
 #include "vigia.h"
 
+namespace keys = plat::keys;
+
 namespace {
 
 using vigia::Cambio;
@@ -52,22 +54,21 @@ const std::vector<Paso>& Guion() {
       {"F3: an unsigned long", Dato("unsigned long", "grande", "4000000000"), Cambio::kNuevo},
       {"F3: a char array sized by its text", Dato("char []", "texto", "abcdefghij"),
        Cambio::kNuevo},
-      {"F1: About box", Tecla(utils::KEY_F1)},
+      {"F1: About box", Tecla(keys::kF(1))},
       {"F3 closes it: a float", Dato("float", "f", "0.5"), Cambio::kNuevo},
-      {"F2: consult field 2", Junto({Tecla(utils::KEY_F2), Escribe("2"), Intro(), Escape()})},
-      {"F4: delete field 1", Junto({Tecla(utils::KEY_F4), Escribe("1"), Intro()}),
-       Cambio::kBorrado},
+      {"F2: consult field 2", Junto({Tecla(keys::kF(2)), Escribe("2"), Intro(), Escape()})},
+      {"F4: delete field 1", Junto({Tecla(keys::kF(4)), Escribe("1"), Intro()}), Cambio::kBorrado},
       {"press on Memoria's title", Pulsa(50, 2)},
       {"drag it", Mueve(46, 3)},
       {"release", Suelta(46, 3)},
       {"press on its lower right corner", Pulsa(75, 24)},
       {"drag the corner", Mueve(70, 22)},
       {"release", Suelta(70, 22)},
-      {"F5: zoom", Tecla(utils::KEY_F5)},
+      {"F5: zoom", Tecla(keys::kF(5))},
       {"Alt + Actualiza", AbreMenu(kActualiza)},
       {"Memoria rebuilt", Elige(kMemoria)},
-      {"F5: restore", Tecla(utils::KEY_F5)},
-      {"F7: everything rebuilt", Tecla(utils::KEY_F7)},
+      {"F5: restore", Tecla(keys::kF(5))},
+      {"F7: everything rebuilt", Tecla(keys::kF(7))},
       {"Alt + Ventana", AbreMenu(kVentana)},
       {"Cerrar Todas", Elige(kCerrarTodas)},
       {"Alt + Ventana", AbreMenu(kVentana)},
@@ -78,7 +79,7 @@ const std::vector<Paso>& Guion() {
       {"release there", SueltaSobreItem(kSistema)},
       {"Redibujar", Elige(kRedibujar)},
       {"F3: a long double", Dato("long double", "ld", "0.1"), Cambio::kNuevo},
-      {"F4: delete the last field", Junto({Tecla(utils::KEY_F4), Escribe("5"), Intro()}),
+      {"F4: delete the last field", Junto({Tecla(keys::kF(4)), Escribe("5"), Intro()}),
        Cambio::kBorrado},
   };
   return guion;

@@ -21,6 +21,8 @@
 #include "vigia.h"
 #include "vistas.h"
 
+namespace keys = plat::keys;
+
 namespace {
 
 using vigia::Cambio;
@@ -109,8 +111,8 @@ class Paseo : public PaseoConDialogos<Cifras> {
   }
 
   void Tecla(plat::Headless& hl) override {
-    static const std::vector<unsigned char> kCampos = {utils::KEY_F2, utils::KEY_F3, utils::KEY_F4,
-                                                       utils::KEY_F7};
+    static const std::vector<unsigned char> kCampos = {keys::kF(2), keys::kF(3), keys::kF(4),
+                                                       keys::kF(7)};
     const int r = Pick(6);
     if (r < 2)
       hl.key(De(kCampos));
@@ -158,7 +160,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
       ++c_->dialogos[titulo[0] == 'N' ? 0 : titulo == "Consulta:" ? 3 : titulo[0] == 'C' ? 1 : 2];
     const int r = Pick(100);
     if (r < 3) {
-      hl.key(utils::KEY_ESC, 27);
+      hl.key(keys::kEsc, 27);
     } else if (r < 6) {
       // A click outside: the dialog is at columns 20 to 60, rows 6 to 17.
       const int x = Pick(2) == 0 ? 1 + Pick(19) : 61 + Pick(20);
@@ -169,7 +171,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
       hl.mouse(x, y, true);
       hl.mouse(x, y, false);
     } else if (r < 14) {
-      hl.key(static_cast<unsigned char>(utils::KEY_F1 + Pick(10)));
+      hl.key(keys::kF(1 + Pick(10)));
     } else if (r < 24) {
       hl.key(campos_prueba::kRetroceso, 8);
     } else if (r < 40) {

@@ -9,6 +9,8 @@
 #include "campos_fixture.h"
 #include "comandos.h"
 
+namespace keys = plat::keys;
+
 using namespace utils;
 using namespace campos;
 
@@ -261,7 +263,7 @@ TEST_F(Vistas, CommandsRaiseOrReopenTheirWindows) {
   }
   // F7: all three rebuilt and Estructura painted on top.
   Agrega(3, "u ", 1, "7");
-  hl.key(KEY_F7);
+  hl.key(keys::kF(7));
   Run();
   EXPECT_EQ(desk->WndActiva->_nID, kEstructura);
   EXPECT_EQ(hl.row(5, 5, 18), "unsigned int u");
@@ -290,7 +292,7 @@ TEST_F(Vistas, RedrawReopensTheFourWindowsWithTheFields) {
 // F1 opens the About box once; Esc closes it; F1 opens it again. "Nuevo
 // dato" closes it first, and so do consult and delete.
 TEST_F(Vistas, AboutBox) {
-  hl.key(KEY_F1);
+  hl.key(keys::kF(1));
   Run();
   const CWnd* a = Win(ID_DIALOGO);
   ASSERT_NE(a, nullptr);
@@ -301,19 +303,19 @@ TEST_F(Vistas, AboutBox) {
   EXPECT_EQ(hl.row(9, 29, 48), "Estructuras de datos");
   EXPECT_EQ(hl.attr(29, 9), attr(BLUE, LIGHTGRAY));
   const Buffer conCaja = ScreenNow();
-  hl.key(KEY_F1);
+  hl.key(keys::kF(1));
   Run();
   EXPECT_TRUE(ScreenNow() == conCaja);
-  hl.key(KEY_ESC);
+  hl.key(keys::kEsc);
   Run();
   EXPECT_EQ(Win(ID_DIALOGO), nullptr);
   EXPECT_EQ(desk->OnDlg, 0);
   ExpectSettled();
 
   Agrega(2, "c ", 1, "c");
-  for (unsigned char f : {KEY_F3, KEY_F2, KEY_F4}) {
+  for (unsigned char f : {keys::kF(3), keys::kF(2), keys::kF(4)}) {
     SCOPED_TRACE(int(f));
-    hl.key(KEY_F1);
+    hl.key(keys::kF(1));
     Run();
     ASSERT_EQ(desk->OnDlg, 1);
     hl.key(f);

@@ -12,6 +12,8 @@
 #include "fixture.h"
 #include "miembros.h"
 
+namespace keys = plat::keys;
+
 using namespace utils;
 
 namespace {
@@ -298,7 +300,7 @@ TEST_F(Colas, RedrawBringsBothWindowsBackWithTheBoxesKept) {
 // window closes it, even when a command raised a window above it.
 TEST_F(Colas, AboutBoxOpensOnceAndClosesWhereverItIs) {
   const Buffer start = ScreenNow();
-  EXPECT_EQ(Key(KEY_F1), 1);
+  EXPECT_EQ(Key(keys::kF(1)), 1);
   ASSERT_EQ(desk->WndActiva->_nID, ID_DIALOGO);
   EXPECT_EQ(desk->OnDlg, 1);
   const CWnd* about = desk->WndActiva;
@@ -309,10 +311,10 @@ TEST_F(Colas, AboutBoxOpensOnceAndClosesWhereverItIs) {
   EXPECT_EQ(hl.attr(30, 10), attr(RED, LIGHTGRAY));
   const Buffer with = ScreenNow();
   EXPECT_EQ(Do(comando::kAcercaDe), 1);  // not twice
-  EXPECT_EQ(Key(KEY_F1), 1);
+  EXPECT_EQ(Key(keys::kF(1)), 1);
   EXPECT_EQ(Count(), 3);
   EXPECT_TRUE(ScreenNow() == with);
-  EXPECT_EQ(Key(KEY_ESC), 1);
+  EXPECT_EQ(Key(keys::kEsc), 1);
   EXPECT_EQ(desk->OnDlg, 0);
   EXPECT_TRUE(ScreenNow() == start);
 
@@ -321,7 +323,7 @@ TEST_F(Colas, AboutBoxOpensOnceAndClosesWhereverItIs) {
   Do(comando::kAcercaDe);
   Do(kAbreMensajes);
   EXPECT_EQ(Stack(), (std::vector<unsigned>{kCajas, ID_DIALOGO, kMensajes}));
-  Key(KEY_ESC);
+  Key(keys::kEsc);
   EXPECT_EQ(Stack(), (std::vector<unsigned>{kCajas, kMensajes}));
   EXPECT_EQ(desk->OnDlg, 0);
 
@@ -340,7 +342,7 @@ TEST_F(Colas, AboutBoxOpensOnceAndClosesWhereverItIs) {
   Click(21 + 10, 6 + 11);
   EXPECT_EQ(desk->WndActiva->_nID, ID_DIALOGO);
   EXPECT_EQ(desk->OnDlg, 1);
-  Key(KEY_ESC);
+  Key(keys::kEsc);
   EXPECT_EQ(Count(), 2);
   EXPECT_EQ(hl.beeps, 0);
 }

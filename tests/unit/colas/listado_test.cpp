@@ -13,6 +13,8 @@
 #include "fixture.h"
 #include "miembros.h"
 
+namespace keys = plat::keys;
+
 using namespace utils;
 
 namespace {
@@ -100,10 +102,12 @@ TEST_F(ListadoCajas, TheBoxesScrollTogetherByElementRows) {
     bool arriba, abajo;
   };
   const Paso pasos[] = {
-      {{KEY_DOWN}, 1, true, true},   {{KEY_PGDN}, 11, true, true}, {{KEY_PGDN}, 15, true, false},
-      {{KEY_DOWN}, 15, true, false}, {{KEY_UP}, 14, true, true},   {{0, 3}, 15, true, false},
-      {{KEY_HOME}, 0, false, true},  {{0, 2}, 6, true, true},      {{KEY_PGUP}, 0, false, true},
-      {{KEY_END}, 15, true, false},  {{0, -1}, 12, true, true},    {{KEY_RIGHT}, 12, true, true},
+      {{keys::kDown}, 1, true, true},   {{keys::kPgDn}, 11, true, true},
+      {{keys::kPgDn}, 15, true, false}, {{keys::kDown}, 15, true, false},
+      {{keys::kUp}, 14, true, true},    {{0, 3}, 15, true, false},
+      {{keys::kHome}, 0, false, true},  {{0, 2}, 6, true, true},
+      {{keys::kPgUp}, 0, false, true},  {{keys::kEnd}, 15, true, false},
+      {{0, -1}, 12, true, true},        {{keys::kRight}, 12, true, true},
   };
   int paso = 0;
   for (const Paso& p : pasos) {
@@ -115,7 +119,7 @@ TEST_F(ListadoCajas, TheBoxesScrollTogetherByElementRows) {
     EXPECT_EQ(MarcaAbajo(), p.abajo);
   }
   // At the end the 25th element of box 2 is on the last row.
-  Da({KEY_END});
+  Da({keys::kEnd});
   EXPECT_EQ(hl.row(14, 1, 20), Fila("║              [1]  "));
   EXPECT_EQ(hl.ch(80, 14), Codigo(U'║'));
   EXPECT_EQ(hl.beeps, 0);
@@ -137,8 +141,7 @@ TEST_F(ListadoCajas, NothingChangesUntilTheUserScrolls) {
   };
   sinMarcas();
   const Buffer antes = ScreenNow();
-  for (int k : {int{KEY_F5}, int{KEY_F5}, int{KEY_SPACE}, KEY_F1 + 7})
-    Da({static_cast<unsigned char>(k)});
+  for (unsigned char k : {keys::kF(5), keys::kF(5), keys::kSpace, keys::kF(8)}) Da({k});
   Do(kAbreCajas);
   sinMarcas();
   EXPECT_TRUE(ScreenNow() == antes);
@@ -146,7 +149,7 @@ TEST_F(ListadoCajas, NothingChangesUntilTheUserScrolls) {
   Do(kIdsCaja[0][kExtraer]);
   sinMarcas();
 
-  Da({KEY_UP});
+  Da({keys::kUp});
   Buffer conMarca = ScreenNow();
   print(80, 14, kAbajo, WHITE, BLUE, conMarca.bytes);
   EXPECT_TRUE(ScreenNow() == conMarca);
@@ -165,7 +168,7 @@ TEST_F(ListadoCajas, NothingChangesUntilTheUserScrolls) {
 TEST_F(ListadoCajas, ThePlaceIsKeptThroughTheCommands) {
   Llena(1, 25);
   Llena(3, 14);
-  Da({KEY_END});
+  Da({keys::kEnd});
   struct Caso {
     const char* que;
     std::function<void()> hace;
@@ -206,23 +209,23 @@ TEST_F(ListadoCajas, MenusAndTheAboutBoxKeepTheirKeys) {
   Key(MenuItem(*desk, kIdsCaja[0][kBarra])->FastKey, true);
   ASSERT_EQ(desk->OnMenu, 1);
   const unsigned primero = desk->ActiveMenuItem;
-  Key(KEY_DOWN);
+  Key(keys::kDown);
   EXPECT_NE(desk->ActiveMenuItem, primero);
   hl.wheel(40, 8, 2);
   Run();
-  Key(KEY_PGDN);
-  Key(KEY_ESC);
-  Key(KEY_ESC);
+  Key(keys::kPgDn);
+  Key(keys::kEsc);
+  Key(keys::kEsc);
   ASSERT_EQ(desk->OnMenu, 0);
   EXPECT_FALSE(L().marcas);
   EXPECT_TRUE(ScreenNow().LooksLike(antes));
 
-  Key(KEY_F1);
+  Key(keys::kF(1));
   ASSERT_EQ(desk->OnDlg, 1);
-  Key(KEY_DOWN);
+  Key(keys::kDown);
   hl.wheel(40, 8, 2);
   Run();
-  Key(KEY_ESC);
+  Key(keys::kEsc);
   EXPECT_EQ(desk->OnDlg, 0);
   EXPECT_EQ(L().fila, 0);
   EXPECT_FALSE(L().marcas);

@@ -14,11 +14,10 @@
 #include "guion.h"
 #include "vigia.h"
 
+namespace keys = plat::keys;
+
 namespace {
 
-using utils::KEY_DOWN;
-using utils::KEY_ENTER;
-using utils::KEY_ESC;
 using vigia::Cambio;
 using vigia::Colas;
 using vigia::Sesion;
@@ -56,9 +55,9 @@ const std::vector<Paso>& Guion() {
       {"release there", SueltaSobreItem(kNivel2Caja2), kCalla, Cambio::kInserta},
       {"Alt + Aleatorio", AbreMenu(kAleatorio), kPita},
       {"20 Elementos", Elige(kVeinteElementos), kCalla, Cambio::kAleatorio},
-      {"F1: About box", Tecla(utils::KEY_F1), kPita},
-      {"Esc closes it", Tecla(KEY_ESC)},
-      {"F1 again", Tecla(utils::KEY_F1), kPita},
+      {"F1: About box", Tecla(keys::kF(1)), kPita},
+      {"Esc closes it", Tecla(keys::kEsc)},
+      {"F1 again", Tecla(keys::kF(1)), kPita},
       {"press on Mensajes: the box closes", Pulsa(30, 20)},
       {"release", Suelta(30, 20)},
       {"press on its title", Pulsa(20, 16)},
@@ -68,8 +67,8 @@ const std::vector<Paso>& Guion() {
       {"press on its lower right corner", Pulsa(80, 19)},
       {"drag the corner", Mueve(70, 22)},
       {"release", Suelta(70, 22)},
-      {"F5: zoom", Tecla(utils::KEY_F5)},
-      {"F5: restore", Tecla(utils::KEY_F5)},
+      {"F5: zoom", Tecla(keys::kF(5))},
+      {"F5: restore", Tecla(keys::kF(5))},
       {"press on Cajas: raised", Pulsa(5, 3)},
       {"release", Suelta(5, 3)},
       {"Alt + Caja 2", AbreMenu(kCaja2), kPita},
@@ -82,17 +81,17 @@ const std::vector<Paso>& Guion() {
       {"Cajas reopens", Elige(kAbreCajas), kPita},
       {"Alt + Ventana", AbreMenu(kVentana), kPita},
       {"Zoom", Elige(kZoom)},
-      {"F5: restore", Tecla(utils::KEY_F5)},
+      {"F5: restore", Tecla(keys::kF(5))},
       {"press on the system menu", SobreItem(kSistema), kPita},
       {"release there", SueltaSobreItem(kSistema)},
       {"Redibujar", Elige(kRedibujar), kPita},
       {"press on Aleatorio", SobreItem(kAleatorio), kPita},
       {"release on the bar: held for the keyboard", SueltaSobreItem(kAleatorio)},
-      {"Down", Tecla(KEY_DOWN)},
-      {"Enter: 5 Elementos", Tecla(KEY_ENTER), kCalla, Cambio::kAleatorio},
+      {"Down", Tecla(keys::kDown)},
+      {"Enter: 5 Elementos", Tecla(keys::kEnter), kCalla, Cambio::kAleatorio},
       {"Alt + Caja 3", AbreMenu(kCaja3), kPita},
-      {"Right: the next pull-down", Tecla(utils::KEY_RIGHT), kPita},
-      {"Left: back", Tecla(utils::KEY_LEFT), kPita},
+      {"Right: the next pull-down", Tecla(keys::kRight), kPita},
+      {"Left: back", Tecla(keys::kLeft), kPita},
       {"Vacia", Elige(kVaciaCaja3), kCalla, Cambio::kVacia},
       {"Alt + Aleatorio", AbreMenu(kAleatorio), kPita},
       {"Vacia Todo", Elige(kVaciaTodo), kCalla, Cambio::kVaciaTodo},
