@@ -151,7 +151,7 @@ TEST(Operaciones, LaLeccionRepetidaDaLasMismasPantallas) {
         dato("char[]", "saludo", "hola");
         dato("double [2]", "par", "0.1,2,");
         dato("float", "f", "2,5");
-        hl.key(plat::keys::kF1 + 3);  // F4, "Borrar dato"
+        hl.key(plat::keys::kF(4));  // "Borrar dato"
         campos_prueba::Teclea(hl, "2");
         campos_prueba::Enter(hl);
         s.Run();
