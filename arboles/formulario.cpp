@@ -337,7 +337,7 @@ int Formulario::Corre() {
       case Dialogo::Boton::kArriba:
         if (dentro_ && Key_Waiting()) {
           unsigned char k = Get_Char();
-          if (Get_Control_Keys(plat::kShiftAlt) != 0) {
+          if (AltPulsada()) {
             // Alt with the buttons' letters: A accepts, C cancels.
             if (k == 0) k = Get_Char();
             if (k == plat::keys::letterScan('A')) Acepta(false);

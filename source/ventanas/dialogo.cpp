@@ -43,9 +43,9 @@ void Dialogo::Caja(int x, int y, int ancho) {
   for (int i = 0; i < ancho; ++i) print(x + i, y, ' ', WHITE, BLUE, wnd_->Contenido);
 }
 
-void Dialogo::Cursor(int x, int y) { plat::current().placeCursor(wnd_->iX + x, wnd_->iY + y); }
+void Dialogo::Cursor(int x, int y) { PonCursor(wnd_->iX + x, wnd_->iY + y); }
 
-void Dialogo::SinCursor() { plat::current().hideCursor(); }
+void Dialogo::SinCursor() { QuitaCursor(); }
 
 void Dialogo::Eco(std::string_view texto, std::size_t antes, int x, int y) {
   unsigned char* s = Pantalla();
