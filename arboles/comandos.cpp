@@ -356,21 +356,21 @@ Resultado Ejecuta(CDesk& d, unsigned int nID) {
     case kBuscarFactura:
       m.buscar_por_numero();
       break;
-    case kVentanaClientes:
+    case kAbreClientes:
     case kListaClientes:
       ListaClientes(d);
       break;
-    case kVentanaFacturas:
+    case kAbreFacturas:
     case kListaFacturas:
       ListaFacturas(d);
       break;
     case comando::kAcercaDe:
       AcercaDe(d, kAcerca);
       break;
-    case kAbreClientes:
+    case kMuestraClientes:
       AbreClientes(d);
       break;
-    case kAbreFacturas:
+    case kMuestraFacturas:
       AbreFacturas(d);
       break;
     case kBorrarFactura:

@@ -9,7 +9,7 @@ namespace programa {
 
 namespace {
 
-constexpr ContenidoVentana kContenido[] = {{arboles::kClientes, arboles::kAbreClientes},
+constexpr ContenidoVentana kContenido[] = {{arboles::kClientes, arboles::kMuestraClientes},
                                            {arboles::kArbol, arboles::kDibujaArbol}};
 // F6.
 constexpr TeclaComando kTeclas[] = {{0x40, arboles::kAbreArbol}};

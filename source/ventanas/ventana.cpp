@@ -1,9 +1,9 @@
 // Window construction, destruction, style and accessors.
 #include "ventanas.h"
 
+using utils::kBytesPantalla;
 using utils::LlenaCeldas;
 using utils::NuevoArray;
-using utils::kBytesPantalla;
 
 CWnd::CWnd()
     : ioX(1),
