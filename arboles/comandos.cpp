@@ -151,7 +151,7 @@ void DibujaArbolDeClientes(CDesk& d, CWnd& w) {
   const int ancho = w.ColumnasVistas();
   // Drawn as wide as a window can show it, so that zoomed wider it shows
   // the tree at once.
-  constexpr int kAnchoMaximo = plat::kCols - 2;
+  constexpr int kAnchoMaximo = kColumnas - 2;
   const ArbolDibujado m =
       DibujaArbol(d.Miembros().arbol, w.Contenido, v.fila, v.columna, alto, kAnchoMaximo);
   v.filas = m.filas;
@@ -163,7 +163,7 @@ void DibujaArbolDeClientes(CDesk& d, CWnd& w) {
   std::snprintf(pie, sizeof pie, "Clientes: %d   Altura: %d", m.clientes, m.altura);
   // The counts on the last row, and blanks below it, which a window
   // zoomed larger shows until the tree is drawn for its new size.
-  for (int y = alto + 1; y < plat::kRows; ++y)
+  for (int y = alto + 1; y < kLineas; ++y)
     for (int x = 1; x <= kAnchoMaximo; ++x) print(x, y, ' ', WHITE, BLUE, w.Contenido);
   printHasta(2, kAnchoMaximo, alto + 1, pie, WHITE, BLUE, w.Contenido);
 }
@@ -368,21 +368,21 @@ Resultado Ejecuta(CDesk& d, unsigned int nID) {
     case kBuscarFactura:
       m.buscar_por_numero();
       break;
-    case kVentanaClientes:
+    case kAbreClientes:
     case kListaClientes:
       ListaClientes(d);
       break;
-    case kVentanaFacturas:
+    case kAbreFacturas:
     case kListaFacturas:
       ListaFacturas(d);
       break;
     case comando::kAcercaDe:
       AcercaDe(d, kAcerca);
       break;
-    case kAbreClientes:
+    case kMuestraClientes:
       AbreClientes(d);
       break;
-    case kAbreFacturas:
+    case kMuestraFacturas:
       AbreFacturas(d);
       break;
     case kBorrarFactura:

@@ -27,12 +27,12 @@ inline constexpr unsigned int kSeparadorFacturas2 = 51;
 inline constexpr unsigned int kListaFacturas = 61;
 inline constexpr unsigned int kListaPorCliente = 32;
 // The window menu's items.
-inline constexpr unsigned int kVentanaClientes = 24;
-inline constexpr unsigned int kVentanaMensajes = 25;
-inline constexpr unsigned int kVentanaFacturas = 26;
+inline constexpr unsigned int kAbreClientes = 24;
+inline constexpr unsigned int kAbreMensajes = 25;
+inline constexpr unsigned int kAbreFacturas = 26;
 // A list window opened, or raised, with its content drawn again.
-inline constexpr unsigned int kAbreClientes = 30;
-inline constexpr unsigned int kAbreFacturas = 40;
+inline constexpr unsigned int kMuestraClientes = 30;
+inline constexpr unsigned int kMuestraFacturas = 40;
 
 // The tree window opened (F6), or raised, and drawn again; drawn again
 // where it is (after a resize).

@@ -1,5 +1,5 @@
 // The data-entry form: one to four fields, the date, the running total and
-// the buttons "&Aceptar" and "&Cancelar", in a modal loop of its own.
+// the buttons "&Aceptar" and "&Cancelar", in the toolkit's dialog loop.
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -47,7 +47,7 @@ std::string_view SinBlancos(std::string_view t) {
   return t.substr(desde, t.find_last_not_of(' ') - desde + 1);
 }
 
-class Formulario {
+class Formulario final : Dialogo::Respuestas {
  public:
   // `nombre`: field 1 is a client's name.
   Formulario(CDesk& desk, const char* Q2, const char* Q3, const char* Q4, bool nombre)
@@ -80,9 +80,17 @@ class Formulario {
   int FueraDeRango();  // the field whose amount does not fit, 0 when none
   bool Acepta(bool conBeep);
   void Total();
-  void Boton(int n, bool pulsado);
-  void Tecla(unsigned char k);
-  void Selecciona();  // the field under the pointer takes the focus
+  void Escribe(unsigned char k);  // a key with a character, Alt not held
+
+  // The form's answers in the dialog's loop: the focused field loses its
+  // highlight and the cursor while the left button is down; the field
+  // under the pointer takes the focus; the buttons, and Alt with their
+  // letters, accept or cancel.
+  void Boton(int n, bool pulsado) override;
+  void Pulsa() override;
+  void Sostiene() override;
+  bool Suelta(int n) override;
+  bool Tecla(const TeclaDialogo& t) override;
 
   Dialogo dlg_;
   CWnd* wnd_ = nullptr;
@@ -248,7 +256,7 @@ void Formulario::Boton(int n, bool pulsado) {
          n == 1 ? "&Aceptar" : "&Cancelar", 0, Pantalla());
 }
 
-void Formulario::Selecciona() {
+void Formulario::Sostiene() {
   for (int n = 1; n <= 4; ++n) {
     if (!hay_[n - 1]) continue;
     const linea& f = Campo(n);
@@ -259,7 +267,7 @@ void Formulario::Selecciona() {
   }
 }
 
-void Formulario::Tecla(unsigned char k) {
+void Formulario::Escribe(unsigned char k) {
   linea& f = Campo(actual_);
   switch (k) {
     case plat::keys::kCharTab: {
@@ -304,57 +312,40 @@ void Formulario::Tecla(unsigned char k) {
       Cursor();
       break;
   }
+}
+
+void Formulario::Pulsa() {
+  dlg_.SinCursor();
+  Pinta(false);
+}
+
+bool Formulario::Suelta(int n) {
+  static constexpr int kAceptar = 1, kCancelar = 2;
+  Cursor();
+  Pinta(true);
+  if (n != 0) Boton(n, false);
+  if (n == kAceptar) Acepta(true);
+  if (n == kCancelar) dentro_ = false;
+  return !dentro_;
+}
+
+bool Formulario::Tecla(const TeclaDialogo& t) {
+  if (t.alt) {
+    // Alt with the buttons' letters: A accepts, C cancels.
+    const unsigned char k = t.caracter != 0 ? t.caracter : t.scan;
+    if (k == plat::keys::scanOf('A')) Acepta(false);
+    if (k == plat::keys::scanOf('C')) dentro_ = false;
+  } else if (t.caracter != 0) {
+    Escribe(t.caracter);  // an extended key (an arrow, a function key) does nothing
+  }
   Total();
+  return !dentro_;
 }
 
 int Formulario::Corre() {
-  static constexpr int kAceptar = 1, kCancelar = 2;
-  for (;;) {
-    const ZonaBoton zonas[] = {{Wx() + 10, Wx() + 18, Wy() + 11 + SUM()},
-                               {Wx() + 26, Wx() + 35, Wy() + 11 + SUM()}};
-    const auto boton = [this](int n, bool pulsado) { Boton(n, pulsado); };
-    switch (dlg_.Pasada()) {
-      case Dialogo::Boton::kPulsa:
-        dlg_.SinCursor();
-        Pinta(false);
-        if (dlg_.Pulsa() == HT_CLOSE) return 0;
-        [[fallthrough]];
-      case Dialogo::Boton::kSostiene:
-        if (!dlg_.Arrastra()) {
-          Selecciona();
-          dlg_.SigueBotones(zonas, boton);
-        }
-        break;
-      case Dialogo::Boton::kSuelta:
-        Cursor();
-        dlg_.Suelta();
-        Pinta(true);
-        if (dlg_.boton != 0) Boton(dlg_.boton, false);
-        if (dlg_.boton == kAceptar) Acepta(true);
-        if (dlg_.boton == kCancelar) dentro_ = false;
-        dlg_.boton = 0;
-        [[fallthrough]];
-      case Dialogo::Boton::kArriba:
-        if (dentro_ && Key_Waiting()) {
-          unsigned char k = Get_Char();
-          if (Get_Control_Keys(plat::kShiftAlt) != 0) {
-            // Alt with the buttons' letters: A accepts, C cancels.
-            if (k == 0) k = Get_Char();
-            if (k == plat::keys::scanOf('A')) Acepta(false);
-            if (k == plat::keys::scanOf('C')) dentro_ = false;
-            Total();
-          } else if (k == 0) {
-            Get_Char();  // an extended key: arrows and function keys do nothing
-            Total();
-          } else {
-            Tecla(k);
-          }
-        }
-        break;
-    }
-    if (!dentro_) return ok_;
-    Dialogo::Espera();
-  }
+  const ZonaBoton zonas[] = {{10, 18, 11 + SUM()}, {26, 35, 11 + SUM()}};
+  dlg_.Corre(zonas, *this);
+  return ok_;
 }
 
 }  // namespace

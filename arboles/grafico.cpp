@@ -29,14 +29,14 @@ struct Vista {
   unsigned char* c;
   int fila, columna, alto, ancho;
 
-  bool Fila(int r) const { return r >= fila && r < fila + alto; }
+  bool MuestraFila(int r) const { return r >= fila && r < fila + alto; }
   void Pon(int r, int x, char ch, int fc, int bc) const {
-    if (Fila(r) && x >= columna && x < columna + ancho)
+    if (MuestraFila(r) && x >= columna && x < columna + ancho)
       print(1 + x - columna, 1 + r - fila, ch, fc, bc, c);
   }
   // A horizontal run of `ch` from cell x0 to x1 of row r, only what shows.
   void Raya(int r, int x0, int x1, char ch, int fc) const {
-    if (!Fila(r)) return;
+    if (!MuestraFila(r)) return;
     for (int x = std::max(x0, columna); x <= std::min(x1, columna + ancho - 1); ++x)
       print(1 + x - columna, 1 + r - fila, ch, fc, kFondo, c);
   }
@@ -82,7 +82,7 @@ ArbolDibujado DibujaArbol(const tree& t, unsigned char* c, int fila, int columna
     for (int x = 1; x <= ancho; ++x) print(x, y, ' ', WHITE, kFondo, c);
   ArbolDibujado m;
   if (t.raiz == nullptr) {
-    if (v.Fila(0)) print(1 - columna, 1 - fila, "Arbol vacio", WHITE, kFondo, c);
+    if (v.MuestraFila(0)) print(1 - columna, 1 - fila, "Arbol vacio", WHITE, kFondo, c);
     return m;
   }
   const Camino camino(t);
@@ -110,7 +110,7 @@ ArbolDibujado DibujaArbol(const tree& t, unsigned char* c, int fila, int columna
     const bool enCamino = camino.Tiene(&n);
     if (f.esIzquierdo && !pila.empty()) pila.back().centroIzquierdo = centro;
 
-    if (v.Fila(r)) {
+    if (v.MuestraFila(r)) {
       char etiqueta[16];
       int largo = std::snprintf(etiqueta, sizeof etiqueta, "%d ", static_cast<int>(n.numero));
       for (const char* p = n.nombre; *p != '\0' && largo < kLargoEtiqueta; ++p)

@@ -6,6 +6,32 @@
 
 using namespace utils;
 
+namespace {
+
+constexpr char kAceptar[] = "Aceptar";
+
+// The box's one button, "Aceptar", its left edge at column 14 of content
+// row `fila`, closes it; so do Space, Enter and Esc.
+class Aceptar final : public Dialogo::Respuestas {
+ public:
+  Aceptar(const CWnd& w, int fila) : w_(w), fila_(fila) {}
+
+  void Boton(int, bool pulsado) override {
+    button(pulsado ? 1 : 0, w_.iX + 14, w_.iY + fila_, kAceptar, 1, Pantalla());
+  }
+  bool Suelta(int n) override { return n == 1; }
+  bool Tecla(const TeclaDialogo& t) override {
+    const unsigned char k = t.caracter;
+    return k == ' ' || k == plat::keys::kCharEnter || k == plat::keys::kCharEsc;
+  }
+
+ private:
+  const CWnd& w_;
+  const int fila_;
+};
+
+}  // namespace
+
 void programa::MiembrosDesk::mensaje(const char* caption, const char* mensajeA,
                                      const char* mensajeB) {
   beep();
@@ -17,42 +43,14 @@ void programa::MiembrosDesk::mensaje(const char* caption, const char* mensajeA,
   const int columna = 20 - utils::strlen(mensajeA) / 2 - 1;
   print(columna, 2, mensajeA, YELLOW, RED, w->Contenido);
   if (mensajeB != nullptr) print(columna, 3, mensajeB, YELLOW, RED, w->Contenido);
-  constexpr char kAceptar[] = "Aceptar";
   const int filaBoton = 4 + SUM;
   button(0, 14, filaBoton, kAceptar, 1, w->Contenido);
   w->PonFoco(15, filaBoton);  // the button's first letter
   dlg.Pinta();
 
-  for (;;) {
-    // The button reacts from the cell right of its left edge through its
-    // shadow; a quick click, whose press and release come in two passes in
-    // a row, is seen pressed already in the pass of the press.
-    const ZonaBoton zona[] = {{w->iX + 15, w->iX + 23, w->iY + filaBoton}};
-    const auto dibuja = [&](int, bool pulsado) {
-      button(pulsado ? 1 : 0, w->iX + 14, w->iY + filaBoton, kAceptar, 1, Pantalla());
-    };
-    switch (dlg.Pasada()) {
-      case Dialogo::Boton::kPulsa: {
-        const unsigned int accion = dlg.Pulsa();
-        if (accion == HT_CLOSE) return;
-        if (accion != HT_CAPTION) dlg.SigueBotones(zona, dibuja);
-        break;
-      }
-      case Dialogo::Boton::kSostiene:
-        if (!dlg.Arrastra()) dlg.SigueBotones(zona, dibuja);
-        break;
-      case Dialogo::Boton::kSuelta:
-        dlg.Suelta();
-        if (dlg.boton == 1) return;
-        [[fallthrough]];
-      case Dialogo::Boton::kArriba:
-        if (Key_Waiting()) {
-          const unsigned char k = Get_Char();
-          if (k == 0) Get_Char();  // an extended key: its scan code is not for us
-          if (k == ' ' || k == plat::keys::kCharEnter || k == plat::keys::kCharEsc) return;
-        }
-        break;
-    }
-    Dialogo::Espera();
-  }
+  // The button reacts from the cell right of its left edge through its
+  // shadow.
+  const ZonaBoton zona[] = {{15, 23, filaBoton}};
+  Aceptar respuestas(*w, filaBoton);
+  dlg.Corre(zona, respuestas);
 }

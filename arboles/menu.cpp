@@ -25,9 +25,9 @@ constexpr ItemMenu kClientesFacturas[] = {
 };
 
 constexpr ItemMenu kVentanas[] = {
-    {MNU_ITEM, kVentanaClientes, "C&lientes", "Abre la ventana para la lista de clientes", 2, 1},
-    {MNU_ITEM, kVentanaFacturas, "&Facturas", "Abre la ventana para la lista de facturas", 2, 1},
-    {MNU_GRAYED, kVentanaMensajes, "&Mensajes", "Abre la ventana de mensajes", 2, 1},
+    {MNU_ITEM, kAbreClientes, "C&lientes", "Abre la ventana para la lista de clientes", 2, 1},
+    {MNU_ITEM, kAbreFacturas, "&Facturas", "Abre la ventana para la lista de facturas", 2, 1},
+    {MNU_GRAYED, kAbreMensajes, "&Mensajes", "Abre la ventana de mensajes", 2, 1},
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace programa {
 
 namespace {
 
-constexpr ContenidoVentana kContenido[] = {{arboles::kClientes, arboles::kAbreClientes},
+constexpr ContenidoVentana kContenido[] = {{arboles::kClientes, arboles::kMuestraClientes},
                                            {arboles::kArbol, arboles::kDibujaArbol}};
 constexpr TeclaComando kTeclas[] = {{plat::keys::kF(6), arboles::kAbreArbol}};
 constexpr ListadoVentana kListados[] = {{arboles::kClientes, arboles::DibujaClientes},

@@ -8,7 +8,6 @@
 #include "arbol.h"
 #include "cifras.h"
 #include "controles.h"
-#include "platform.h"
 #include "utils.h"
 
 using namespace utils;
@@ -60,7 +59,7 @@ void Fecha(int x, int y, const date& f, int fcBarras, int fc, int bc, unsigned c
   print(x + 6, y, t, fc, bc, c);
 }
 
-void Llena(unsigned char* c) { plat::fillCells(c, ' ', BLUE * 16 + WHITE); }
+void Llena(unsigned char* c) { LlenaCeldas(c, ' ', BLUE * 16 + WHITE); }
 
 void Guiones(int y, unsigned char* c) {
   for (int x = 1; x <= 80; ++x) print(x, y, '-', LIGHTGRAY, BLUE, c);

@@ -2,9 +2,7 @@
 // the user leaves, take everything down and give the terminal back.
 #pragma once
 
-#include <memory>
-
-#include "platform.h"
+#include "utils.h"
 
 class CDesk;
 
@@ -29,7 +27,7 @@ unsigned char Pasadas(CDesk& desk);
 
 // Takes the machine the program runs on (the terminal, a web page): null,
 // after telling the user why, when it cannot be had.
-using AbrePlataforma = std::unique_ptr<plat::Platform> (*)();
+using AbrePlataforma = utils::AbrePlataforma;
 
 // The whole life of the program: the command line is answered first (see
 // argumentos.h); otherwise Corre on the platform `abre` gives, which the

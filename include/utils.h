@@ -1,16 +1,38 @@
 // Console primitives: the screen as cells, hot-key strings, the beep, key
 // codes, and keyboard and mouse polling. The string helpers share their
 // names with the C library's but not their meaning, so they live here and
-// are called qualified.
+// are called qualified. These (defined in source/utils) are the toolkit's
+// only way to the platform; the layers above never call it.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <new>
+#include <string_view>
 #include <utility>
 
-#include "platform.h"
+#include "keys.h"
+
+namespace plat {
+class Platform;
+}
 
 namespace utils {
+
+// The screen: 80 x 25 cells, row after row, each its character and then its
+// attribute, with (x, y) counted from 1. The platform's cell buffers are
+// laid out so (pantalla.cpp checks it).
+inline constexpr int kColumnas = 80;
+inline constexpr int kLineas = 25;
+inline constexpr int kBytesPantalla = kColumnas * kLineas * 2;
+
+// Byte offset of cell (x, y) in a cell buffer: its character; the attribute
+// follows.
+constexpr int Celda(int x, int y) { return 2 * ((y - 1) * kColumnas + (x - 1)); }
+
+// Fills every cell of a cell buffer with one character and attribute.
+void LlenaCeldas(unsigned char* buf, unsigned char ch, unsigned char attr);
 
 inline constexpr int kKeep = 16;  // colour value that keeps a cell's attribute
 
@@ -41,15 +63,24 @@ void strcpy(char* dest, const char* src, int max);
 // 0 when equal (on the first `largo` characters when largo > 0), else 1.
 int strcmp(const char* strA, const char* strB, int largo);
 
+// The whole screen blanked, light grey on black.
+void LimpiaPantalla();
+// The blinking text cursor at screen cell (x, y), or hidden.
+void PonCursor(int x, int y);
+void QuitaCursor();
+
 void beep();
 void waitretrace();
-// Today's date by the machine's clock.
+// Today's date and the time of day by the machine's clock.
 void FechaDeHoy(int& anio, int& mes, int& dia);
+void HoraDelDia(int& h, int& m, int& s);
 
 unsigned char Get_Scan_Code();
 unsigned char To_Scan_Code(unsigned char Ascii, int A = 0);
 unsigned char Get_Ascii_Key();
 unsigned int Get_Control_Keys(unsigned int mask);
+// Alt was held with the last key taken.
+bool AltPulsada();
 
 // Console-style reading for the dialogs: a key without a character arrives
 // as 0, and the next read gives its scan code.
@@ -74,16 +105,37 @@ void MouseActualiza();
 
 // Free-store allocation through the platform's gate: null when memory ran
 // out (or a test said it did). Callers check the result.
+bool PermiteReserva();
+
 template <class T, class... Args>
 T* Nuevo(Args&&... args) {
-  if (!plat::current().allowAllocation()) return nullptr;
+  if (!PermiteReserva()) return nullptr;
   return new (std::nothrow) T(std::forward<Args>(args)...);
 }
 
 template <class T>
 T* NuevoArray(std::size_t n) {
-  if (!plat::current().allowAllocation()) return nullptr;
+  if (!PermiteReserva()) return nullptr;
   return new (std::nothrow) T[n];
 }
+
+// The machine the program runs on (the terminal, a web page), as the
+// program's entry opens it: null, after telling the user why, when it
+// cannot be had.
+using AbrePlataforma = std::unique_ptr<plat::Platform> (*)();
+// Opens the platform and makes it the one the toolkit talks to; false when
+// it could not be had.
+bool TomaPlataforma(AbrePlataforma abre);
+// Blanks the screen, gives the display back, shows the closing lines (code
+// page 437 text) there and closes the platform.
+void DejaPlataforma(std::string_view despedida);
+
+// The cell that has the focus, which the platform asks for at every flush
+// (see plat::Platform::setFocusSource); an empty one gives none.
+using FuenteDeFoco = std::function<void(int& x, int& y)>;
+void SigueFoco(FuenteDeFoco f);
+
+// Ends the program with `code` after giving the terminal back.
+[[noreturn]] void SalDelPrograma(int code);
 
 }  // namespace utils

@@ -1,5 +1,6 @@
-// Queues of decoded keys and mouse reports, shared by both platforms so
-// that the terminal and the tests deliver input with the same rules.
+// Queues of decoded keys and mouse reports, shared by the three platforms
+// so that the terminal, the web page and the tests deliver input with the
+// same rules.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,8 @@
 // The operations the toolkit needs from the machine it runs on: an 80 x 25
 // cell screen, a keyboard with PC scan codes, a polled mouse, a speaker, a
-// clock and a gate on allocation. Two implementations exist: the Linux
-// terminal (terminal.h) and a scripted headless one for tests (headless.h).
+// clock and a gate on allocation. Three implementations exist: the Linux
+// terminal (terminal.h), the web page (web.h) and a scripted headless one
+// for tests (headless.h).
 #pragma once
 
 #include <cstddef>

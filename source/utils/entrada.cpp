@@ -1,5 +1,6 @@
 // Keyboard and mouse polling.
 #include "diferencias.h"
+#include "platform.h"
 #include "utils.h"
 
 namespace utils {
@@ -38,6 +39,8 @@ unsigned char Get_Ascii_Key() {
 }
 
 unsigned int Get_Control_Keys(unsigned int mask) { return plat::current().shiftState() & mask; }
+
+bool AltPulsada() { return Get_Control_Keys(plat::kShiftAlt) != 0; }
 
 bool Key_Waiting() { return pendiente != 0 || plat::current().keyWaiting(); }
 
@@ -90,8 +93,8 @@ void MouseActualiza() {
   LB = m.left ? 1 : 0;
   RB = m.right ? 1 : 0;
   Rueda = static_cast<std::int16_t>(m.wheel);
-  MouseX = static_cast<std::int16_t>(m.x < 1 ? 1 : m.x > plat::kCols ? plat::kCols : m.x);
-  MouseY = static_cast<std::int16_t>(m.y < 1 ? 1 : m.y > plat::kRows ? plat::kRows : m.y);
+  MouseX = static_cast<std::int16_t>(m.x < 1 ? 1 : m.x > kColumnas ? kColumnas : m.x);
+  MouseY = static_cast<std::int16_t>(m.y < 1 ? 1 : m.y > kLineas ? kLineas : m.y);
 }
 
 }  // namespace utils

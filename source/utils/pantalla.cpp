@@ -1,13 +1,35 @@
-// Cell writes, hot-key strings, the beep and the retrace wait.
+// Cell writes, hot-key strings, the text cursor, the beep, the clock and
+// the retrace wait.
+#include "platform.h"
 #include "utils.h"
 
 namespace utils {
 
+// The toolkit's screen is the platform's.
+static_assert(kColumnas == plat::kCols && kLineas == plat::kRows &&
+              kBytesPantalla == plat::kCellBytes);
+static_assert(Celda(1, 1) == plat::cellOffset(1, 1) && Celda(2, 1) == plat::cellOffset(2, 1) &&
+              Celda(1, 2) == plat::cellOffset(1, 2) && Celda(80, 25) == plat::cellOffset(80, 25));
+
 unsigned char* Pantalla() { return plat::current().cells(); }
 
+void LlenaCeldas(unsigned char* buf, unsigned char ch, unsigned char attr) {
+  plat::fillCells(buf, ch, attr);
+}
+
+void LimpiaPantalla() {
+  plat::Platform& p = plat::current();
+  p.setTextColours(LIGHTGRAY, BLACK);
+  p.clearScreen();
+}
+
+void PonCursor(int x, int y) { plat::current().placeCursor(x, y); }
+
+void QuitaCursor() { plat::current().hideCursor(); }
+
 void print(int x, int y, char c, int fc, int bc, unsigned char* screen) {
-  if (screen == nullptr || x < 1 || x > plat::kCols || y < 1 || y > plat::kRows) return;
-  unsigned char* cell = screen + plat::cellOffset(x, y);
+  if (screen == nullptr || x < 1 || x > kColumnas || y < 1 || y > kLineas) return;
+  unsigned char* cell = screen + Celda(x, y);
   cell[0] = static_cast<unsigned char>(c);
   if (bc == kKeep || fc == kKeep) return;
   cell[1] = static_cast<unsigned char>((bc * 16 + fc) & 0xFF);
@@ -65,5 +87,7 @@ void beep() { plat::current().beep(1000, 100); }
 void waitretrace() { plat::current().waitRetrace(); }
 
 void FechaDeHoy(int& anio, int& mes, int& dia) { plat::current().today(anio, mes, dia); }
+
+void HoraDelDia(int& h, int& m, int& s) { plat::current().timeOfDay(h, m, s); }
 
 }  // namespace utils

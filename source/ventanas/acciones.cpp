@@ -59,9 +59,7 @@ void CDesk::CambiaZoom() {
 // screen, the menu bar, the background and the program's standing windows.
 void CDesk::Redibuja() {
   CierraTodas();
-  auto& p = plat::current();
-  p.setTextColours(LIGHTGRAY, BLACK);
-  p.clearScreen();
+  LimpiaPantalla();
   PaintMenu();
   MouseHide();
   if (programa::kDiferencias.esperaRetrazo) waitretrace();

@@ -36,12 +36,8 @@ void Corre(CDesk& desk, Preparacion prepara) {
 
 int Ejecuta(int argc, const char* const* argv, AbrePlataforma abre, Preparacion prepara) {
   if (const auto estado = argumentos::Atiende(argc, argv)) return *estado;
-  std::unique_ptr<plat::Platform> plataforma = abre();
-  if (!plataforma) return 1;
-  plat::install(plataforma.get());
-  auto& p = plat::current();
-  p.setTextColours(LIGHTGRAY, BLACK);
-  p.clearScreen();
+  if (!TomaPlataforma(abre)) return 1;
+  LimpiaPantalla();
   {
     auto* desk = Nuevo<CDesk>();
     if (desk == nullptr) {
@@ -51,10 +47,7 @@ int Ejecuta(int argc, const char* const* argv, AbrePlataforma abre, Preparacion 
     Corre(*desk, prepara);
     delete desk;
   }
-  p.setTextColours(LIGHTGRAY, BLACK);
-  p.clearScreen();
-  p.leave(programa::Despedida());
-  plat::install(nullptr);
+  DejaPlataforma(programa::Despedida());
   return 0;
 }
 

@@ -101,7 +101,7 @@ unsigned char CDesk::OnFly() {
   // A menu the mouse holds is settled in this pass; a key that came with
   // the release waits for the next one instead of being lost.
   const unsigned char Code = OnMenu == 1 && LOCK == 0 ? 0 : Get_Scan_Code();
-  const bool alt = Get_Control_Keys(plat::kShiftAlt) != 0;
+  const bool alt = AltPulsada();
   if (programa::kDiferencias.elementoEstado == ElementoEstado::kMemoria) PintaMemoria(*this);
   if (Code != 0 && MenuKey(Code, alt) == 0) {
     // A pull-down the keyboard opened cannot be placed for lack of memory
@@ -210,7 +210,7 @@ unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
 void CDesk::PintaReloj() {
   if (programa::kDiferencias.elementoEstado == ElementoEstado::kReloj) {
     int h = 0, m = 0, s = 0;
-    plat::current().timeOfDay(h, m, s);
+    HoraDelDia(h, m, s);
     char texto[16];
     std::snprintf(texto, sizeof texto, "%2d:%02d:%02d", h % 100, m % 100, s % 100);
     if (utils::strcmp(texto, Reloj, 0) == 0) return;

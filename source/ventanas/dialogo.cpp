@@ -43,9 +43,9 @@ void Dialogo::Caja(int x, int y, int ancho) {
   for (int i = 0; i < ancho; ++i) print(x + i, y, ' ', WHITE, BLUE, wnd_->Contenido);
 }
 
-void Dialogo::Cursor(int x, int y) { plat::current().placeCursor(wnd_->iX + x, wnd_->iY + y); }
+void Dialogo::Cursor(int x, int y) { PonCursor(wnd_->iX + x, wnd_->iY + y); }
 
-void Dialogo::SinCursor() { plat::current().hideCursor(); }
+void Dialogo::SinCursor() { QuitaCursor(); }
 
 void Dialogo::Eco(std::string_view texto, std::size_t antes, int x, int y) {
   unsigned char* s = Pantalla();
@@ -67,21 +67,53 @@ int Dialogo::SiguienteTecla(bool extendidas) {
       if (extendidas) return 0x100 | scan;
       continue;
     }
-    Espera();
+    espera::Duerme();
   }
 }
 
-Dialogo::Boton Dialogo::Pasada() {
+bool Dialogo::Corre(std::span<const ZonaBoton> zonas, Respuestas& r) {
+  for (;;) {
+    switch (Pasada()) {
+      case Raton::kPulsa:
+        r.Pulsa();
+        if (Pulsa() == HT_CLOSE) return false;
+        if (!moviendo_) Sostiene(zonas, r);
+        break;
+      case Raton::kSostiene:
+        if (!Arrastra()) Sostiene(zonas, r);
+        break;
+      case Raton::kSuelta: {
+        Suelta();
+        const int n = boton_;
+        boton_ = 0;
+        if (r.Suelta(n)) return true;
+        [[fallthrough]];
+      }
+      case Raton::kArriba:
+        if (Key_Waiting()) {
+          TeclaDialogo t;
+          t.caracter = Get_Char();
+          t.alt = AltPulsada();
+          if (t.caracter == 0) t.scan = Get_Char();
+          if (r.Tecla(t)) return true;
+        }
+        break;
+    }
+    espera::Duerme();
+  }
+}
+
+Dialogo::Raton Dialogo::Pasada() {
   MouseActualiza();
   desk_.PintaReloj();
   if (LB == 1) {
-    if (!suelto_) return Boton::kSostiene;
+    if (!suelto_) return Raton::kSostiene;
     suelto_ = false;
-    return Boton::kPulsa;
+    return Raton::kPulsa;
   }
-  if (suelto_) return Boton::kArriba;
+  if (suelto_) return Raton::kArriba;
   suelto_ = true;
-  return Boton::kSuelta;
+  return Raton::kSuelta;
 }
 
 unsigned int Dialogo::Pulsa() {
@@ -108,4 +140,18 @@ void Dialogo::Suelta() {
   moviendo_ = false;
 }
 
-void Dialogo::Espera() { espera::Duerme(); }
+// A quick click, whose press and release come in two passes in a row, is
+// seen over its button already in the pass of the press.
+void Dialogo::Sostiene(std::span<const ZonaBoton> zonas, Respuestas& r) {
+  r.Sostiene();
+  int sobre = 0;
+  for (std::size_t i = 0; i < zonas.size(); ++i) {
+    const ZonaBoton& z = zonas[i];
+    if (MouseY == wnd_->iY + z.y && MouseX >= wnd_->iX + z.x0 && MouseX <= wnd_->iX + z.x1)
+      sobre = static_cast<int>(i) + 1;
+  }
+  if (sobre == boton_) return;
+  if (boton_ != 0) r.Boton(boton_, false);
+  if (sobre != 0) r.Boton(sobre, true);
+  boton_ = sobre;
+}

@@ -44,11 +44,11 @@ CDesk::CDesk() {
   MouseShow();
   WndActiva = WndBase;
   nTopWindow = 0;
-  plat::current().setFocusSource([this](int& x, int& y) { Foco(x, y); });
+  SigueFoco([this](int& x, int& y) { Foco(x, y); });
 }
 
 CDesk::~CDesk() {
-  plat::current().setFocusSource({});
+  SigueFoco({});
   while (DestroyMenu(1, MNU_SEPARATOR) != 0) {
   }
   delete MenuBase;
@@ -71,6 +71,5 @@ void CDesk::PintaFondo() {
 
 void CDesk::Terminate(char Code) {
   if (Code != 0) beep();
-  plat::current().exitProgram(Code);
-  std::abort();  // not reached: the platform ends the program
+  SalDelPrograma(Code);
 }

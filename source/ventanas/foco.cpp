@@ -70,6 +70,6 @@ void CDesk::Foco(int& x, int& y) const {
       }
     }
   }
-  x = std::clamp(x, 1, plat::kCols);
-  y = std::clamp(y, 1, plat::kRows);
+  x = std::clamp(x, 1, utils::kColumnas);
+  y = std::clamp(y, 1, utils::kLineas);
 }

@@ -29,7 +29,7 @@ unsigned char CWnd::ShowWindow(unsigned int nCmdShow, unsigned char* screen) {
       if (screen == nullptr) return 1;
       for (int r = 0; r < iAlto; ++r) {
         for (int c = 0; c < iAncho; ++c) {
-          unsigned char* cell = screen + plat::cellOffset(iX + c, iY + r);
+          unsigned char* cell = screen + Celda(iX + c, iY + r);
           unsigned char* saved = WndBack + 2 * (iAncho * r + c);
           if (nCmdShow == SW_SHOW)
             CopyCell(saved, cell);
@@ -101,7 +101,7 @@ unsigned char CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, unsigned c
     for (int r = 0; r < ioAlto; ++r)
       for (int c = 0; c < ioAncho; ++c)
         if (!Inside(ioX + c, ioY + r, iX, iY, iAncho, iAlto))
-          CopyCell(screen + plat::cellOffset(ioX + c, ioY + r), WndBack + 2 * (ioAncho * r + c));
+          CopyCell(screen + Celda(ioX + c, ioY + r), WndBack + 2 * (ioAncho * r + c));
     for (int r = 0; r < iAlto; ++r) {
       for (int c = 0; c < iAncho; ++c) {
         const int sx = iX + c, sy = iY + r;
@@ -109,7 +109,7 @@ unsigned char CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, unsigned c
         if (Inside(sx, sy, ioX, ioY, ioAncho, ioAlto))
           CopyCell(to, WndBack + 2 * (ioAncho * (sy - ioY) + (sx - ioX)));
         else
-          CopyCell(to, screen + plat::cellOffset(sx, sy));
+          CopyCell(to, screen + Celda(sx, sy));
       }
     }
   }
@@ -262,11 +262,11 @@ unsigned char CDesk::BringWindowToTop(unsigned int nID) {
 
   // Composed in a scratch buffer and shown at once; without memory for it
   // the same steps are drawn on the screen one after the other.
-  const std::unique_ptr<unsigned char[]> scratch(NuevoArray<unsigned char>(plat::kCellBytes));
+  const std::unique_ptr<unsigned char[]> scratch(NuevoArray<unsigned char>(kBytesPantalla));
   unsigned char* screen = Pantalla();
   unsigned char* buf = scratch ? scratch.get() : screen;
   MouseHide();
-  if (scratch) std::memcpy(buf, screen, plat::kCellBytes);
+  if (scratch) std::memcpy(buf, screen, kBytesPantalla);
 
   WndActiva->Turn(0, buf);
   for (CWnd* w = WndActiva;; w = w->PrevWnd) {
@@ -284,7 +284,7 @@ unsigned char CDesk::BringWindowToTop(unsigned int nID) {
   WndActiva = target;
   target->Turn(1, buf);
   nTopWindow = static_cast<std::uint16_t>(nID);
-  if (scratch) std::memcpy(screen, buf, plat::kCellBytes);
+  if (scratch) std::memcpy(screen, buf, kBytesPantalla);
   MouseShow();
   return 1;
 }

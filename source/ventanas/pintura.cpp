@@ -228,7 +228,7 @@ void CWnd::Display(unsigned char* screen) {
   const int cols = iAncho - 2 - PlusShadowX - PlusX;
   for (int y = 1; y <= rows; ++y) {
     for (int x = PlusX + 1; x <= cols; ++x) {
-      const unsigned char* c = Contenido + plat::cellOffset(x, y);
+      const unsigned char* c = Contenido + Celda(x, y);
       print(iX + x, iY + y, static_cast<char>(c[0]), c[1] & 15, c[1] >> 4, screen);
     }
   }

@@ -1,6 +1,8 @@
 // Window construction, destruction, style and accessors.
 #include "ventanas.h"
 
+using utils::kBytesPantalla;
+using utils::LlenaCeldas;
 using utils::NuevoArray;
 
 CWnd::CWnd()
@@ -35,7 +37,7 @@ CWnd::CWnd()
   FGColor = 15;
   BGColor = 1;
   FGColorSecond = 7;
-  Contenido = NuevoArray<unsigned char>(plat::kCellBytes);
+  Contenido = NuevoArray<unsigned char>(kBytesPantalla);
   WndBack = NuevoArray<unsigned char>(static_cast<std::size_t>(iAncho * iAlto * 2));
   if (Contenido != nullptr && WndBack != nullptr) {
     WndOK = 1;
@@ -102,5 +104,5 @@ void CWnd::SetWindowStyle(unsigned long dwStyle) {
 }
 
 void CWnd::Limpia() {
-  plat::fillCells(Contenido, ' ', static_cast<unsigned char>(BGColor * 16 + FGColor));
+  LlenaCeldas(Contenido, ' ', static_cast<unsigned char>(BGColor * 16 + FGColor));
 }

@@ -2,15 +2,15 @@
 // walking the menu with the mouse and the keyboard as the event loop does.
 #include <random>
 
-#include "filas.h"
+#include "glifos.h"
 #include "menu_fixture.h"
 
 namespace keys = plat::keys;
 
 namespace {
 
-using filas::Codigo;
-using filas::Fila;
+using glifos::Codigo;
+using glifos::Cp437;
 using utils::LB;
 using utils::MouseX;
 using utils::MouseY;
@@ -114,15 +114,15 @@ TEST_F(Nav, PaintMenuDrawsTheBarAndTheStatusLine) {
   std::string bar, hints(80, ' ');
   std::vector<int> red;
   if (IsProgram("colas")) {
-    bar = Fila("  ≡ ");
+    bar = Cp437("  ≡ ");
     for (char n = '1'; n <= '5'; ++n) bar += std::string(" Caja ") + n + " ";
     bar += " Aleatorio " + std::string(8, ' ') + " Ventana  Ayuda  ";
     red = {3, 11, 19, 27, 35, 43, 46, 65, 75};
   } else if (IsProgram("campos")) {
-    bar = Fila("  ≡  Datos  Actualiza ") + std::string(41, ' ') + " Ventana  Ayuda  ";
+    bar = Cp437("  ≡  Datos  Actualiza ") + std::string(41, ' ') + " Ventana  Ayuda  ";
     red = {3, 6, 13, 65, 75};
   } else {
-    bar = Fila("  ≡  Clientes  Facturas ") + std::string(39, ' ') + " Ventana  Ayuda  ";
+    bar = Cp437("  ≡  Clientes  Facturas ") + std::string(39, ' ') + " Ventana  Ayuda  ";
     red = {3, 6, 16, 65, 75};
     hints = std::string(12, ' ') + "F1 Ayuda  F5 Maximiza  Alt-X Salir";
     hints.resize(80, ' ');
@@ -164,18 +164,18 @@ TEST_F(Nav, APressOnABarItemOpensItsBoxWithNothingChosen) {
   EXPECT_EQ(box->iAlto, 6);
 
   // The bar item lit, its description on the status line.
-  EXPECT_EQ(Text(1, 2, 4), Fila(" ≡ "));
+  EXPECT_EQ(Text(1, 2, 4), Cp437(" ≡ "));
   EXPECT_EQ(hl.attr(2, 1), kLitAttr);
   EXPECT_EQ(hl.attr(3, 1), kLitHot);
   EXPECT_EQ(hl.attr(4, 1), kLitAttr);
   ExpectStatus("Comandos de sistema");
 
   // The box: margin, frame, the items, a separator joined to the frame.
-  EXPECT_EQ(Text(2, 1, 21), Fila(" ┌─────────────────┐ "));
-  EXPECT_EQ(Text(3, 1, 21), Fila(" │ Redibujar       │ "));
-  EXPECT_EQ(Text(4, 1, 21), Fila(" ├─────────────────┤ "));
-  EXPECT_EQ(Text(5, 1, 21), Fila(" │ Cerrar programa │ "));
-  EXPECT_EQ(Text(6, 1, 21), Fila(" └─────────────────┘ "));
+  EXPECT_EQ(Text(2, 1, 21), Cp437(" ┌─────────────────┐ "));
+  EXPECT_EQ(Text(3, 1, 21), Cp437(" │ Redibujar       │ "));
+  EXPECT_EQ(Text(4, 1, 21), Cp437(" ├─────────────────┤ "));
+  EXPECT_EQ(Text(5, 1, 21), Cp437(" │ Cerrar programa │ "));
+  EXPECT_EQ(Text(6, 1, 21), Cp437(" └─────────────────┘ "));
   for (int x = 1; x <= 21; ++x) {
     EXPECT_EQ(hl.attr(x, 3), x == 4 ? kHotAttr : kBarAttr) << x;
     EXPECT_EQ(hl.attr(x, 5), x == 5 ? kHotAttr : kBarAttr) << x;
@@ -197,9 +197,9 @@ TEST_F(Nav, ColasCajaUnoOpensASeventeenColumnBox) {
   for (int x = 5; x <= 12; ++x) EXPECT_EQ(hl.attr(x, 1), x == 11 ? kLitHot : kLitAttr) << x;
   ExpectStatus("Modificacion de los datosen la caja 1");
   EXPECT_EQ(desk->ActiveMenuItem, 0);
-  EXPECT_EQ(Text(3, 4, 18), Fila(" │ Nivel 1   │ "));
-  EXPECT_EQ(Text(6, 4, 18), Fila(" ├───────────┤ "));
-  EXPECT_EQ(Text(8, 4, 18), Fila(" │ Vacia     │ "));
+  EXPECT_EQ(Text(3, 4, 18), Cp437(" │ Nivel 1   │ "));
+  EXPECT_EQ(Text(6, 4, 18), Cp437(" ├───────────┤ "));
+  EXPECT_EQ(Text(8, 4, 18), Cp437(" │ Vacia     │ "));
 }
 
 // Presses, drags and the release, with what the release hands over.
@@ -263,7 +263,7 @@ TEST_F(Nav, AnEmptyPartOfTheBarHidesTheBoxAndLightsNothing) {
   // Back onto a bar item: the box comes back.
   Hold(kSysX, 1);
   EXPECT_EQ(desk->MenuWindow()->FirstMenu, 0);
-  EXPECT_EQ(Text(3, 1, 21), Fila(" │ Redibujar       │ "));
+  EXPECT_EQ(Text(3, 1, 21), Cp437(" │ Redibujar       │ "));
   EXPECT_EQ(Release(30, 10), 0u);
   ExpectClosed();
 }
@@ -293,7 +293,7 @@ TEST_F(Nav, LeavingTheItemsPutsTheBarItemsDescriptionBack) {
   ExpectLit(1);
   Hold(6, 4);  // a separator can be lit by the pointer: drawn as it is
   EXPECT_EQ(desk->ActiveMenuItem, 3);
-  EXPECT_EQ(Text(4, 2, 20), Fila("├─────────────────┤"));
+  EXPECT_EQ(Text(4, 2, 20), Cp437("├─────────────────┤"));
   ExpectStatus("Comandos de sistema");
   EXPECT_EQ(Release(6, 4), 0u);
   ExpectClosed();
@@ -509,7 +509,7 @@ TEST_F(Nav, ABoxThatCannotBePlaced) {
   EXPECT_TRUE(Same(2, 24));
   Hold(66, 1);  // the next pass tries again
   EXPECT_EQ(desk->MenuWindow()->FirstMenu, 0);
-  EXPECT_EQ(Text(3, 51, 76), Fila(" Tamaño/Mover     Ctrl+F5 "));
+  EXPECT_EQ(Text(3, 51, 76), Cp437(" Tamaño/Mover     Ctrl+F5 "));
   EXPECT_EQ(Release(40, 12), 0u);
   ExpectClosed();
 

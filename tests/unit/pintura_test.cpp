@@ -1,13 +1,13 @@
 // Window painting: frames, buttons, number, title, shadow, margins,
 // contents, and showing and hiding a window.
-#include "filas.h"
 #include "fixture.h"
+#include "glifos.h"
 #include "ventanas.h"
 
 namespace {
 
-using filas::Codigo;
-using filas::Fila;
+using glifos::Codigo;
+using glifos::Cp437;
 
 class Painting : public DeskTest {
  protected:
@@ -25,7 +25,7 @@ class Painting : public DeskTest {
 TEST_F(Painting, ActiveProgramWindowTopAndBottomLines) {
   ASSERT_EQ(desk->Create("Clientes", 0x00FB, 1, 1, 2, 80, 23), 1);
   const unsigned char frame = attr(15, 1), button = attr(10, 1);
-  std::string top = Fila("╔═[■]═1═ Clientes ") + Fila("═", 54) + Fila("[↓][↑]═╗");
+  std::string top = Cp437("╔═[■]═1═ Clientes ") + Cp437("═", 54) + Cp437("[↓][↑]═╗");
   ASSERT_EQ(top.size(), 80u);
   for (int x = 1; x <= 80; ++x) {
     EXPECT_EQ(hl.ch(x, 2), static_cast<unsigned char>(top[x - 1])) << x;
@@ -35,8 +35,8 @@ TEST_F(Painting, ActiveProgramWindowTopAndBottomLines) {
   EXPECT_EQ(hl.ch(1, 24), Codigo(U'╚'));
   EXPECT_EQ(hl.ch(78, 24), Codigo(U'═'));
   ExpectRow(24, 79, "//", frame);
-  ExpectRow(12, 1, Fila("║"), frame);
-  ExpectRow(12, 80, Fila("║"), frame);
+  ExpectRow(12, 1, Cp437("║"), frame);
+  ExpectRow(12, 80, Cp437("║"), frame);
   ExpectRow(12, 2, std::string(78, ' '), frame);  // blank content
 }
 
@@ -44,10 +44,10 @@ TEST_F(Painting, InactiveWindowHasASingleFrameInItsSecondColourAndNoButtons) {
   ASSERT_EQ(desk->Create("Clientes", 0x00FB, 1, 1, 2, 80, 23), 1);
   top().Turn(0, scr());
   const unsigned char a = attr(7, 1);
-  ExpectRow(2, 1, Fila("┌─1─ Clientes ──"), a);
-  ExpectRow(2, 78, Fila("──┐"), a);
-  ExpectRow(24, 78, Fila("──┘"), a);
-  ExpectRow(10, 1, Fila("│"), a);
+  ExpectRow(2, 1, Cp437("┌─1─ Clientes ──"), a);
+  ExpectRow(2, 78, Cp437("──┐"), a);
+  ExpectRow(24, 78, Cp437("──┘"), a);
+  ExpectRow(10, 1, Cp437("│"), a);
 }
 
 TEST_F(Painting, MovingLookIsALightGreenSingleFrameWithContents) {
@@ -55,8 +55,8 @@ TEST_F(Painting, MovingLookIsALightGreenSingleFrameWithContents) {
   utils::print(1, 1, "dato", 14, 1, top().Contenido);
   top().BM(1);
   const unsigned char a = attr(10, 1);
-  ExpectRow(2, 1, Fila("┌") + Fila("─", 78) + Fila("┐"), a);
-  ExpectRow(24, 1, Fila("└") + Fila("─", 77) + "/", a);  // the grip stays
+  ExpectRow(2, 1, Cp437("┌") + Cp437("─", 78) + Cp437("┐"), a);
+  ExpectRow(24, 1, Cp437("└") + Cp437("─", 77) + "/", a);  // the grip stays
   ExpectRow(24, 80, "/", a);
   ExpectRow(3, 2, "dato", attr(14, 1));
   top().BM(0);
@@ -65,32 +65,32 @@ TEST_F(Painting, MovingLookIsALightGreenSingleFrameWithContents) {
 
 TEST_F(Painting, ButtonsFollowStyleAndState) {
   ASSERT_EQ(desk->Create("", 0x00EB, 1, 11, 5, 30, 8), 1);
-  EXPECT_EQ(hl.row(5, 11, 40), Fila("╔═[■]═════════════════[↓][↑]═╗"));
+  EXPECT_EQ(hl.row(5, 11, 40), Cp437("╔═[■]═════════════════[↓][↑]═╗"));
   top().ShowWindow(SW_MINIMIZE, scr());
   // Minimized: the restore glyph, no minimize button, no room for a title.
-  EXPECT_EQ(hl.row(2, 1, 16), Fila("╔═[■]══════[↕]═╗"));
-  EXPECT_EQ(hl.row(3, 1, 16), Fila("╚═════════════//"));
+  EXPECT_EQ(hl.row(2, 1, 16), Cp437("╔═[■]══════[↕]═╗"));
+  EXPECT_EQ(hl.row(3, 1, 16), Cp437("╚═════════════//"));
   top().ShowWindow(SW_RESTORE, scr());
-  EXPECT_EQ(hl.row(5, 11, 40), Fila("╔═[■]═════════════════[↓][↑]═╗"));
+  EXPECT_EQ(hl.row(5, 11, 40), Cp437("╔═[■]═════════════════[↓][↑]═╗"));
   top().ShowWindow(SW_MAXIMIZE, scr());
-  EXPECT_EQ(hl.row(2, 73, 80), Fila("[↓][↕]═╗"));
+  EXPECT_EQ(hl.row(2, 73, 80), Cp437("[↓][↕]═╗"));
 }
 
 TEST_F(Painting, BlockFrameAndNoCloseButton) {
   // An About box: block frame whatever the state, brackets of the block set.
   ASSERT_EQ(desk->Create("Acerca de", 0x3204, 50, 20, 8, 30, 8), 1);
   const unsigned char a = attr(0, 7);
-  EXPECT_EQ(hl.row(8, 20, 24), Fila("■═╡■╞"));
+  EXPECT_EQ(hl.row(8, 20, 24), Cp437("■═╡■╞"));
   EXPECT_EQ(hl.attr(20, 8), a);
   EXPECT_EQ(hl.attr(22, 8), a);
   EXPECT_EQ(hl.attr(23, 8), attr(10, 7));
-  EXPECT_EQ(hl.row(15, 20, 49), Fila("■") + Fila("═", 28) + Fila("■"));
+  EXPECT_EQ(hl.row(15, 20, 49), Cp437("■") + Cp437("═", 28) + Cp437("■"));
   top().Turn(0, scr());
-  EXPECT_EQ(hl.row(8, 20, 24), Fila("■════"));
+  EXPECT_EQ(hl.row(8, 20, 24), Cp437("■════"));
   EXPECT_EQ(hl.attr(20, 8), attr(0, 7));  // the second colour of this set is black too
 
   ASSERT_EQ(desk->Create("Sin cierre", 0x0100 | WS_DOUBLEFRAME | WS_CAPTION, 7, 1, 2, 30, 5), 1);
-  EXPECT_EQ(hl.row(2, 1, 15), Fila("╔═ Sin cierre ═"));
+  EXPECT_EQ(hl.row(2, 1, 15), Cp437("╔═ Sin cierre ═"));
 }
 
 TEST_F(Painting, WithoutFrameBitsTheActiveFrameIsARingOfBlanks) {
@@ -110,13 +110,13 @@ TEST_F(Painting, TitleIsCutToTheRoomLeft) {
   const std::string shown =
       std::string("Facturas de: Juan").substr(0, static_cast<std::size_t>(room));
   // A two-digit number takes three columns before the title.
-  EXPECT_EQ(hl.row(2, 6, 11 + room), Fila("═20═ ") + shown + " ");
+  EXPECT_EQ(hl.row(2, 6, 11 + room), Cp437("═20═ ") + shown + " ");
   // The longer title of campos and colas reaches the minimize button.
   EXPECT_EQ(hl.ch(12 + room, 2), IsProgram("arboles") ? Codigo(U'═') : '[');
 
   // At the minimum width the room is gone: no title and no blanks.
   desk->WndActiva->MoveWindow(1, 2, 16, 5, 1, scr());
-  EXPECT_EQ(hl.row(2, 1, 16), Fila("╔═[■]═20[↓][↑]═╗"));
+  EXPECT_EQ(hl.row(2, 1, 16), Cp437("╔═[■]═20[↓][↑]═╗"));
 }
 
 TEST_F(Painting, ShadowShowsTheCoveredCellsInDarkGrey) {

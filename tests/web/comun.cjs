@@ -2,7 +2,7 @@
 // chromium started headless, a program's page opened with its clock set
 // to the first second of 2000 (as the headless platform's), the scripted
 // sessions read and played in the page, and the same session run on the
-// headless platform by guion_<program>.
+// headless platform by reproductor_<program>.
 'use strict';
 
 const {execFileSync} = require('node:child_process');
@@ -13,7 +13,7 @@ const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 
 const SITIO = process.env.WEB_SITIO;
-const GUION = process.env.WEB_GUION;
+const REPRODUCTOR = process.env.WEB_REPRODUCTOR;
 const SESIONES = process.env.WEB_SESIONES;
 
 const TIPOS = {
@@ -127,7 +127,7 @@ function sesiones(programa) {
 // The session on the headless platform: {pasos: [Buffer of 4000 bytes],
 // despedida: string or null}.
 function headless(programa, sesion) {
-  const salida = execFileSync(path.join(GUION, 'guion_' + programa),
+  const salida = execFileSync(path.join(REPRODUCTOR, 'reproductor_' + programa),
                               [path.join(SESIONES, programa + '.txt'), sesion],
                               {encoding: 'utf8', maxBuffer: 64 << 20});
   const r = {pasos: [], despedida: null};

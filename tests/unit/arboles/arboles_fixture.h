@@ -106,12 +106,12 @@ class ArbolesTest : public ConBucle<DeskTest> {
   void Raton(int x, int y, bool izquierdo) { hl.mouse(x, y, izquierdo); }
 
   CWnd* Dlg() const { return Win(ID_DIALOGO); }
-  std::string Fila(int y, int x0, int x1) const { return hl.row(y, x0, x1); }
+  std::string Texto(int y, int x0, int x1) const { return hl.row(y, x0, x1); }
 
   // The status line while a dialog is up: the clock, then blank from
   // column 10 in the menu's colours.
   void ExpectEstadoEnDialogo(const char* reloj) {
-    EXPECT_EQ(Fila(25, 2, 9), reloj);
+    EXPECT_EQ(Texto(25, 2, 9), reloj);
     ExpectCells(scr(), 10, 25, std::string(71, ' '), A(utils::BLACK, utils::LIGHTGRAY));
   }
   // The dialog is gone: the status line at rest and the desktop as it was.

@@ -8,7 +8,7 @@
 
 #include "arbol.h"
 #include "arboles_fixture.h"
-#include "filas.h"
+#include "glifos.h"
 
 namespace keys = plat::keys;
 
@@ -109,9 +109,9 @@ TEST_F(Comandos, CreatingClients) {
   EXPECT_EQ(RectOf(*lista), (Rect{1, 2, 80, 11}));
   EXPECT_EQ(std::string(lista->Name), "Clientes");
   EXPECT_EQ(desk->WndActiva, lista);
-  EXPECT_EQ(Fila(5, 2, 30), "Perez                        ");
-  EXPECT_EQ(Fila(5, 31, 40), " | 1      ");
-  EXPECT_EQ(Fila(5, 44, 50), "Calle 5");
+  EXPECT_EQ(Texto(5, 2, 30), "Perez                        ");
+  EXPECT_EQ(Texto(5, 31, 40), " | 1      ");
+  EXPECT_EQ(Texto(5, 44, 50), "Calle 5");
 
   // A name already there: told, nothing created, the number not spent.
   hl.beeps = 0;
@@ -130,9 +130,9 @@ TEST_F(Comandos, CreatingClients) {
   Corre(kCrear, {Ve("Crear un nuevo cliente...", 2, "Cliente numero: 2", [&] {
           Llena({"Alba", "Norte 1"})();
         })});
-  EXPECT_EQ(Fila(5, 2, 6), "Alba ");
-  EXPECT_EQ(Fila(6, 2, 7), "Perez ");
-  EXPECT_EQ(Fila(5, 31, 34), " | 2");
+  EXPECT_EQ(Texto(5, 2, 6), "Alba ");
+  EXPECT_EQ(Texto(6, 2, 7), "Perez ");
+  EXPECT_EQ(Texto(5, 31, 34), " | 2");
 }
 
 // An invoice for a name not yet a client: the new client's form comes
@@ -255,27 +255,31 @@ TEST_F(Comandos, ThePrintOutShowsOnlyTheInvoiceAsked) {
   EXPECT_EQ(Color(*w, 3, 2), A(RED, LIGHTGRAY));
   EXPECT_EQ(Contenido(*w, 3, 7, 3), "Calle 5");
   EXPECT_EQ(Contenido(*w, 1, 14, 44), "Factura No.: 1");
-  EXPECT_EQ(Contenido(*w, 4, 68, 1), filas::Fila("┌") + filas::Fila("─", 66) + filas::Fila("┐"));
+  EXPECT_EQ(Contenido(*w, 4, 68, 1),
+            glifos::Cp437("┌") + glifos::Cp437("─", 66) + glifos::Cp437("┐"));
   EXPECT_EQ(Contenido(*w, 5, 64, 2),
             "Cant   Clave           Descripcion               P.U.    Importe");
-  EXPECT_EQ(Contenido(*w, 6, 66, 2),
-            filas::Fila("────┬") + filas::Fila("─", 9) + filas::Fila("┬") + filas::Fila("─", 30) +
-                filas::Fila("┬") + filas::Fila("─", 9) + filas::Fila("┬") + filas::Fila("─", 10));
+  EXPECT_EQ(Contenido(*w, 6, 66, 2), glifos::Cp437("────┬") + glifos::Cp437("─", 9) +
+                                         glifos::Cp437("┬") + glifos::Cp437("─", 30) +
+                                         glifos::Cp437("┬") + glifos::Cp437("─", 9) +
+                                         glifos::Cp437("┬") + glifos::Cp437("─", 10));
   EXPECT_EQ(Color(*w, 6, 6), A(DARKGRAY, LIGHTGRAY));
   EXPECT_EQ(Contenido(*w, 7, 66, 2),
-            filas::Fila("3   │T-1      │Tornillos de rosca fina       │1.50     │4.50      "));
+            glifos::Cp437("3   │T-1      │Tornillos de rosca fina       │1.50     │4.50      "));
   EXPECT_EQ(Color(*w, 7, 7), A(BLUE, LIGHTGRAY));
-  EXPECT_EQ(Contenido(*w, 17, 12, 1), filas::Fila("│    │      "));
-  EXPECT_EQ(Contenido(*w, 18, 7, 5), filas::Fila("═╧═════"));
+  EXPECT_EQ(Contenido(*w, 17, 12, 1), glifos::Cp437("│    │      "));
+  EXPECT_EQ(Contenido(*w, 18, 7, 5), glifos::Cp437("═╧═════"));
   EXPECT_EQ(Contenido(*w, 19, 11, 47), "Total: 4.50");
   EXPECT_EQ(Color(*w, 54, 19), A(RED, LIGHTGRAY));
   EXPECT_EQ(Contenido(*w, 2, 17, 50), "Fecha: 05/03/1998");
-  EXPECT_EQ(Contenido(*w, 20, 68, 1), filas::Fila("└") + filas::Fila("─", 66) + filas::Fila("┘"));
+  EXPECT_EQ(Contenido(*w, 20, 68, 1),
+            glifos::Cp437("└") + glifos::Cp437("─", 66) + glifos::Cp437("┘"));
 
   // Another invoice in the same window: nothing of the first is left.
   Corre(kBuscarFactura, {Llena({"2"})});
   ASSERT_EQ(Win(21), w);
-  EXPECT_EQ(Contenido(*w, 7, 46, 2), filas::Fila("1   │T-2      │Tuerca                        │"));
+  EXPECT_EQ(Contenido(*w, 7, 46, 2),
+            glifos::Cp437("1   │T-2      │Tuerca                        │"));
   EXPECT_EQ(Contenido(*w, 1, 14, 44), "Factura No.: 2");
   EXPECT_EQ(Contenido(*w, 19, 11, 47), "Total: .05 ");
 }
@@ -363,7 +367,7 @@ TEST_F(Comandos, NamesWithoutEdgeBlanks) {
   // Stored without them, and then found whatever blanks a lookup brings.
   Corre(kCrear, {Llena({"  Zoe  ", "Norte 1"})});
   EXPECT_EQ(Nombres(), std::vector<std::string>{"Zoe"});
-  EXPECT_EQ(Fila(5, 2, 5), "Zoe ");
+  EXPECT_EQ(Texto(5, 2, 5), "Zoe ");
   Corre(kCrear, {Llena({"Zoe ", "Sur 2"}), Mensaje("AVISO!", "Cliente ya existente.")});
   Corre(kCrear, {Llena({" Zoe", "Sur 2"}), Mensaje("AVISO!", "Cliente ya existente.")});
   Corre(kCrear, {Llena({" Ana  Maria ", "Sur 2"})});
@@ -464,7 +468,7 @@ TEST_F(Comandos, TheListWindows) {
   Corre(kListaClientes, {});
   EXPECT_EQ(desk->WndActiva, Win(1));
   EXPECT_EQ(Renglon(*Win(1), 3).substr(0, 6), "Perez ");
-  EXPECT_EQ(Fila(5, 2, 7), "Perez ");
+  EXPECT_EQ(Texto(5, 2, 7), "Perez ");
 }
 
 // The About box once, whatever asks for it again; its hidden zone shows
@@ -489,9 +493,9 @@ TEST_F(Comandos, AboutBoxAndItsHiddenZone) {
   EXPECT_EQ(Dlg(), a);
   EXPECT_EQ(Count(), 1);
   EXPECT_EQ(hl.beeps, pitidos);
-  EXPECT_NE(Fila(19, 24, 54), "Zona escondida de la ventana :)");  // below the box
-  ASSERT_EQ(desk->MenuAccion(comando::kZoom), 1);                  // zoom
-  EXPECT_EQ(Fila(15, 5, 35), "Zona escondida de la ventana :)");
+  EXPECT_NE(Texto(19, 24, 54), "Zona escondida de la ventana :)");  // below the box
+  ASSERT_EQ(desk->MenuAccion(comando::kZoom), 1);                   // zoom
+  EXPECT_EQ(Texto(15, 5, 35), "Zona escondida de la ventana :)");
 }
 
 // The frame's marks of where more lies: up at the top of the right side,
@@ -511,7 +515,7 @@ class Desplaza : public Comandos {
     return {hl.ch(der, w.iY + 1) == 0x1E, hl.ch(der, w.iY + w.iAlto - 2) == 0x1F};
   }
   // Screen row of content row y of `w`, its content columns.
-  std::string Ve(const CWnd& w, int y, int n) { return Fila(w.iY + y, w.iX + 1, w.iX + n); }
+  std::string Ve(const CWnd& w, int y, int n) { return Texto(w.iY + y, w.iX + 1, w.iX + n); }
 };
 
 // Nine clients in a list that shows seven: nothing marks the frame until
@@ -619,7 +623,7 @@ TEST_F(Desplaza, InvoiceListsReachTheirLastInvoice) {
   EXPECT_EQ(MarcasDe(d), (Marcas{false, false}));
   Key(keys::kEnd);  // three down: 19 to 60 show
   EXPECT_EQ(Ve(d, 1, 7), "19     ");
-  EXPECT_EQ(Fila(d.iY + 21, d.iX + 41, d.iX + 47), "60     ");
+  EXPECT_EQ(Texto(d.iY + 21, d.iX + 41, d.iX + 47), "60     ");
   EXPECT_EQ(MarcasDe(d), (Marcas{true, false}));
   // Another client's invoices start from the top again.
   Corre(kListaPorCliente, {Llena({"Ana"})});

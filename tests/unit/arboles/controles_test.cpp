@@ -5,7 +5,7 @@
 #include <string>
 
 #include "arboles_fixture.h"
-#include "filas.h"
+#include "glifos.h"
 
 using namespace utils;
 
@@ -27,8 +27,8 @@ TEST_F(Controles, ButtonReleasedAndPressedInEachColourSet) {
     ExpectCells(b.bytes, 10, 12, " ", A(BLACK, c.cara));
     ExpectCells(b.bytes, 11, 12, "A", A(RED, c.cara));
     ExpectCells(b.bytes, 12, 12, "ceptar ", A(BLACK, c.cara));
-    ExpectCells(b.bytes, 19, 12, filas::Fila("▄"), A(BLACK, c.sombra));
-    ExpectCells(b.bytes, 11, 13, filas::Fila("▀", 9), A(BLACK, c.sombra));
+    ExpectCells(b.bytes, 19, 12, glifos::Cp437("▄"), A(BLACK, c.sombra));
+    ExpectCells(b.bytes, 11, 13, glifos::Cp437("▀", 9), A(BLACK, c.sombra));
     ExpectCells(b.bytes, 10, 13, " ", 0x07);  // untouched
     ExpectCells(b.bytes, 20, 12, " ", 0x07);
 
@@ -55,17 +55,17 @@ TEST_F(Controles, RaisedBox) {
   Buffer b(' ', 0x07);
   Borde3D(1, 4, 67, 16, b.bytes);
   const unsigned char luz = A(WHITE, LIGHTGRAY), sombra = A(DARKGRAY, LIGHTGRAY);
-  ExpectCells(b.bytes, 1, 4, filas::Fila("┌"), luz);
-  ExpectCells(b.bytes, 2, 4, filas::Fila("─", 66), luz);
-  ExpectCells(b.bytes, 68, 4, filas::Fila("┐"), sombra);
+  ExpectCells(b.bytes, 1, 4, glifos::Cp437("┌"), luz);
+  ExpectCells(b.bytes, 2, 4, glifos::Cp437("─", 66), luz);
+  ExpectCells(b.bytes, 68, 4, glifos::Cp437("┐"), sombra);
   for (int y = 5; y <= 19; ++y) {
-    ExpectCells(b.bytes, 1, y, filas::Fila("│"), luz);
-    ExpectCells(b.bytes, 68, y, filas::Fila("│"), sombra);
+    ExpectCells(b.bytes, 1, y, glifos::Cp437("│"), luz);
+    ExpectCells(b.bytes, 68, y, glifos::Cp437("│"), sombra);
     ExpectCells(b.bytes, 2, y, " ", 0x07);
   }
-  ExpectCells(b.bytes, 1, 20, filas::Fila("└"), luz);
-  ExpectCells(b.bytes, 2, 20, filas::Fila("─", 66), sombra);
-  ExpectCells(b.bytes, 68, 20, filas::Fila("┘"), sombra);
+  ExpectCells(b.bytes, 1, 20, glifos::Cp437("└"), luz);
+  ExpectCells(b.bytes, 2, 20, glifos::Cp437("─", 66), sombra);
+  ExpectCells(b.bytes, 68, 20, glifos::Cp437("┘"), sombra);
   ExpectCells(b.bytes, 69, 12, " ", 0x07);
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "arboles_fixture.h"
-#include "filas.h"
+#include "glifos.h"
 
 using namespace utils;
 namespace keys = plat::keys;
@@ -71,9 +71,9 @@ TEST_F(Formulario, OneFieldLayout) {
            ExpectCells(scr(), 32, 16, "ceptar ", A(BLACK, GREEN));
            ExpectCells(scr(), 46, 16, " ", A(BLACK, GREEN));
            ExpectCells(scr(), 47, 16, "C", A(RED, GREEN));
-           ExpectCells(scr(), 56, 16, filas::Fila("▄"), A(BLACK, LIGHTGRAY));
-           EXPECT_EQ(Fila(6, 21, 64).find("Fecha"), std::string::npos);
-           EXPECT_EQ(Fila(19, 21, 64).find("Total"), std::string::npos);
+           ExpectCells(scr(), 56, 16, glifos::Cp437("▄"), A(BLACK, LIGHTGRAY));
+           EXPECT_EQ(Texto(6, 21, 64).find("Fecha"), std::string::npos);
+           EXPECT_EQ(Texto(19, 21, 64).find("Total"), std::string::npos);
            EXPECT_EQ(hl.cursorX, 23);
            EXPECT_EQ(hl.cursorY, 11);
            ExpectEstadoEnDialogo(" 9:05:07");
@@ -339,7 +339,7 @@ TEST_F(Formulario, ASpanishLetterIsOneOfTheForty) {
          },
          [&] {
            EXPECT_EQ(hl.beeps, 2);
-           ExpectFoco(23, 11, a39 + filas::Fila("ñ"));
+           ExpectFoco(23, 11, a39 + glifos::Cp437("ñ"));
            Tecla(teclado::kBorra);
          },
          [&] {
@@ -349,7 +349,7 @@ TEST_F(Formulario, ASpanishLetterIsOneOfTheForty) {
            Tecla(teclado::kEnter);
          }});
   EXPECT_EQ(Nombre(), 1);
-  EXPECT_EQ(std::string(a1), a39 + filas::Fila("Ñ"));
+  EXPECT_EQ(std::string(a1), a39 + glifos::Cp437("Ñ"));
   EXPECT_EQ(hl.beeps, 2);
 }
 
@@ -420,7 +420,7 @@ TEST_F(Formulario, TheRunningTotalStaysInsideTheForm) {
   };
   const auto mira = [&](const Case& c) {
     SCOPED_TRACE(std::string(c.precio) + " x " + c.cantidad);
-    EXPECT_EQ(Fila(fila, desde, marco - 1), c.total + std::string(32 - c.total.size(), ' '));
+    EXPECT_EQ(Texto(fila, desde, marco - 1), c.total + std::string(32 - c.total.size(), ' '));
     for (int x = desde; x < marco; ++x) {
       const bool texto = x < desde + static_cast<int>(c.total.size());
       EXPECT_EQ(hl.attr(x, fila) >> 4, texto || x <= caja ? BLUE : LIGHTGRAY) << x;

@@ -7,7 +7,7 @@
 
 #include "arbol.h"
 #include "arboles_fixture.h"
-#include "filas.h"
+#include "glifos.h"
 
 using namespace utils;
 
@@ -25,7 +25,7 @@ class Grafico : public HeadlessTest {
     return DibujaArbol(arbol, b.bytes, fila, columna, kAlto, kAncho);
   }
   // Content row y from column 1, its trailing blanks cut.
-  std::string Fila(int y, int hasta = kAncho) const {
+  std::string Texto(int y, int hasta = kAncho) const {
     std::string t = TextoEn(b.bytes, y, 1, hasta);
     return t.erase(t.find_last_not_of(' ') + 1);
   }
@@ -38,8 +38,8 @@ class Grafico : public HeadlessTest {
 
 TEST_F(Grafico, EmptyAndOneClient) {
   ArbolDibujado m = Dibuja();
-  EXPECT_EQ(Fila(1), "Arbol vacio");
-  EXPECT_EQ(Fila(2), "");
+  EXPECT_EQ(Texto(1), "Arbol vacio");
+  EXPECT_EQ(Texto(2), "");
   EXPECT_EQ(m.clientes, 0);
   EXPECT_EQ(m.altura, 0);
   EXPECT_EQ(m.filas, 0);
@@ -50,8 +50,8 @@ TEST_F(Grafico, EmptyAndOneClient) {
 
   Clientes({"Ana"});
   m = Dibuja();
-  EXPECT_EQ(Fila(1), "  1 Ana");
-  EXPECT_EQ(Fila(2), "");
+  EXPECT_EQ(Texto(1), "  1 Ana");
+  EXPECT_EQ(Texto(2), "");
   EXPECT_EQ(m.clientes, 1);
   EXPECT_EQ(m.altura, 1);
   EXPECT_EQ(m.filas, 1);
@@ -71,8 +71,8 @@ TEST_F(Grafico, ThreeFullLevels) {
       "    ┌─────────┴─────────┐                   ┌─────────┴─────────┐",
       "   4 A                 5 C                 6 E                 7 G",
   };
-  for (int y = 1; y <= 5; ++y) EXPECT_EQ(Fila(y), filas::Fila(esperado[y - 1])) << "row " << y;
-  EXPECT_EQ(Fila(6), "");
+  for (int y = 1; y <= 5; ++y) EXPECT_EQ(Texto(y), glifos::Cp437(esperado[y - 1])) << "row " << y;
+  EXPECT_EQ(Texto(6), "");
   EXPECT_EQ(m.altura, 3);
   EXPECT_EQ(m.filas, 5);
   EXPECT_EQ(m.columnas, 70);
@@ -110,7 +110,7 @@ TEST_F(Grafico, ChainsAreDiagonals) {
     for (const char* n : c.nombres) ASSERT_NE(t.insert(n, "dir"), nullptr);
     const ArbolDibujado m = DibujaArbol(t, b.bytes, 0, 0, kAlto, kAncho);
     for (int y = 1; y <= 5; ++y)
-      EXPECT_EQ(Fila(y), filas::Fila(c.filas[static_cast<std::size_t>(y - 1)])) << "row " << y;
+      EXPECT_EQ(Texto(y), glifos::Cp437(c.filas[static_cast<std::size_t>(y - 1)])) << "row " << y;
     EXPECT_EQ(m.altura, 3);
   }
 }
@@ -150,7 +150,7 @@ TEST_F(Grafico, TheLastSearchIsLit) {
       "    ┌─────────┘                   └─────────┐",
       "   4 A                                     2 H",
   };
-  for (int y = 1; y <= 5; ++y) EXPECT_EQ(Fila(y), filas::Fila(esperado[y - 1])) << "row " << y;
+  for (int y = 1; y <= 5; ++y) EXPECT_EQ(Texto(y), glifos::Cp437(esperado[y - 1])) << "row " << y;
   EXPECT_EQ(m.clientes, 5);
   ExpectCells(b.bytes, 44, 5, "2 H", kCamino);
   ExpectCells(b.bytes, 34, 3, "3 F", kCamino);
@@ -161,7 +161,7 @@ TEST_F(Grafico, TheLastSearchIsLit) {
 TEST_F(Grafico, LabelsCutToTheirSlot) {
   Clientes({"Maximiliano"});
   Dibuja();
-  EXPECT_EQ(Fila(1), "1 Maximil");
+  EXPECT_EQ(Texto(1), "1 Maximil");
 }
 
 // Every client number used, in one chain: drawn at its top and at its
@@ -183,14 +183,14 @@ TEST_F(Grafico, DeepestChainOnASmallStack) {
     EXPECT_EQ(arriba.filas, 65533);
     EXPECT_EQ(arriba.columnas, 327670);
     EXPECT_EQ(arriba.centroRaiz, creciente ? 4 : 327664);
-    EXPECT_EQ(Fila(1), "   1 " + NombreEnCadena(creciente ? 0 : 32766));
+    EXPECT_EQ(Texto(1), "   1 " + NombreEnCadena(creciente ? 0 : 32766));
 
     EnPilaPequena(64 * 1024, [&] {
       abajo = DibujaArbol(t, b.bytes, fondo, creciente ? lejos : 0, kAlto, kAncho);
     });
     EXPECT_EQ(abajo.centroFondo, creciente ? 327664 : 4);
     // The last row shows the last client typed, at the chain's far end.
-    EXPECT_EQ(Fila(kAlto), " 32767 " + NombreEnCadena(creciente ? 32766 : 0));
+    EXPECT_EQ(Texto(kAlto), " 32767 " + NombreEnCadena(creciente ? 32766 : 0));
   }
 }
 

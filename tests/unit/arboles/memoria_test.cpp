@@ -100,9 +100,9 @@ const std::vector<Paso>& Guion() {
       ventana,
       {"Cerrar Todas", Orden(kCerrarTodas)},
       ventana,
-      {"Clientes reopens the client list", Orden(kVentanaClientes)},
+      {"Clientes reopens the client list", Orden(kAbreClientes)},
       ventana,
-      {"Facturas reopens the invoice list", Orden(kVentanaFacturas)},
+      {"Facturas reopens the invoice list", Orden(kAbreFacturas)},
   };
   return guion;
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "arboles_fixture.h"
-#include "filas.h"
+#include "glifos.h"
 
 using namespace utils;
 namespace keys = plat::keys;
@@ -24,8 +24,8 @@ TEST_F(Dialogos, OneLineMessage) {
     ExpectCells(scr(), 25, 9, "Numero de factura no valido.", A(YELLOW, RED));
     ExpectCells(scr(), 24, 9, " ", A(WHITE, RED));
     ExpectCells(scr(), 34, 11, " Aceptar ", A(BLACK, LIGHTGRAY));
-    ExpectCells(scr(), 43, 11, filas::Fila("▄"), A(BLACK, RED));
-    ExpectCells(scr(), 35, 12, filas::Fila("▀", 9), A(BLACK, RED));
+    ExpectCells(scr(), 43, 11, glifos::Cp437("▄"), A(BLACK, RED));
+    ExpectCells(scr(), 35, 12, glifos::Cp437("▀", 9), A(BLACK, RED));
     ExpectEstadoEnDialogo(" 9:05:07");
     Tecla(teclado::kEsc);
   }});
@@ -86,7 +86,7 @@ TEST_F(Dialogos, OnlySpaceEnterAndEscCloseTheMessage) {
 TEST_F(Dialogos, TheClockRunsWhileADialogWaits) {
   Guion({[&] {
            EXPECT_EQ(hl.lastIdleMs, 1000);
-           EXPECT_EQ(Fila(25, 2, 9), " 9:05:07");
+           EXPECT_EQ(Texto(25, 2, 9), " 9:05:07");
          },
          [&] { ExpectEstadoEnDialogo(" 9:05:08"); },
          [&] {
@@ -132,7 +132,7 @@ TEST_F(Dialogos, TheButtonFollowsThePointerWhileHeld) {
          },
          [&] {
            ExpectCells(scr(), 34, 11, " Aceptar ", A(BLACK, LIGHTGRAY));
-           ExpectCells(scr(), 43, 11, filas::Fila("▄"), A(BLACK, RED));
+           ExpectCells(scr(), 43, 11, glifos::Cp437("▄"), A(BLACK, RED));
            Raton(38, 10, false);
          },
          [&] {
@@ -203,7 +203,7 @@ TEST_F(Dialogos, TheCursorRestsOnTheButton) {
   desk->Miembros().mensaje("AVISO!", "El cliente especificado", "no existe.");
   EXPECT_TRUE(GuionAcabado());
   Run();
-  EXPECT_EQ(TextoEnFoco(hl, 1), filas::Fila("≡"));  // the first bar item: no window is open
+  EXPECT_EQ(TextoEnFoco(hl, 1), glifos::Cp437("≡"));  // the first bar item: no window is open
 }
 
 // The close box closes the box at the press, and the rest of that press

@@ -5,7 +5,7 @@
 
 #include "arbol.h"
 #include "arboles_fixture.h"
-#include "filas.h"
+#include "glifos.h"
 
 using namespace utils;
 
@@ -15,7 +15,7 @@ const unsigned char kGris = A(LIGHTGRAY, BLUE), kBlanco = A(WHITE, BLUE),
                     kAmarillo = A(YELLOW, BLUE), kCian = A(LIGHTCYAN, BLUE),
                     kRojo = A(LIGHTRED, BLUE);
 
-std::string Fila(const Buffer& b, int y, int x0, int x1) { return TextoEn(b.bytes, y, x0, x1); }
+std::string Texto(const Buffer& b, int y, int x0, int x1) { return TextoEn(b.bytes, y, x0, x1); }
 
 class Vistas : public HeadlessTest {
  protected:
@@ -42,7 +42,7 @@ TEST_F(Vistas, EmptyTreeAndNoInvoices) {
 
   Cliente("Perez");
   arbol.show_facturas(b.bytes);
-  EXPECT_EQ(Fila(b, 1, 1, 30), "Numero | Codigo  | Descripcion");
+  EXPECT_EQ(Texto(b, 1, 1, 30), "Numero | Codigo  | Descripcion");
   ExpectCells(b.bytes, 1, 2, std::string(80, '-'), kGris);
   ExpectCells(b.bytes, 1, 3, "No hay facturas ", kBlanco);
 }
@@ -54,15 +54,15 @@ TEST_F(Vistas, ClientListHeadingAndColumns) {
   Factura(p, "B", "b", 100, 1);
   Cliente("Alba", "Norte 1");
   arbol.show(b.bytes);
-  EXPECT_EQ(Fila(b, 1, 1, 80),
+  EXPECT_EQ(Texto(b, 1, 1, 80),
             "Nombre                        | Numero  | Direccion                | Facturas   ");
-  EXPECT_EQ(Fila(b, 2, 1, 80),
+  EXPECT_EQ(Texto(b, 2, 1, 80),
             "------------------------------+---------+--------------------------+---------   ");
-  EXPECT_EQ(Fila(b, 3, 1, 80),
+  EXPECT_EQ(Texto(b, 3, 1, 80),
             "Alba                          | 2       | Norte 1                  | 0          ");
-  EXPECT_EQ(Fila(b, 4, 1, 80),
+  EXPECT_EQ(Texto(b, 4, 1, 80),
             "Perez                         | 1       | Av. Sur 10               | 2          ");
-  EXPECT_EQ(Fila(b, 5, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(Texto(b, 5, 1, 80), std::string(80, ' '));
   ExpectCells(b.bytes, 33, 1, "Numero", kBlanco);
   ExpectCells(b.bytes, 31, 1, "|", kGris);
   ExpectCells(b.bytes, 41, 1, "|", kGris);
@@ -94,11 +94,11 @@ TEST_F(Vistas, LongNamesAndAddressesAreCut) {
     tree t;
     t.insert(n.substr(0, c.largoNombre).c_str(), a.substr(0, c.largoAddr).c_str());
     t.show(b.bytes);
-    EXPECT_EQ(Fila(b, 3, 1, static_cast<int>(c.nombre.size())), c.nombre) << c.largoNombre;
-    EXPECT_EQ(Fila(b, 3, 43, 42 + static_cast<int>(c.addr.size())), c.addr) << c.largoAddr;
-    EXPECT_EQ(Fila(b, 3, 30, 33), " | 1") << c.largoNombre;
-    EXPECT_EQ(Fila(b, 3, 40, 42), " | ") << c.largoNombre;
-    EXPECT_EQ(Fila(b, 3, 67, 70), " | 0") << c.largoAddr;
+    EXPECT_EQ(Texto(b, 3, 1, static_cast<int>(c.nombre.size())), c.nombre) << c.largoNombre;
+    EXPECT_EQ(Texto(b, 3, 43, 42 + static_cast<int>(c.addr.size())), c.addr) << c.largoAddr;
+    EXPECT_EQ(Texto(b, 3, 30, 33), " | 1") << c.largoNombre;
+    EXPECT_EQ(Texto(b, 3, 40, 42), " | ") << c.largoNombre;
+    EXPECT_EQ(Texto(b, 3, 67, 70), " | 0") << c.largoAddr;
   }
 }
 
@@ -110,9 +110,9 @@ TEST_F(Vistas, MoreClientsThanRows) {
     Cliente(nombre);
   }
   arbol.show(b.bytes);
-  EXPECT_EQ(Fila(b, 3, 1, 4), "C01 ");
-  EXPECT_EQ(Fila(b, 25, 1, 4), "C23 ");
-  EXPECT_EQ(Fila(b, 25, 30, 34), " | 8 ");  // numbered in the order they came
+  EXPECT_EQ(Texto(b, 3, 1, 4), "C01 ");
+  EXPECT_EQ(Texto(b, 25, 1, 4), "C23 ");
+  EXPECT_EQ(Texto(b, 25, 30, 34), " | 8 ");  // numbered in the order they came
 }
 
 TEST_F(Vistas, InvoiceListBySeparatorRowPerClient) {
@@ -122,19 +122,19 @@ TEST_F(Vistas, InvoiceListBySeparatorRowPerClient) {
   Factura(Cliente("Alba"), "C", "Clavo", 12345, 2);
   Cliente("Zoe");  // no invoices: no row
   arbol.show_facturas(b.bytes);
-  EXPECT_EQ(Fila(b, 1, 1, 80),
+  EXPECT_EQ(Texto(b, 1, 1, 80),
             "Numero | Codigo  | Descripcion                  | Fecha      |Cant.| Total      ");
-  EXPECT_EQ(Fila(b, 2, 1, 80),
+  EXPECT_EQ(Texto(b, 2, 1, 80),
             "-Alba--+---------+------------------------------+------------+-----+------------");
-  EXPECT_EQ(Fila(b, 3, 1, 80),
+  EXPECT_EQ(Texto(b, 3, 1, 80),
             "3      | C       | Clavo                        | 05/03/1998 | 2   | 246.90     ");
-  EXPECT_EQ(Fila(b, 4, 1, 80),
+  EXPECT_EQ(Texto(b, 4, 1, 80),
             "-Perez-+---------+------------------------------+------------+-----+----------  ");
-  EXPECT_EQ(Fila(b, 5, 1, 80),
+  EXPECT_EQ(Texto(b, 5, 1, 80),
             "1      | T-1     | Tornillo                     | 05/03/1998 | 3   | 4.50       ");
-  EXPECT_EQ(Fila(b, 6, 1, 80),
+  EXPECT_EQ(Texto(b, 6, 1, 80),
             "2      | T-2     | Tuerca                       | 31/12/2001 | 1   | .05        ");
-  EXPECT_EQ(Fila(b, 7, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(Texto(b, 7, 1, 80), std::string(80, ' '));
   ExpectCells(b.bytes, 1, 1, "Numero", kBlanco);
   ExpectCells(b.bytes, 8, 1, "|", kGris);
   ExpectCells(b.bytes, 2, 2, "Alba", kGris);
@@ -160,7 +160,7 @@ TEST_F(Vistas, InvoiceOrderAfterRemovals) {
   ASSERT_EQ(p->facturas.remove(3), 1);
   Factura(p, "D", "D", 100, 1);
   EXPECT_EQ(p->facturas.show(10, b.bytes), 13);
-  EXPECT_EQ(Fila(b, 10, 10, 10) + Fila(b, 11, 10, 10) + Fila(b, 12, 10, 10), "BAD");
+  EXPECT_EQ(Texto(b, 10, 10, 10) + Texto(b, 11, 10, 10) + Texto(b, 12, 10, 10), "BAD");
   EXPECT_EQ(p->facturas.show(10, b.bytes) - 10, p->facturas.cuenta());
   lista vacia;
   EXPECT_EQ(vacia.show(7, b.bytes), 7);
@@ -170,21 +170,21 @@ TEST_F(Vistas, CompactListInTwoColumnSets) {
   tree::nodo* p = Cliente("Perez");
   for (int i = 1; i <= 43; ++i) Factura(p, "K", "desc", 150, i);
   p->facturas.showB(1, b.bytes);
-  EXPECT_EQ(Fila(b, 1, 1, 39), "1      | K       | 05/03/1998 |#1.50###");
+  EXPECT_EQ(Texto(b, 1, 1, 39), "1      | K       | 05/03/1998 |#1.50###");
   ExpectCells(b.bytes, 1, 1, "1", kAmarillo);
   ExpectCells(b.bytes, 8, 1, "|", kGris);
   ExpectCells(b.bytes, 10, 1, "K", kAmarillo);
   ExpectCells(b.bytes, 20, 1, "05", kCian);
   ExpectCells(b.bytes, 22, 1, "/", kBlanco);
   ExpectCells(b.bytes, 33, 1, "1.50", kRojo);
-  EXPECT_EQ(Fila(b, 21, 1, 4), "21  ");
-  EXPECT_EQ(Fila(b, 22, 1, 4), "####");
+  EXPECT_EQ(Texto(b, 21, 1, 4), "21  ");
+  EXPECT_EQ(Texto(b, 22, 1, 4), "####");
   // The 22nd opens the right half, with a bar in column 40 of its rows.
-  EXPECT_EQ(Fila(b, 1, 40, 80), filas::Fila("│22     | K       | 05/03/1998 |#33.00###"));
-  ExpectCells(b.bytes, 40, 1, filas::Fila("│"), kGris);
-  EXPECT_EQ(Fila(b, 21, 41, 42), "42");
+  EXPECT_EQ(Texto(b, 1, 40, 80), glifos::Cp437("│22     | K       | 05/03/1998 |#33.00###"));
+  ExpectCells(b.bytes, 40, 1, glifos::Cp437("│"), kGris);
+  EXPECT_EQ(Texto(b, 21, 41, 42), "42");
   // The 43rd falls outside the buffer; row 1 of the left half is intact.
-  EXPECT_EQ(Fila(b, 1, 1, 2), "1 ");
+  EXPECT_EQ(Texto(b, 1, 1, 2), "1 ");
 }
 
 TEST_F(Vistas, InvoiceLineOfThePrintOut) {
@@ -219,15 +219,15 @@ TEST_F(Vistas, InvoiceListColumnsHoldTheirValues) {
   Factura(p, "K", "d", 1, 32767);                            // a quantity of 5 digits
   arbol.show_facturas(b.bytes);
   // clang-format off
-  EXPECT_EQ(Fila(b, 3, 1, 80),
+  EXPECT_EQ(Texto(b, 3, 1, 80),
             "1      | CODIGO-L| Descripcion muy larga que ocu| 05/03/1998 | 9999|**********  ");
-  EXPECT_EQ(Fila(b, 4, 1, 80),
+  EXPECT_EQ(Texto(b, 4, 1, 80),
             "2      | K       | d                            | 05/03/1998 | 1   |**********  ");
-  EXPECT_EQ(Fila(b, 5, 1, 80),
+  EXPECT_EQ(Texto(b, 5, 1, 80),
             "3      | K       | d                            | 05/03/1998 | 1   |9999999.99  ");
-  EXPECT_EQ(Fila(b, 6, 1, 80),
+  EXPECT_EQ(Texto(b, 6, 1, 80),
             "4      | K       | d                            | 05/03/1998 | 1   | 999999.99  ");
-  EXPECT_EQ(Fila(b, 7, 1, 80),
+  EXPECT_EQ(Texto(b, 7, 1, 80),
             "5      | K       | d                            | 05/03/1998 |32767| 327.67     ");
   // clang-format on
   ExpectCells(b.bytes, 10, 3, "CODIGO-L", kAmarillo);
@@ -247,15 +247,15 @@ TEST_F(Vistas, CompactListColumnsHoldTheirValues) {
     Factura(p, "CODIGO-LARGO", "d", i < 21 ? precios[i % 4] : precios[(i - 21) % 4], 1);
   p->facturas.showB(1, b.bytes);
   // Left half: the amount may take the blank after the bar, up to column 39.
-  EXPECT_EQ(Fila(b, 1, 1, 40), filas::Fila("1      | CODIGO-L| 05/03/1998 |99999.99│"));
-  EXPECT_EQ(Fila(b, 2, 1, 40), filas::Fila("2      | CODIGO-L| 05/03/1998 |********│"));
-  EXPECT_EQ(Fila(b, 3, 1, 40), filas::Fila("3      | CODIGO-L| 05/03/1998 |#9999.99│"));
-  EXPECT_EQ(Fila(b, 4, 1, 40), filas::Fila("4      | CODIGO-L| 05/03/1998 |#1.00###│"));
+  EXPECT_EQ(Texto(b, 1, 1, 40), glifos::Cp437("1      | CODIGO-L| 05/03/1998 |99999.99│"));
+  EXPECT_EQ(Texto(b, 2, 1, 40), glifos::Cp437("2      | CODIGO-L| 05/03/1998 |********│"));
+  EXPECT_EQ(Texto(b, 3, 1, 40), glifos::Cp437("3      | CODIGO-L| 05/03/1998 |#9999.99│"));
+  EXPECT_EQ(Texto(b, 4, 1, 40), glifos::Cp437("4      | CODIGO-L| 05/03/1998 |#1.00###│"));
   // Right half: up to column 78, the last one the window shows.
-  EXPECT_EQ(Fila(b, 1, 41, 80), "22     | CODIGO-L| 05/03/1998 |*******##");
-  EXPECT_EQ(Fila(b, 2, 41, 80), "23     | CODIGO-L| 05/03/1998 |*******##");
-  EXPECT_EQ(Fila(b, 3, 41, 80), "24     | CODIGO-L| 05/03/1998 |9999.99##");
-  EXPECT_EQ(Fila(b, 4, 41, 80), "25     | CODIGO-L| 05/03/1998 |#1.00####");
+  EXPECT_EQ(Texto(b, 1, 41, 80), "22     | CODIGO-L| 05/03/1998 |*******##");
+  EXPECT_EQ(Texto(b, 2, 41, 80), "23     | CODIGO-L| 05/03/1998 |*******##");
+  EXPECT_EQ(Texto(b, 3, 41, 80), "24     | CODIGO-L| 05/03/1998 |9999.99##");
+  EXPECT_EQ(Texto(b, 4, 41, 80), "25     | CODIGO-L| 05/03/1998 |#1.00####");
   ExpectCells(b.bytes, 32, 2, "********", kRojo);
   ExpectCells(b.bytes, 72, 3, "9999.99", kRojo);
   ExpectCells(b.bytes, 58, 1, "|", kGris);
@@ -285,7 +285,7 @@ TEST_F(Vistas, PrintOutColumnsHoldTheirValues) {
               1);
     Buffer g(' ', A(BLACK, LIGHTGRAY));
     Impresion(*p, 1, g.bytes);
-    const std::string barra = filas::Fila("│");
+    const std::string barra = glifos::Cp437("│");
     EXPECT_EQ(TextoEn(g.bytes, 7, 1, 68), barra + c.cant + barra + "CODIGO-LA" + barra +
                                               d40.substr(0, 30) + barra + c.pu + barra + c.importe +
                                               barra);
@@ -307,12 +307,12 @@ TEST_F(Vistas, ListingAChainOfEveryClient) {
       if (i++ % 2 == 0) Factura(&c, "K", "d", 1, 1);
     });
     t.show(b.bytes);
-    EXPECT_EQ(Fila(b, 3, 1, 3), NombreEnCadena(0) + " ");
-    EXPECT_EQ(Fila(b, 25, 1, 3), NombreEnCadena(22) + " ");
+    EXPECT_EQ(Texto(b, 3, 1, 3), NombreEnCadena(0) + " ");
+    EXPECT_EQ(Texto(b, 25, 1, 3), NombreEnCadena(22) + " ");
     t.show_facturas(b.bytes);
-    EXPECT_EQ(Fila(b, 2, 1, 4), "-" + NombreEnCadena(0) + "-");
-    EXPECT_EQ(Fila(b, 3, 1, 2), "1 ");
-    EXPECT_EQ(Fila(b, 25, 1, 3), "12 ");
+    EXPECT_EQ(Texto(b, 2, 1, 4), "-" + NombreEnCadena(0) + "-");
+    EXPECT_EQ(Texto(b, 3, 1, 2), "1 ");
+    EXPECT_EQ(Texto(b, 25, 1, 3), "12 ");
   });
 }
 

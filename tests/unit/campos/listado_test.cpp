@@ -9,7 +9,7 @@
 
 #include "campos_fixture.h"
 #include "comandos.h"
-#include "filas.h"
+#include "glifos.h"
 #include "vistas.h"
 
 namespace keys = plat::keys;
@@ -18,7 +18,7 @@ using namespace utils;
 
 namespace {
 
-using filas::Fila;
+using glifos::Cp437;
 
 constexpr unsigned kEstructura = campos::kVentanaEstructura;
 
@@ -72,7 +72,7 @@ class ListadoEstructura : public CamposIniciado {
   // Screen rows 2 to 15, columns 1 to 34, match `esperada`.
   void ExpectVentana(const std::vector<std::string>& esperada) {
     for (int y = 2; y <= 15; ++y)
-      EXPECT_EQ(hl.row(y, 1, 34), Fila(esperada[static_cast<std::size_t>(y - 2)])) << "row " << y;
+      EXPECT_EQ(hl.row(y, 1, 34), Cp437(esperada[static_cast<std::size_t>(y - 2)])) << "row " << y;
   }
 };
 
@@ -226,7 +226,7 @@ TEST_F(ListadoEstructura, WideLinesScrollAcross) {
   for (int i = 0; i < 10; ++i) Da({keys::kRight});
   EXPECT_EQ(L().columna, 6);
   EXPECT_EQ(hl.row(6, 27, 33), "opq[2];");  // the ";" on the last column
-  EXPECT_EQ(hl.row(15, 31, 34), Fila("══//"));
+  EXPECT_EQ(hl.row(15, 31, 34), Cp437("══//"));
   Da({keys::kHome});
   EXPECT_EQ(L().columna, 0);
   EXPECT_EQ(L().fila, 0);

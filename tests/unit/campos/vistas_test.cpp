@@ -25,7 +25,7 @@ class Vistas : public CamposIniciado {
   unsigned char AttrDe(unsigned id, int x, int y) const {
     return Win(id)->Contenido[plat::cellOffset(x, y) + 1];
   }
-  std::string Fila(unsigned id, int y) const { return Contenido(id, y, 1, Win(id)->iAncho - 2); }
+  std::string Texto(unsigned id, int y) const { return Contenido(id, y, 1, Win(id)->iAncho - 2); }
   // The screen rows y0 to y1, columns x0 to x1, as text.
   std::vector<std::string> Pantalla(int x0, int x1, int y0, int y1) const {
     std::vector<std::string> v;
@@ -94,7 +94,7 @@ TEST_F(Vistas, StartScreen) {
   // A free block's character is 0.
   const std::string libres("0000000-0  \0  00000000-0  \0 ", 28);
   for (int y = 1; y <= 21; ++y) {
-    EXPECT_EQ(Fila(kMemoria, y), libres) << y;
+    EXPECT_EQ(Texto(kMemoria, y), libres) << y;
     EXPECT_EQ(AttrDe(kMemoria, 15, y), attr(BLACK, BLUE));
     EXPECT_EQ(AttrDe(kMemoria, 28, y), attr(WHITE, BLUE));
   }
@@ -102,19 +102,19 @@ TEST_F(Vistas, StartScreen) {
                         "40 39 38 37 36", "35 34 33 32 31", "30 29 28 27 26", "25 24 23 22 21",
                         "20 19 18 17 16", "15 14 13 12 11", "10 9 8 7 6 5  ", "4 3 2 1       ",
                         "              "};
-  for (int y = 1; y <= 13; ++y) EXPECT_EQ(Fila(kPila, y), pila[y - 1]) << y;
+  for (int y = 1; y <= 13; ++y) EXPECT_EQ(Texto(kPila, y), pila[y - 1]) << y;
   EXPECT_EQ(AttrDe(kPila, 1, 1), attr(WHITE, BLUE));
 
-  EXPECT_EQ(Fila(kEstructura, 1), std::string(32, ' '));
-  EXPECT_EQ(Fila(kEstructura, 2), " struct NOMBRE {" + std::string(16, ' '));
-  EXPECT_EQ(Fila(kEstructura, 3), " }; // Estructura vacia" + std::string(9, ' '));
+  EXPECT_EQ(Texto(kEstructura, 1), std::string(32, ' '));
+  EXPECT_EQ(Texto(kEstructura, 2), " struct NOMBRE {" + std::string(16, ' '));
+  EXPECT_EQ(Texto(kEstructura, 3), " }; // Estructura vacia" + std::string(9, ' '));
   EXPECT_EQ(AttrDe(kEstructura, 2, 2), attr(WHITE, BLUE));
   EXPECT_EQ(AttrDe(kEstructura, 9, 2), attr(YELLOW, BLUE));
   EXPECT_EQ(AttrDe(kEstructura, 15, 2), attr(YELLOW, BLUE));
   EXPECT_EQ(AttrDe(kEstructura, 16, 2), attr(WHITE, BLUE));
   EXPECT_EQ(AttrDe(kEstructura, 5, 3), attr(LIGHTGRAY, BLUE));
   EXPECT_EQ(AttrDe(kEstructura, 2, 3), attr(WHITE, BLUE));
-  EXPECT_EQ(Fila(kMensajes, 1), std::string(32, ' '));
+  EXPECT_EQ(Texto(kMensajes, 1), std::string(32, ' '));
   EXPECT_EQ(AttrDe(kMensajes, 1, 1), attr(WHITE, CYAN));
   ExpectSettled();
 }
@@ -144,16 +144,16 @@ TEST_F(Vistas, FieldsInTheThreeWindows) {
   EXPECT_EQ(AttrDe(kMemoria, 1, 19), attr(MAGENTA, BLUE));
   EXPECT_EQ(AttrDe(kMemoria, 1, 18), attr(BLACK, BLUE));
 
-  EXPECT_EQ(Fila(kPila, 1), "60 59 58 57 56");
-  EXPECT_EQ(Fila(kPila, 8), "25            ");
+  EXPECT_EQ(Texto(kPila, 1), "60 59 58 57 56");
+  EXPECT_EQ(Texto(kPila, 8), "25            ");
 
   // The name's trailing blank takes the ";" or the "[", or its last letter
   // when the name was too long to keep one.
-  EXPECT_EQ(Fila(kEstructura, 3), "   int edad;" + std::string(20, ' '));
-  EXPECT_EQ(Fila(kEstructura, 4), "   char nombre[5];" + std::string(14, ' '));
-  EXPECT_EQ(Fila(kEstructura, 5), "   double medidas[2];" + std::string(11, ' '));
-  EXPECT_EQ(Fila(kEstructura, 6), "   char abcdefghijklmnopq;" + std::string(6, ' '));
-  EXPECT_EQ(Fila(kEstructura, 7), " };" + std::string(29, ' '));
+  EXPECT_EQ(Texto(kEstructura, 3), "   int edad;" + std::string(20, ' '));
+  EXPECT_EQ(Texto(kEstructura, 4), "   char nombre[5];" + std::string(14, ' '));
+  EXPECT_EQ(Texto(kEstructura, 5), "   double medidas[2];" + std::string(11, ' '));
+  EXPECT_EQ(Texto(kEstructura, 6), "   char abcdefghijklmnopq;" + std::string(6, ' '));
+  EXPECT_EQ(Texto(kEstructura, 7), " };" + std::string(29, ' '));
   EXPECT_EQ(AttrDe(kEstructura, 4, 3), attr(WHITE, BLUE));
   EXPECT_EQ(AttrDe(kEstructura, 8, 3), attr(YELLOW, BLUE));
   EXPECT_EQ(AttrDe(kEstructura, 12, 3), attr(WHITE, BLUE));
@@ -179,11 +179,11 @@ TEST_F(Vistas, AfterADeletionTheWindowsShowTheGap) {
   }
   EXPECT_EQ(Contenido(kMemoria, 16, 15, 27), "01000001-41 A");
   EXPECT_EQ(AttrDe(kMemoria, 15, 16), attr(CYAN, BLUE));
-  EXPECT_EQ(Fila(kPila, 10), "15 14 13 12 11");
-  EXPECT_EQ(Fila(kPila, 11), "10 5 4 3      ");
-  EXPECT_EQ(Fila(kEstructura, 3), "   int a;" + std::string(23, ' '));
-  EXPECT_EQ(Fila(kEstructura, 4), "   long c;" + std::string(22, ' '));
-  EXPECT_EQ(Fila(kEstructura, 5), " };" + std::string(29, ' '));
+  EXPECT_EQ(Texto(kPila, 10), "15 14 13 12 11");
+  EXPECT_EQ(Texto(kPila, 11), "10 5 4 3      ");
+  EXPECT_EQ(Texto(kEstructura, 3), "   int a;" + std::string(23, ' '));
+  EXPECT_EQ(Texto(kEstructura, 4), "   long c;" + std::string(22, ' '));
+  EXPECT_EQ(Texto(kEstructura, 5), " };" + std::string(29, ' '));
   ExpectSettled();
 }
 
@@ -267,7 +267,7 @@ TEST_F(Vistas, CommandsRaiseOrReopenTheirWindows) {
   Run();
   EXPECT_EQ(desk->WndActiva->_nID, kEstructura);
   EXPECT_EQ(hl.row(5, 5, 18), "unsigned int u");
-  EXPECT_EQ(Fila(kPila, 1), "60 59 58 57 56");
+  EXPECT_EQ(Texto(kPila, 1), "60 59 58 57 56");
   EXPECT_EQ(Contenido(kMemoria, 21, 15, 24), "00000111-7");
   EXPECT_EQ(hl.beeps, 0);
   ExpectSettled();

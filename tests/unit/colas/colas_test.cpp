@@ -8,8 +8,8 @@
 
 #include "arranque.h"
 #include "colas_fixture.h"
-#include "filas.h"
 #include "fixture.h"
+#include "glifos.h"
 #include "miembros.h"
 
 namespace keys = plat::keys;
@@ -18,7 +18,7 @@ using namespace utils;
 
 namespace {
 
-using filas::Fila;
+using glifos::Cp437;
 
 using colas::kIdsCaja;
 using namespace colas;
@@ -87,18 +87,18 @@ TEST_F(Colas, StartsWithTheBoxesOnTopAndTheGeneralTextBelow) {
     std::string text;  // from column 1
   };
   const Row rows[] = {
-      {3, Fila("║     CAJA:   CAJA:   CAJA:   CAJA:   CAJA:")},
-      {4, Fila("║      (1)     (2)     (3)     (4)     (5)")},
-      {5, Fila("║                 ")},
+      {3, Cp437("║     CAJA:   CAJA:   CAJA:   CAJA:   CAJA:")},
+      {4, Cp437("║      (1)     (2)     (3)     (4)     (5)")},
+      {5, Cp437("║                 ")},
       {18,
-       Fila("│En una cola de prioridad se  deben insertar  elementos de la misma manera que │")},
+       Cp437("│En una cola de prioridad se  deben insertar  elementos de la misma manera que │")},
       {19,
-       Fila("│se insertan en una cola normal. La diferencia que tiene una cola de prioridad │")},
+       Cp437("│se insertan en una cola normal. La diferencia que tiene una cola de prioridad │")},
       {20,
-       Fila("│con respecto a  una cola comun  y  corriente es  que en una cola manejada por │")},
+       Cp437("│con respecto a  una cola comun  y  corriente es  que en una cola manejada por │")},
       {21,
-       Fila("│prioridades,  al extraer un elemento,  se  obtiene  el  elemento con el nivel │")},
-      {22, Fila("│mas alto.      ")},
+       Cp437("│prioridades,  al extraer un elemento,  se  obtiene  el  elemento con el nivel │")},
+      {22, Cp437("│mas alto.      ")},
   };
   for (const Row& r : rows) {
     const std::string& text = r.text;

@@ -9,8 +9,8 @@
 #include "arranque.h"
 #include "colas.h"
 #include "colas_fixture.h"
-#include "filas.h"
 #include "fixture.h"
+#include "glifos.h"
 #include "miembros.h"
 
 namespace keys = plat::keys;
@@ -20,8 +20,8 @@ using namespace utils;
 namespace {
 
 using namespace colas;
-using filas::Codigo;
-using filas::Fila;
+using glifos::Codigo;
+using glifos::Cp437;
 
 constexpr unsigned kCajas = kVentanaCajas;
 constexpr unsigned char kArriba = 0x1E, kAbajo = 0x1F;  // ▲ and ▼
@@ -120,7 +120,7 @@ TEST_F(ListadoCajas, TheBoxesScrollTogetherByElementRows) {
   }
   // At the end the 25th element of box 2 is on the last row.
   Da({keys::kEnd});
-  EXPECT_EQ(hl.row(14, 1, 20), Fila("║              [1]  "));
+  EXPECT_EQ(hl.row(14, 1, 20), Cp437("║              [1]  "));
   EXPECT_EQ(hl.ch(80, 14), Codigo(U'║'));
   EXPECT_EQ(hl.beeps, 0);
   ExpectSettled();

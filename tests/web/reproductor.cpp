@@ -2,7 +2,7 @@
 // same session the browser tests run in the web page, and prints the
 // screen each time the program has taken a step and sleeps:
 //
-//   guion SESIONES NOMBRE
+//   reproductor SESIONES NOMBRE
 //
 // SESIONES holds sessions, each begun by "sesion NOMBRE", then one step a
 // line (see sesiones.js, which reads the same files for the browser):

@@ -1,5 +1,5 @@
-// Expected screen rows written as the screen shows them: a row in UTF-8
-// ("╔═[■]═1═ Clientes ═…") becomes the code page 437 bytes the cell buffer
+// Expected screen texts written as the screen shows them: glyphs in UTF-8
+// ("╔═[■]═1═ Clientes ═…") become the code page 437 bytes the cell buffer
 // holds, through the platform's one code page table.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 #include "cp437.h"
 
-namespace filas {
+namespace glifos {
 
 // The code whose glyph is `u`: printable ASCII stands for itself, any other
 // glyph is looked up among the 256 codes. A glyph the code page lacks fails
@@ -25,13 +25,13 @@ inline unsigned char Codigo(char32_t u) {
   return '?';
 }
 
-// The row `utf8` as code page 437 bytes, one per glyph.
-inline std::string Fila(std::string_view utf8) {
+// The text `utf8` as code page 437 bytes, one per glyph.
+inline std::string Cp437(std::string_view utf8) {
   std::string out;
   for (std::size_t i = 0; i < utf8.size();) {
     const plat::cp437::Utf8Char c = plat::cp437::decodeUtf8(utf8.substr(i));
     if (c.codePoint < 0) {
-      ADD_FAILURE() << "the row is not UTF-8 at byte " << i;
+      ADD_FAILURE() << "the text is not UTF-8 at byte " << i;
       return out;
     }
     out += static_cast<char>(Codigo(static_cast<char32_t>(c.codePoint)));
@@ -41,11 +41,11 @@ inline std::string Fila(std::string_view utf8) {
 }
 
 // `n` copies of the one glyph `utf8`, for the long runs of a frame.
-inline std::string Fila(std::string_view utf8, std::size_t n) {
-  const std::string una = Fila(utf8);
+inline std::string Cp437(std::string_view utf8, std::size_t n) {
+  const std::string una = Cp437(utf8);
   std::string out;
   for (std::size_t k = 0; k < n; ++k) out += una;
   return out;
 }
 
-}  // namespace filas
+}  // namespace glifos

@@ -1,6 +1,7 @@
 #include "espera.h"
 
 #include "diferencias.h"
+#include "platform.h"
 #include "utils.h"
 
 namespace espera {
