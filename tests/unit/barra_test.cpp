@@ -15,95 +15,6 @@ using utils::LB;
 using utils::MouseX;
 using utils::MouseY;
 
-constexpr unsigned char kBarAttr = 0x70;    // black on light grey
-constexpr unsigned char kHotAttr = 0x74;    // red on light grey
-constexpr unsigned char kBlankAttr = 0x77;  // the bar's blanks
-constexpr unsigned char kLitAttr = 0x20;    // black on green
-constexpr unsigned char kLitHot = 0x24;     // red on green
-constexpr unsigned char kGrayLit = 0x08;    // dark grey on black
-
-class Nav : public ProgramMenuTest {
- protected:
-  void SetUp() override {
-    ProgramMenuTest::SetUp();
-    Snapshot();
-  }
-  void Snapshot() { initial = ScreenNow(); }
-
-  // The event loop's menu work in one pass with the left button held.
-  void Hold(int x, int y) {
-    MouseX = static_cast<std::int16_t>(x);
-    MouseY = static_cast<std::int16_t>(y);
-    LB = 1;
-    desk->PressOnBar();
-    if (desk->OnMenu != 0) desk->TrackMenu();
-  }
-  // The end of a pass with the button up: the command handed over, if any.
-  unsigned Settle() {
-    LB = 0;
-    return desk->OnMenu == 1 && desk->LOCK == 0 ? desk->ResetMenu() : 0;
-  }
-  unsigned Release(int x, int y) {
-    MouseX = static_cast<std::int16_t>(x);
-    MouseY = static_cast<std::int16_t>(y);
-    return Settle();
-  }
-  unsigned Key(unsigned char code, bool alt = false) {
-    EXPECT_EQ(desk->MenuKey(code, alt), 1);
-    return Settle();
-  }
-
-  // Rows y0 to y1 look as they did: the same characters and colours,
-  // where a blank's invisible foreground may differ.
-  bool Same(int y0, int y1) { return ScreenNow().LooksLike(initial, y0, y1); }
-  // Everything the menu touched is as before it opened.
-  void ExpectClosed() {
-    EXPECT_EQ(desk->OnMenu, 0);
-    EXPECT_EQ(desk->LOCK, 0);
-    EXPECT_EQ(desk->MenuWindow(), nullptr);
-    EXPECT_NE(desk->WndActiva->GetWindowID(), ID_MENU);
-    EXPECT_EQ(desk->ActiveMenuItem, 0);
-    EXPECT_EQ(desk->ParentMenuItem, 0);
-    EXPECT_EQ(desk->OldActive, 0);
-    EXPECT_EQ(desk->OldParent, 0);
-    EXPECT_EQ(desk->MenuActive, nullptr);
-    EXPECT_EQ(desk->MenuParent, nullptr);
-    for (CMenu* p = desk->MenuBase; p != nullptr; p = p->NextMenu) EXPECT_EQ(p->Enabled, 0);
-    EXPECT_TRUE(Same(1, 25)) << "the screen is not as before the menu opened";
-  }
-  // The item's cells are lit, and its description is on the status line.
-  void ExpectLit(unsigned id) {
-    const CMenu* p = Item(id);
-    ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->Enabled, 1);
-    const unsigned char back = p->_nState == MNU_GRAYED ? kGrayLit : kLitAttr;
-    EXPECT_EQ(hl.attr(p->iX, p->iY), back) << id;
-    EXPECT_EQ(hl.attr(p->iX + p->iAncho - 1, p->iY), back) << id;
-    ExpectStatus(p->Description);
-  }
-  void ExpectStatus(const std::string& text) {
-    EXPECT_EQ(hl.ch(programa::kDiferencias.columnaEstado, 25), Codigo(U'│'));
-    EXPECT_EQ(hl.attr(programa::kDiferencias.columnaEstado, 25), kBarAttr);
-    const int from = programa::kDiferencias.columnaDescripcion;
-    EXPECT_EQ(Text(25, from, from + static_cast<int>(text.size()) - 1), text);
-    EXPECT_EQ(Text(25, 12, from - 1), std::string(static_cast<std::size_t>(from - 12), ' '));
-    EXPECT_EQ(Text(25, from + static_cast<int>(text.size()), 80),
-              std::string(static_cast<std::size_t>(81 - from) - text.size(), ' '));
-  }
-  // The previous bar item in list order, and the last item of a pull-down.
-  unsigned BarBefore(unsigned id) const {
-    for (CMenu* p = Item(id)->PrevMenu; p != nullptr; p = p->PrevMenu)
-      if (p->_nLevel == 1) return p->_nID;
-    return 0;
-  }
-  unsigned LastOf(unsigned bar) const {
-    CMenu* p = Item(bar)->NextMenu;
-    while (p->NextMenu != nullptr && p->NextMenu->nParent == bar) p = p->NextMenu;
-    return p->_nID;
-  }
-
-  Buffer initial;
-};
 
 // Geometry of the system menu "≡", the same in every program: items from
 // column 3, 17 wide, on rows 3 to 5; the box from column 1, 23 wide, on
@@ -183,23 +94,6 @@ TEST_F(Nav, APressOnABarItemOpensItsBoxWithNothingChosen) {
   for (CMenu* p = desk->MenuBase; p != nullptr; p = p->NextMenu)
     EXPECT_EQ(p->Enabled, p->_nID == 1 ? 1 : 0) << p->_nID;
   EXPECT_TRUE(Same(8, 24));
-}
-
-TEST_F(Nav, ColasCajaUnoOpensASeventeenColumnBox) {
-  if (!IsProgram("colas")) GTEST_SKIP() << "the colas menu";
-  Hold(8, 1);
-  const CWnd* box = desk->MenuWindow();
-  ASSERT_NE(box, nullptr);
-  EXPECT_EQ(box->iX, 4);
-  EXPECT_EQ(box->iAncho, 17);
-  EXPECT_EQ(box->iY, 2);
-  EXPECT_EQ(box->iY + box->iAlto - 1, 10);
-  for (int x = 5; x <= 12; ++x) EXPECT_EQ(hl.attr(x, 1), x == 11 ? kLitHot : kLitAttr) << x;
-  ExpectStatus("Modificacion de los datosen la caja 1");
-  EXPECT_EQ(desk->ActiveMenuItem, 0);
-  EXPECT_EQ(Text(3, 4, 18), Cp437(" │ Nivel 1   │ "));
-  EXPECT_EQ(Text(6, 4, 18), Cp437(" ├───────────┤ "));
-  EXPECT_EQ(Text(8, 4, 18), Cp437(" │ Vacia     │ "));
 }
 
 // Presses, drags and the release, with what the release hands over.
@@ -426,33 +320,6 @@ TEST_F(Nav, KeyboardWalks) {
     EXPECT_EQ(MouseY, 2);  // so the closing is not taken for a release on the bar
     ExpectClosed();
   }
-}
-
-TEST_F(Nav, ColasDigitHotKeys) {
-  if (!IsProgram("colas")) GTEST_SKIP() << "the colas menu";
-  EXPECT_EQ(Key(keys::altDigitScan('1'), true), 0u);
-  EXPECT_EQ(desk->ParentMenuItem, 5);
-  ExpectLit(6);
-  EXPECT_EQ(Key(keys::scanOf('2')), 7u);  // 2 runs "Nivel 2" at once
-  ExpectClosed();
-  Key(keys::altDigitScan('1'), true);
-  for (unsigned want : {7u, 8u, 12u, 60u, 6u}) {
-    Key(keys::kDown);
-    EXPECT_EQ(desk->ActiveMenuItem, want);
-  }
-  Key(keys::kUp);
-  Key(keys::kUp);
-  EXPECT_EQ(desk->ActiveMenuItem, 12);
-  Key(keys::kUp);
-  EXPECT_EQ(desk->ActiveMenuItem, 8);
-  EXPECT_EQ(Key(keys::scanOf('V'), true), 0u);  // "Ventana"
-  EXPECT_EQ(desk->ParentMenuItem, 16);
-  Key(keys::kLeft);
-  EXPECT_EQ(desk->ParentMenuItem, 52);
-  EXPECT_EQ(Key(keys::scanOf('V')), 65u);  // V in "Aleatorio" is "Vacia Todo", not a box's "Vacia"
-  ExpectClosed();
-  EXPECT_EQ(Key(keys::scanOf('1')), 0u);  // 1 without Alt opens nothing
-  ExpectClosed();
 }
 
 TEST_F(Nav, TheMouseInAMenuHeldForTheKeyboard) {

@@ -101,45 +101,6 @@ TEST_F(Layout, ProgramPullDownsAreConsistentBlocks) {
   }
 }
 
-TEST_F(Layout, ColasMenuExample) {
-  if (!IsProgram("colas")) GTEST_SKIP() << "the colas menu";
-  programa::DeclaraMenu(*desk);
-  EXPECT_EQ(Ids().size(), 58u);
-
-  const unsigned caja1[] = {6, 7, 8, 11, 12, 60};
-  for (int i = 0; i < 6; ++i) {
-    const CMenu* p = Item(caja1[i]);
-    EXPECT_EQ(p->iX, 6);
-    EXPECT_EQ(p->iY, 3 + i);
-    EXPECT_EQ(p->iAncho, 11);
-    EXPECT_EQ(p->nParent, 5);
-  }
-  EXPECT_EQ(Item(5)->iMenuAlto, 9);
-  EXPECT_STREQ(Item(60)->Name, "&Vacia   ");
-  EXPECT_STREQ(Item(11)->Name, "         ");
-  EXPECT_STREQ(Item(12)->Name, "&Extraer ");
-  EXPECT_STREQ(Item(5)->Name, "Caja &1");
-  EXPECT_STREQ(Item(1)->Name, "&\xF0");
-
-  EXPECT_EQ(Item(17)->iX, 51);
-  EXPECT_EQ(Item(17)->iAncho, 26);
-  EXPECT_EQ(Item(29)->iX, 63);
-  EXPECT_EQ(Item(29)->iAncho, 14);
-  EXPECT_EQ(Item(16)->iMenuAlto, 12);
-
-  EXPECT_STREQ(Item(3)->Description, "Comandos de sistema");
-  EXPECT_STREQ(Item(51)->Description, "Modificacion de los datosen la caja 2");
-  EXPECT_STREQ(Item(61)->Description, "Borra todos los elementos en la caja 2");
-  EXPECT_STREQ(Item(50)->Description, "Borra el elemento con prioridad mas alta en la caja 5");
-
-  // Pull-down digits are the plain keys.
-  EXPECT_EQ(Item(6)->FastKey, keys::scanOf('1'));
-  EXPECT_EQ(Item(53)->FastKey, keys::scanOf('1'));
-  EXPECT_EQ(Item(55)->FastKey, keys::scanOf('0'));
-  EXPECT_EQ(Item(56)->FastKey, keys::scanOf('2'));
-  EXPECT_EQ(Item(65)->FastKey, keys::scanOf('V'));
-}
-
 // Text, hot key and width of one item declared on its own behind a bar item.
 TEST_F(MenuList, TextsHotKeysAndWidths) {
   const bool altDigits = programa::kDiferencias.digitosAlt;
