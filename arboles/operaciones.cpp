@@ -149,12 +149,8 @@ std::string Texto(const Operacion& op) {
 
 bool Lee(std::string_view linea, Operacion& op, std::string& error) {
   std::vector<std::string> p;
-  if (!leccion::Palabras(linea, p, error)) return false;
-  const auto falla = [&](const char* por) {
-    error = por;
-    return false;
-  };
-  if (p.empty()) return falla("linea vacia");
+  if (!leccion::PalabrasDeRegistro(linea, p, error)) return false;
+  const auto falla = [&](const char* por) { return leccion::Falla(error, por); };
   const std::string& clave = p[0];
   const auto nombre = [&](std::size_t i, std::string& n) {
     return Texto40(p[i], n, true) || falla("nombre de cliente no valido");
@@ -230,6 +226,10 @@ Hecho Realiza(CDesk& d, const Operacion& op) {
     l.Quita();
   l.Anota(Texto(guardada));
   return h;
+}
+
+std::string RepiteLinea(CDesk& d, std::string_view linea) {
+  return leccion::RepiteLinea<Operacion>(d, linea, Lee, Repite);
 }
 
 }  // namespace arboles

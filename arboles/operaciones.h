@@ -86,4 +86,8 @@ Hecho Realiza(CDesk& d, const Operacion& op);
 // the windows drawn again as after that command.
 void Repite(CDesk& d, const Operacion& op);
 
+// Reads a line and replays the record it gives: what is wrong with the
+// line, or an empty text once it was replayed.
+std::string RepiteLinea(CDesk& d, std::string_view linea);
+
 }  // namespace arboles

@@ -85,12 +85,8 @@ std::string Texto(const Operacion& op) {
 
 bool Lee(std::string_view linea, Operacion& op, std::string& error) {
   std::vector<std::string> p;
-  if (!leccion::Palabras(linea, p, error)) return false;
-  const auto falla = [&](const char* por) {
-    error = por;
-    return false;
-  };
-  if (p.empty()) return falla("linea vacia");
+  if (!leccion::PalabrasDeRegistro(linea, p, error)) return false;
+  const auto falla = [&](const char* por) { return leccion::Falla(error, por); };
   if (p[0] == "nuevo") {
     if (p.size() != 4) return falla("nuevo lleva tipo, nombre y valor");
     PasoTipo tipo(kBloques);
@@ -123,6 +119,10 @@ void Repite(CDesk& d, const Operacion& op) {
   Realiza(d, op);
   Refresca(d);
   MouseShow();
+}
+
+std::string RepiteLinea(CDesk& d, std::string_view linea) {
+  return leccion::RepiteLinea<Operacion>(d, linea, Lee, Repite);
 }
 
 }  // namespace campos

@@ -99,12 +99,8 @@ std::string Texto(const Operacion& op) {
 
 bool Lee(std::string_view linea, Operacion& op, std::string& error) {
   std::vector<std::string> p;
-  if (!leccion::Palabras(linea, p, error)) return false;
-  const auto falla = [&](const char* por) {
-    error = por;
-    return false;
-  };
-  if (p.empty()) return falla("linea vacia");
+  if (!leccion::PalabrasDeRegistro(linea, p, error)) return false;
+  const auto falla = [&](const char* por) { return leccion::Falla(error, por); };
   const std::string& clave = p[0];
   long a = 0, b = 0;
   if (clave == "insertar") {
@@ -162,6 +158,10 @@ void Repite(CDesk& d, const Operacion& op) {
       cajas->Display(Pantalla());
   }
   MouseShow();
+}
+
+std::string RepiteLinea(CDesk& d, std::string_view linea) {
+  return leccion::RepiteLinea<Operacion>(d, linea, Lee, Repite);
 }
 
 }  // namespace colas

@@ -74,4 +74,8 @@ bool Lee(std::string_view linea, Operacion& op, std::string& error);
 // once.
 void Repite(CDesk& d, const Operacion& op);
 
+// Reads a line and replays the record it gives: what is wrong with the
+// line, or an empty text once it was replayed.
+std::string RepiteLinea(CDesk& d, std::string_view linea);
+
 }  // namespace colas

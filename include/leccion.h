@@ -42,6 +42,30 @@ class Linea {
 // why, when a quote is left open or a character has no code page 437 form.
 bool Palabras(std::string_view utf8, std::vector<std::string>& palabras, std::string& error);
 
+// The words of a record's line, the first naming its kind: false, with
+// `error` saying why, when the line has none or they do not split.
+bool PalabrasDeRegistro(std::string_view utf8, std::vector<std::string>& palabras,
+                        std::string& error);
+
+// A reader's refusal in one statement: `error` says why, and the answer is
+// false.
+inline bool Falla(std::string& error, const char* por) {
+  error = por;
+  return false;
+}
+
+// Reads a record of type `Operacion` from `linea` with `lee(linea, op,
+// error)` and replays it with `repite(desk, op)`: what is wrong with the
+// line, or an empty text once it was replayed.
+template <class Operacion, class Desk, class Lee, class Repite>
+std::string RepiteLinea(Desk& desk, std::string_view linea, Lee lee, Repite repite) {
+  Operacion op;
+  std::string error;
+  if (!lee(linea, op, error)) return error;
+  repite(desk, op);
+  return {};
+}
+
 // A whole number of at most `cifras` digits written as a word, with a "-"
 // in front when `conSigno`; false for anything else.
 bool Entero(std::string_view palabra, long& n, bool conSigno = false, int cifras = 6);

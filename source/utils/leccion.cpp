@@ -108,6 +108,12 @@ bool Palabras(std::string_view utf8, std::vector<std::string>& palabras, std::st
   return true;
 }
 
+bool PalabrasDeRegistro(std::string_view utf8, std::vector<std::string>& palabras,
+                        std::string& error) {
+  if (!Palabras(utf8, palabras, error)) return false;
+  return !palabras.empty() || Falla(error, "linea vacia");
+}
+
 bool Entero(std::string_view palabra, long& n, bool conSigno, int cifras) {
   const bool negativo = conSigno && !palabra.empty() && palabra.front() == '-';
   if (negativo) palabra.remove_prefix(1);

@@ -33,6 +33,58 @@ inline std::string Filas(const Buffer& b) {
   return s;
 }
 
+// Tables of lines and records. A record and the line it is written as; a
+// line and the record it reads as; a line that is none, and why.
+template <class Operacion>
+struct IdaYVuelta {
+  Operacion op;
+  std::string linea;
+};
+template <class Operacion>
+struct OtraForma {
+  std::string linea;
+  Operacion op;
+};
+struct Rechazo {
+  std::string linea;
+  std::string error;
+};
+
+// Each record is written as its line, and the line reads back as the
+// record (the program's Texto and Lee, found by its records' namespace).
+template <class Operacion>
+void ExpectIdaYVuelta(const std::vector<IdaYVuelta<Operacion>>& casos) {
+  for (const auto& c : casos) {
+    EXPECT_EQ(Texto(c.op), c.linea);
+    Operacion leida;
+    std::string error;
+    ASSERT_TRUE(Lee(c.linea, leida, error)) << c.linea << ": " << error;
+    EXPECT_TRUE(leida == c.op) << c.linea << " read as " << Texto(leida);
+  }
+}
+
+// Each line reads as its record.
+template <class Operacion>
+void ExpectSeLeen(const std::vector<OtraForma<Operacion>>& casos) {
+  for (const auto& c : casos) {
+    Operacion leida;
+    std::string error;
+    ASSERT_TRUE(Lee(c.linea, leida, error)) << c.linea << ": " << error;
+    EXPECT_TRUE(leida == c.op) << c.linea << " read as " << Texto(leida);
+  }
+}
+
+// Each line is no record of type `Operacion`, for the reason given.
+template <class Operacion>
+void ExpectNoSeLeen(const std::vector<Rechazo>& casos) {
+  for (const Rechazo& c : casos) {
+    Operacion op;
+    std::string error;
+    EXPECT_FALSE(Lee(c.linea, op, error)) << c.linea;
+    EXPECT_EQ(error, c.error) << c.linea;
+  }
+}
+
 // The time the status line shows, where a program shows it: the same in
 // both sessions, whatever the dialogs of one waited.
 inline void Reloj(plat::Headless& hl) { hl.hour = 12, hl.minute = hl.second = 0; }

@@ -17,14 +17,6 @@ namespace {
 
 using namespace arboles;
 
-std::string Repite(CDesk& d, const std::string& linea) {
-  Operacion op;
-  std::string error;
-  if (!Lee(linea, op, error)) return error;
-  arboles::Repite(d, op);
-  return "";
-}
-
 date Dia(int d, int m, int a) {
   date f;
   f.da_day = static_cast<std::int8_t>(d);
@@ -34,10 +26,7 @@ date Dia(int d, int m, int a) {
 }
 
 TEST(Operaciones, CadaClaseEsUnaLineaQueSeLeeIgual) {
-  const struct {
-    Operacion op;
-    const char* linea;
-  } kCasos[] = {
+  const std::vector<IdaYVuelta<Operacion>> kCasos = {
       {Cliente{"Ana", "Calle 5"}, "cliente Ana \"Calle 5\""},
       {Cliente{"Mu\xA4oz \"el Cid\"", "#3"}, "cliente \"Mu\xC3\xB1oz \"\"el Cid\"\"\" \"#3\""},
       {Factura{"Ana", "A-1", "Tornillos", 250, 3, Dia(3, 1, 2027)},
@@ -50,44 +39,29 @@ TEST(Operaciones, CadaClaseEsUnaLineaQueSeLeeIgual) {
       {BorraFactura{3}, "borrar factura 3"},
       {BorraFactura{-32768}, "borrar factura -32768"},
   };
-  for (const auto& c : kCasos) {
-    EXPECT_EQ(Texto(c.op), c.linea);
-    Operacion leida;
-    std::string error;
-    ASSERT_TRUE(Lee(c.linea, leida, error)) << c.linea << ": " << error;
-    EXPECT_TRUE(leida == c.op) << c.linea << " read as " << Texto(leida);
-  }
+  ExpectIdaYVuelta(kCasos);
 }
 
 // A line reads as the form takes what is typed: a name without blanks at
 // its ends, a price with a point or a comma, a quantity's decimals
 // dropped, letters the code page lacks as their plain letters.
 TEST(Operaciones, OtrasFormasDeEscribirlas) {
-  const struct {
-    const char* linea;
-    Operacion op;
-  } kCasos[] = {
+  const std::vector<OtraForma<Operacion>> kCasos = {
       {"cliente \"  Zoe \" x", Cliente{"Zoe", "x"}},
       {"cliente \xC3\x81lvarez \xC3\x9A" "beda", Cliente{"Alvarez", "Ubeda"}},
       {"factura Ana A B 2.5 3,9 3/1/2027 # tres", Factura{"Ana", "A", "B", 250, 3, Dia(3, 1, 2027)}},
       {"factura Ana A B 12 1 03/01/2027", Factura{"Ana", "A", "B", 1200, 1, Dia(3, 1, 2027)}},
       {"factura Ana A B ,5 1 03/01/2027", Factura{"Ana", "A", "B", 50, 1, Dia(3, 1, 2027)}},
       {"borrar factura 007", BorraFactura{7}},
+      {"cliente aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa x",
+       Cliente{"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "x"}},  // forty letters
   };
-  for (const auto& c : kCasos) {
-    Operacion leida;
-    std::string error;
-    ASSERT_TRUE(Lee(c.linea, leida, error)) << c.linea << ": " << error;
-    EXPECT_TRUE(leida == c.op) << c.linea << " read as " << Texto(leida);
-  }
+  ExpectSeLeen(kCasos);
 }
 
 TEST(Operaciones, LineasQueNoSonOperaciones) {
   const std::string kCuarenta(40, 'a');
-  const struct {
-    std::string linea;
-    const char* error;
-  } kCasos[] = {
+  const std::vector<Rechazo> kCasos = {
       {"", "linea vacia"},
       {"clientes Ana x", "palabra desconocida"},
       {"buscar Ana", "palabra desconocida"},
@@ -95,7 +69,6 @@ TEST(Operaciones, LineasQueNoSonOperaciones) {
       {"cliente Ana", "cliente lleva nombre y direccion"},
       {"cliente \"   \" x", "nombre de cliente no valido"},
       {"cliente " + kCuarenta + "a x", "nombre de cliente no valido"},
-      {"cliente " + kCuarenta + " x", ""},
       {"cliente Ana \"\"", "direccion no valida"},
       {"cliente Ana \xE2\x95\x90", "direccion no valida"},  // a box-drawing line
       {"factura Ana A B 2,50 3", "factura lleva cliente, codigo, descripcion, precio, cantidad y fecha"},
@@ -119,12 +92,7 @@ TEST(Operaciones, LineasQueNoSonOperaciones) {
       {"borrar factura 32768", "numero de factura no valido"},
       {"borrar factura tres", "numero de factura no valido"},
   };
-  for (const auto& c : kCasos) {
-    Operacion op;
-    std::string error;
-    EXPECT_EQ(Lee(c.linea, op, error), *c.error == '\0') << c.linea;
-    EXPECT_EQ(error, c.error) << c.linea;
-  }
+  ExpectNoSeLeen<Operacion>(kCasos);
 }
 
 // An operation that is not done changes nothing but the last name
@@ -206,7 +174,7 @@ TEST(Operaciones, LaLeccionRepetidaDaLasMismasPantallas) {
         orden(kConsultar, "Nadie\r\r");
         orden(kListaClientes, "");
       },
-      Repite);
+      RepiteLinea);
   const std::vector<std::string> esperadas = {
       "cliente Marta \"Calle 1\"",
       "cliente Bea \"Calle 2\"",

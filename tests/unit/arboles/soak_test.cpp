@@ -120,13 +120,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
   void Graba() override { grabacion_.Sigue(*s_->desk, vigia::LeeReplica(*s_->desk)); }
   void Reproduce() override {
     grabacion_.Reproduce(
-        [](CDesk& d, const std::string& linea) {
-          arboles::Operacion op;
-          std::string error;
-          if (!arboles::Lee(linea, op, error)) return error;
-          arboles::Repite(d, op);
-          return std::string();
-        },
+        arboles::RepiteLinea,
         vigia::LeeReplica, c_->repetidas);
   }
 

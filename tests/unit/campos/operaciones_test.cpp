@@ -16,19 +16,8 @@ namespace {
 
 using namespace campos;
 
-std::string Repite(CDesk& d, const std::string& linea) {
-  Operacion op;
-  std::string error;
-  if (!Lee(linea, op, error)) return error;
-  campos::Repite(d, op);
-  return "";
-}
-
 TEST(Operaciones, CadaClaseEsUnaLineaQueSeLeeIgual) {
-  const struct {
-    Operacion op;
-    const char* linea;
-  } kCasos[] = {
+  const std::vector<IdaYVuelta<Operacion>> kCasos = {
       {Declara{4, 1, "x", "-5"}, "nuevo int x -5"},
       {Declara{14, 3, "v", "1,2,3"}, "nuevo \"int [3]\" v 1,2,3"},
       {Declara{16, 2, "w", "7,"}, "nuevo \"unsigned long [2]\" w 7,"},
@@ -38,41 +27,24 @@ TEST(Operaciones, CadaClaseEsUnaLineaQueSeLeeIgual) {
       {Declara{20, 2, "ld", "1.5,-2"}, "nuevo \"long double [2]\" ld 1.5,-2"},
       {Borra{3}, "borrar 3"},
   };
-  for (const auto& c : kCasos) {
-    EXPECT_EQ(Texto(c.op), c.linea);
-    Operacion leida;
-    std::string error;
-    ASSERT_TRUE(Lee(c.linea, leida, error)) << c.linea << ": " << error;
-    EXPECT_TRUE(leida == c.op) << c.linea << " read as " << Texto(leida);
-  }
+  ExpectIdaYVuelta(kCasos);
 }
 
 // A line reads as the dialog reads what is typed: capitals as small
 // letters, a blank put before a "[", a char array sized by its text.
 TEST(Operaciones, OtrasFormasDeEscribirlas) {
-  const struct {
-    const char* linea;
-    Operacion op;
-  } kCasos[] = {
+  const std::vector<OtraForma<Operacion>> kCasos = {
       {"nuevo INT Total 7", Declara{4, 1, "total", "7"}},
       {"nuevo int[3] v 1,2", Declara{14, 3, "v", "1,2"}},
       {"nuevo \"char []\" s hola", Declara{12, 5, "s", "hola"}},
       {"nuevo \"unsigned char [4]\" u \"a b\" # dos letras", Declara{11, 4, "u", "a b"}},
       {"borrar 07", Borra{7}},
   };
-  for (const auto& c : kCasos) {
-    Operacion leida;
-    std::string error;
-    ASSERT_TRUE(Lee(c.linea, leida, error)) << c.linea << ": " << error;
-    EXPECT_TRUE(leida == c.op) << c.linea << " read as " << Texto(leida);
-  }
+  ExpectSeLeen(kCasos);
 }
 
 TEST(Operaciones, LineasQueNoSonOperaciones) {
-  const struct {
-    const char* linea;
-    const char* error;
-  } kCasos[] = {
+  const std::vector<Rechazo> kCasos = {
       {"", "linea vacia"},
       {"declarar int x 5", "palabra desconocida"},
       {"nuevo int x", "nuevo lleva tipo, nombre y valor"},
@@ -94,12 +66,7 @@ TEST(Operaciones, LineasQueNoSonOperaciones) {
       {"borrar 25", "borrar lleva el numero del dato, de 1 a 24"},
       {"borrar 1 2", "borrar lleva el numero del dato, de 1 a 24"},
   };
-  for (const auto& c : kCasos) {
-    Operacion op;
-    std::string error;
-    EXPECT_FALSE(Lee(c.linea, op, error)) << c.linea;
-    EXPECT_EQ(error, c.error) << c.linea;
-  }
+  ExpectNoSeLeen<Operacion>(kCasos);
 }
 
 // What the dialog refuses as it is typed, applying refuses too, and then
@@ -158,7 +125,7 @@ TEST(Operaciones, LaLeccionRepetidaDaLasMismasPantallas) {
         marca();
         dato("unsigned char", "u", "\xA4");
       },
-      Repite);
+      RepiteLinea);
   ASSERT_EQ(lineas.size(), 6u);
   EXPECT_EQ(lineas[1], "nuevo \"char [5]\" saludo hola");
   EXPECT_EQ(lineas[2], "nuevo \"double [2]\" par 0.1,2,");

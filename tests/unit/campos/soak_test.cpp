@@ -100,13 +100,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
   void Graba() override { grabacion_.Sigue(*s_->desk, vigia::LeeReplica(*s_->desk)); }
   void Reproduce() override {
     grabacion_.Reproduce(
-        [](CDesk& d, const std::string& linea) {
-          campos::Operacion op;
-          std::string error;
-          if (!campos::Lee(linea, op, error)) return error;
-          campos::Repite(d, op);
-          return std::string();
-        },
+        campos::RepiteLinea,
         vigia::LeeReplica, c_->repetidas);
   }
 

@@ -15,19 +15,8 @@ namespace {
 
 using namespace colas;
 
-std::string Repite(CDesk& d, const std::string& linea) {
-  Operacion op;
-  std::string error;
-  if (!Lee(linea, op, error)) return error;
-  colas::Repite(d, op);
-  return "";
-}
-
 TEST(Operaciones, CadaClaseEsUnaLineaQueSeLeeIgual) {
-  const struct {
-    Operacion op;
-    const char* linea;
-  } kCasos[] = {
+  const std::vector<IdaYVuelta<Operacion>> kCasos = {
       {Inserta{1, 3}, "insertar 1 3"},
       {Inserta{5, 1}, "insertar 5 1"},
       {Extrae{2}, "extraer 2"},
@@ -36,38 +25,21 @@ TEST(Operaciones, CadaClaseEsUnaLineaQueSeLeeIgual) {
       {Aleatorios{{{2, 3}}}, "aleatorio 2:3"},
       {Aleatorios{{{1, 1}, {0, 0}, {5, 3}}}, "aleatorio 1:1 - 5:3"},
   };
-  for (const auto& c : kCasos) {
-    EXPECT_EQ(Texto(c.op), c.linea);
-    Operacion leida;
-    std::string error;
-    ASSERT_TRUE(Lee(c.linea, leida, error)) << c.linea << ": " << error;
-    EXPECT_TRUE(leida == c.op) << c.linea;
-  }
+  ExpectIdaYVuelta(kCasos);
 }
 
 TEST(Operaciones, OtrasFormasDeEscribirlas) {
-  const struct {
-    const char* linea;
-    Operacion op;
-  } kCasos[] = {
+  const std::vector<OtraForma<Operacion>> kCasos = {
       {"  insertar\t3   2  ", Inserta{3, 2}},
       {"extraer 1 # la mas alta sale", Extrae{1}},
       {"\"vaciar\" \"todas\"", Vacia{0}},
       {"vaciar 05", Vacia{5}},
   };
-  for (const auto& c : kCasos) {
-    Operacion leida;
-    std::string error;
-    ASSERT_TRUE(Lee(c.linea, leida, error)) << c.linea << ": " << error;
-    EXPECT_TRUE(leida == c.op) << c.linea << " read as " << Texto(leida);
-  }
+  ExpectSeLeen(kCasos);
 }
 
 TEST(Operaciones, LineasQueNoSonOperaciones) {
-  const struct {
-    const char* linea;
-    const char* error;
-  } kCasos[] = {
+  const std::vector<Rechazo> kCasos = {
       {"", "linea vacia"},
       {"# solo un comentario", "linea vacia"},
       {"meter 1 3", "palabra desconocida"},
@@ -94,12 +66,7 @@ TEST(Operaciones, LineasQueNoSonOperaciones) {
       {"vaciar \xE2\x98\x83", "caracter no valido"},  // a snowman
       {"vaciar \xFF", "caracter no valido"},          // not UTF-8
   };
-  for (const auto& c : kCasos) {
-    Operacion op;
-    std::string error;
-    EXPECT_FALSE(Lee(c.linea, op, error)) << c.linea;
-    EXPECT_EQ(error, c.error) << c.linea;
-  }
+  ExpectNoSeLeen<Operacion>(kCasos);
 }
 
 // The commands keep one line each when they change a box, and none when
@@ -115,7 +82,7 @@ TEST(Operaciones, LaLeccionRepetidaDaLasMismasPantallas) {
           marca();
         }
       },
-      Repite);
+      RepiteLinea);
   ASSERT_EQ(lineas.size(), 9u);
   EXPECT_EQ(lineas[0], "insertar 1 3");
   EXPECT_EQ(lineas[1], "insertar 1 1");

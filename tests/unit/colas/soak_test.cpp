@@ -103,13 +103,7 @@ class Paseo : public Caminante {
     grabacion_.Sigue(*s->desk, vigia::Lee(*s->desk));
     s.reset();
     grabacion_.Reproduce(
-        [](CDesk& d, const std::string& linea) {
-          colas::Operacion op;
-          std::string error;
-          if (!colas::Lee(linea, op, error)) return error;
-          colas::Repite(d, op);
-          return std::string();
-        },
+        colas::RepiteLinea,
         vigia::Lee, repetidas_);
   }
 
