@@ -15,5 +15,8 @@ bool QuedaEntrada();
 // meanwhile, and a resize, a suspension or a signal is dealt with by the
 // platform while the program sleeps.
 void Duerme();
+// The same, waking also when the clock that only goes forward
+// (utils::Milisegundos) reaches `momento`.
+void DuermeHasta(long long momento);
 
 }  // namespace espera

@@ -74,6 +74,11 @@ void waitretrace();
 // Today's date and the time of day by the machine's clock.
 void FechaDeHoy(int& anio, int& mes, int& dia);
 void HoraDelDia(int& h, int& m, int& s);
+// Milliseconds on a clock that only goes forward, for what is timed.
+long long Milisegundos();
+// Says a text (code page 437) to whoever cannot see the screen, where the
+// platform has a way to (a web page's live region).
+void Anuncia(std::string_view texto);
 
 unsigned char Get_Scan_Code();
 unsigned char To_Scan_Code(unsigned char Ascii, int A = 0);
@@ -86,6 +91,9 @@ bool AltPulsada();
 // as 0, and the next read gives its scan code.
 bool Key_Waiting();
 unsigned char Get_Char();
+// The next key whole, when one is waiting: its scan code and its character
+// (0 for none).
+bool TomaTecla(unsigned char& scan, unsigned char& ascii);
 
 // Mouse state, refreshed by MouseActualiza.
 extern std::int16_t Instalado;

@@ -327,7 +327,8 @@ class CDesk : public OBJ {
   void EstadoEnReposo();
   void BorraEstado();
   // Rewrites the clock of the status line when its text changed (in the
-  // program that has one; elsewhere nothing).
+  // program that has one), and the mark of step mode where it went: what
+  // every loop keeps up to date on the status line.
   void PintaReloj();
 
   // Bytes of campos's simulated memory in use, and the count the status
@@ -379,6 +380,14 @@ class CDesk : public OBJ {
 
   // The records of what was done to the program's data since the start.
   leccion::Leccion leccion;
+
+  // Step by step (paso_a_paso.h): on, each operation is shown as its steps
+  // first; the speed they play at (0 to pasoapaso::kVelocidades - 1).
+  bool pasoAPaso = false;
+  int velocidad = 1;
+  // The user asked, inside a command, for the program to end: it ends once
+  // the command is over.
+  bool terminar = false;
 
  private:
   programa::MiembrosDesk* miembros_ = nullptr;

@@ -33,6 +33,12 @@ class Headless : public Platform {
   Mouse mouseRead() override;
   bool mousePending() override { return input.mousePending(); }
   int msToNextSecond() override { return 1000; }
+  // Time passes only while the program sleeps.
+  long long nowMs() override { return idleMs; }
+  void announce(std::string_view cp437) override {
+    announced = cp437;
+    ++announcements;
+  }
   void timeOfDay(int& h, int& m, int& s) override;
   void today(int& year, int& month, int& day) override;
   void idle(int ms) override;
@@ -75,6 +81,8 @@ class Headless : public Platform {
   int hour = 0, minute = 0, second = 0;
   int year = 2000, month = 1, day = 1;
   std::string closingLines;  // what the program showed on leaving
+  std::string announced;     // the last announcement
+  long announcements = 0;
   bool left = false;         // it left
   long idleMs = 0;           // total time spent asleep
   long idles = 0;            // times the program went to sleep

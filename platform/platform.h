@@ -100,6 +100,13 @@ class Platform {
 
   // Milliseconds until the time of day reaches its next whole second.
   virtual int msToNextSecond() = 0;
+  // Milliseconds on a clock that only goes forward, from any start: what
+  // timed steps are measured by.
+  virtual long long nowMs();
+
+  // Says `cp437` to whoever cannot see the screen (a web page's live
+  // region); nothing where the screen itself is all there is.
+  virtual void announce(std::string_view cp437) { (void)cp437; }
 
   // Sleeps until new input arrives or `ms` milliseconds passed (a negative
   // `ms` waits for input only). Input already queued does not wake it: the

@@ -42,12 +42,6 @@ namespace {
 // The tone of the platform's own beep, the one the toolkit's beep asks for.
 constexpr int kBellHz = 1000, kBellMs = 100;
 
-long long nowMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1'000'000;
-}
-
 // The terminal's size; all zero when it cannot be told.
 winsize sizeNow() {
   winsize ws{};

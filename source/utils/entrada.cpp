@@ -57,6 +57,15 @@ unsigned char Get_Char() {
   return k.ascii;
 }
 
+bool TomaTecla(unsigned char& scan, unsigned char& ascii) {
+  auto& p = plat::current();
+  if (!p.keyWaiting()) return false;
+  const plat::Key k = p.takeKey();
+  scan = k.scan;
+  ascii = k.ascii;
+  return true;
+}
+
 void MouseInit() {
   auto& p = plat::current();
   if (p.mouseReset()) {

@@ -89,5 +89,7 @@ void waitretrace() { plat::current().waitRetrace(); }
 void FechaDeHoy(int& anio, int& mes, int& dia) { plat::current().today(anio, mes, dia); }
 
 void HoraDelDia(int& h, int& m, int& s) { plat::current().timeOfDay(h, m, s); }
+long long Milisegundos() { return plat::current().nowMs(); }
+void Anuncia(std::string_view texto) { plat::current().announce(texto); }
 
 }  // namespace utils

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "comandos_comunes.h"
+#include "paso_a_paso.h"
 #include "ventanas.h"
 
 namespace keys = plat::keys;
@@ -112,8 +113,9 @@ unsigned char CDesk::OnFly() {
   }
   if (OnMenu == 1 && LOCK == 0 && MenuAccion(ResetMenu()) == 0) return 0;
   Accion = 0;
+  if (terminar) return 0;
   if (OnMenu == 1 || Code == 0) return 1;
-  return ComandoDeTecla(Code, alt);
+  return ComandoDeTecla(Code, alt) != 0 && !terminar ? 1 : 0;
 }
 
 // First pass of a press: the topmost window under the pointer answers, and
@@ -194,6 +196,12 @@ unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
     case keys::kF(5):
       CambiaZoom();
       return 1;
+    case keys::kF(9):
+      if (alt) return 1;
+      MouseHide();
+      pasoapaso::Cambia(*this);
+      MouseShow();
+      return 1;
     case keys::kAltF(3):
       MouseHide();
       if (Destroy() == 0) return 0;
@@ -208,6 +216,7 @@ unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
 }
 
 void CDesk::PintaReloj() {
+  pasoapaso::PintaMarca(*this);
   if (programa::kDiferencias.elementoEstado == ElementoEstado::kReloj) {
     int h = 0, m = 0, s = 0;
     HoraDelDia(h, m, s);

@@ -11,6 +11,7 @@
 #include "arranque.h"
 #include "fixture.h"
 #include "headless.h"
+#include "paso_a_paso.h"
 
 class Sesion {
  public:
@@ -59,8 +60,11 @@ inline void ExpectMenuCoherente(const Sesion& s, bool pulsado) {
     ASSERT_EQ(d.ActiveMenuItem, 0);
     ASSERT_EQ(d.ParentMenuItem, 0);
     const Buffer ahora = s.Pantalla();
+    // The status line shows the mark of step mode while it is on.
+    Buffer barra = s.barra;
+    pasoapaso::Marca(barra.bytes, d.pasoAPaso, d.MenuBase->FGColor, d.MenuBase->BGColor);
     ASSERT_TRUE(ahora.LooksLike(s.barra, 1, 1)) << "the bar is not as it was";
-    ASSERT_TRUE(ahora.LooksLike(s.barra, plat::kRows, plat::kRows))
+    ASSERT_TRUE(ahora.LooksLike(barra, plat::kRows, plat::kRows))
         << "the status line is not as it was";
     return;
   }

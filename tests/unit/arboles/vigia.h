@@ -254,7 +254,8 @@ inline const CWnd* VentanaDeDialogo(const CDesk& d) { return d.Ventana(ID_DIALOG
 
 // A dialog waits for the user: its window is on top, the one with the
 // dialogs' identifier and not the About box, which it closed; no menu is
-// open; the status line is blank from column 10 in the menu's colours.
+// open; the status line is blank from column 10 in the menu's colours, but
+// for the mark of step mode while that is on.
 inline void ExpectDialogoEsperando(const Sesion& s) {
   const CDesk& d = *s.desk;
   ASSERT_EQ(d.WndActiva->_nID, ID_DIALOGO) << "a dialog waits without its window on top";
@@ -267,8 +268,11 @@ inline void ExpectDialogoEsperando(const Sesion& s) {
     ASSERT_LE(w->iX + w->iAncho - 1, plat::kCols) << "window " << w->_nID;
     ASSERT_LE(w->iY + w->iAlto - 1, plat::kRows - 1) << "window " << w->_nID;
   }
+  Buffer blanca;
+  pasoapaso::Marca(blanca.bytes, d.pasoAPaso, 0, 0);
   for (int x = 10; x <= plat::kCols; ++x)
-    ASSERT_EQ(s.hl->ch(x, plat::kRows), ' ') << "the status line is not blank at column " << x;
+    ASSERT_EQ(s.hl->ch(x, plat::kRows), blanca.ch(x, plat::kRows))
+        << "the status line is not blank at column " << x;
 }
 
 // Everything the watcher checks after a step. `modelo` holds the tree as
