@@ -22,6 +22,8 @@ const TIPOS = {
   '.wasm': 'application/wasm',
   '.css': 'text/css',
   '.fnt': 'application/octet-stream',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // A static file server for the site on a free loopback port.
@@ -83,9 +85,9 @@ function relojFijo() {
 }
 
 // Opens a program's page with its clock set; resolves once the program
-// sleeps. The window is large enough for one step of the screen (640 x 400)
-// with room around it, where a drag can leave the canvas.
-async function abre(b, url, programa, {ancho = 1000, alto = 700} = {}) {
+// sleeps. The screen fills the window's height, and the window is wider,
+// so that room is left at its right, where a drag can leave the canvas.
+async function abre(b, url, programa, {ancho = 1600, alto = 700} = {}) {
   const p = await b.newPage();
   const errores = [];
   p.on('pageerror', (e) => errores.push(e.message));

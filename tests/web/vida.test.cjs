@@ -21,7 +21,8 @@ test('the program ends on the page', async (t) => {
       assert.ok(!e.viva);
       assert.strictEqual(e.despedida, esperado.despedida);
       assert.ok(await p.$eval('#final', (f) => !f.hidden && document.activeElement.id === 'otra'));
-      assert.ok(await p.$eval('#marco', (m) => m.hidden), 'the screen gave way to the closing lines');
+      assert.ok(await p.$eval('#marco', (m) => m.offsetParent === null),
+                'the screen gave way to the closing lines');
       await p.keyboard.press('Enter');  // the button has the focus
       await c.enCalma(p);
       e = await c.estado(p);
