@@ -225,7 +225,9 @@ const Pagina = (() => {
       const w = Math.floor(640 * paso), h = Math.floor(400 * paso);
       const en = (desde, sobra) => (Math.round(desde * dpr + Math.max(0, sobra) / 2) - desde * dpr) / dpr;
       marco.style.left = en(r.left, zona.clientWidth * dpr - w) + 'px';
-      marco.style.top = en(r.top, zona.clientHeight * dpr - h) + 'px';
+      // Under the screen, the bar stays right below it.
+      const arriba = app.classList.contains('tactil') && !app.classList.contains('lado');
+      marco.style.top = en(r.top, arriba ? 0 : zona.clientHeight * dpr - h) + 'px';
       marco.style.width = w / dpr + 'px';
       marco.style.height = h / dpr + 'px';
       marco.style.visibility = 'visible';
