@@ -26,10 +26,15 @@ const TIPOS = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// A static file server for the site on a free loopback port.
+// A static file server for the site on a free loopback port. While its
+// `apagado` is set it drops every connection, as a lost network would.
 function sirve(raiz = SITIO) {
   return new Promise((listo) => {
     const srv = http.createServer((q, r) => {
+      if (srv.apagado) {
+        q.socket.destroy();
+        return;
+      }
       const f = path.join(raiz, path.normalize(decodeURIComponent(q.url.split('?')[0])));
       fs.readFile(f, (e, d) => {
         if (e) {
