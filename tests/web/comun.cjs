@@ -210,6 +210,18 @@ async function paso(p, linea) {
   await enCalma(p);
 }
 
+// Pastes text into what has the focus, as the browser does for Ctrl+V;
+// true when the page took the paste.
+function pega(p, t) {
+  return p.evaluate((t) => {
+    const datos = new DataTransfer();
+    datos.setData('text/plain', t);
+    const e = new ClipboardEvent('paste', {clipboardData: datos, bubbles: true, cancelable: true});
+    document.activeElement.dispatchEvent(e);
+    return e.defaultPrevented;
+  }, t);
+}
+
 // The screen's rows as text, for a readable difference.
 function filas(celdas) {
   const r = [];
@@ -240,4 +252,6 @@ function diferencia(esperado, visto, ignora = new Set()) {
       rows.map((y) => `headless ${String(y).padStart(2)}|${fe[y - 1]}|\npage     ${String(y).padStart(2)}|${fv[y - 1]}|`).join('\n');
 }
 
-module.exports = {sirve, navegador, abre, enCalma, estado, sesiones, headless, paso, centro, diferencia, teclaEspanola};
+module.exports = {
+  sirve, navegador, abre, enCalma, estado, sesiones, headless, paso, centro, diferencia, teclaEspanola, pega,
+};

@@ -12,17 +12,6 @@ const c = require('./comun.cjs');
 // What arboles's client list shows, as text.
 const texto = (p) => p.evaluate(() => document.getElementById('texto').textContent);
 
-// Pastes text into what has the focus, as the browser does for Ctrl+V.
-function pega(p, t) {
-  return p.evaluate((t) => {
-    const datos = new DataTransfer();
-    datos.setData('text/plain', t);
-    const e = new ClipboardEvent('paste', {clipboardData: datos, bubbles: true, cancelable: true});
-    document.activeElement.dispatchEvent(e);
-    return e.defaultPrevented;
-  }, t);
-}
-
 test('input as on the terminal', async (t) => {
   const {srv, url} = await c.sirve();
   const b = await c.navegador();
@@ -41,7 +30,7 @@ test('input as on the terminal', async (t) => {
       const p = await c.abre(b, url, 'arboles');
       for (const s of ['tecla Alt+KeyC', 'tecla KeyC']) await c.paso(p, s);
       // A line break is Enter, a tab is Tab, as a terminal sends them.
-      assert.ok(await pega(p, 'Peña Ibáñez\tCalle Mayor 3\r\n'), 'the browser did not paste');
+      assert.ok(await c.pega(p, 'Peña Ibáñez\tCalle Mayor 3\r\n'), 'the browser did not paste');
       await c.enCalma(p);
       for (const s of ['tecla Alt+KeyC', 'tecla KeyL']) await c.paso(p, s);
       assert.match(await texto(p), /Peña Ibáñez +\| 1 +\| Calle Mayor 3/);

@@ -47,7 +47,7 @@ test(`idle pages over ${SEGUNDOS} s`, async () => {
       for (const s of q.pasos) await c.paso(p, s);
       // What the page leaves for an idle moment is done: the audio made,
       // the site's service worker registered and in charge.
-      await p.evaluate(() => new Promise((r) => requestIdleCallback(r)));
+      await p.evaluate(() => new Promise((r) => requestIdleCallback(r, {timeout: 2000})));
       await p.waitForFunction(() => navigator.serviceWorker.controller !== null);
       const cdp = await p.target().createCDPSession();
       const {frameTree} = await cdp.send('Page.getFrameTree');

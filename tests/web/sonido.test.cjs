@@ -93,12 +93,7 @@ test('the refusal\'s tone', async (t) => {
       for (const s of ['tecla Alt+KeyC', 'tecla KeyC']) await c.paso(p, s);
       await p.waitForFunction(() => window.contextos.length > 0);
       // 300 characters into a name of 40: 260 refusals, in two pieces.
-      await p.evaluate(() => {
-        const datos = new DataTransfer();
-        datos.setData('text/plain', 'x'.repeat(300));
-        document.activeElement.dispatchEvent(
-            new ClipboardEvent('paste', {clipboardData: datos, bubbles: true, cancelable: true}));
-      });
+      assert.ok(await c.pega(p, 'x'.repeat(300)));
       await c.enCalma(p);
       const n = (await tonos(p)).length;
       assert.ok(n >= 1 && n <= 2, `${n} tones`);

@@ -66,12 +66,23 @@ test('the program ends on the page', async (t) => {
       p.on('request', (r) => (r.url().endsWith('.wasm') ? retenidos.push(r) : r.continue()));
       await p.goto(url + 'colas.html');
       await p.waitForFunction((n) => document.readyState === 'complete');
-      const carga = () => p.$eval('#carga', (e) => (e.offsetParent !== null ? e.textContent : ''));
-      assert.strictEqual(await carga(), 'Cargando colas…');
+      // The word as the page shows it: in sight (through the canvas, not
+      // drawn yet), or under the screen's picture once there is one.
+      const carga = () => p.$eval('#carga', (e) => {
+        const r = e.getBoundingClientRect();
+        const encima = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+        return {
+          texto: e.checkVisibility({visibilityProperty: true}) ? e.textContent : '',
+          bajo: encima.id,
+          oculta: e.getAttribute('aria-hidden'),
+        };
+      });
+      assert.deepStrictEqual(await carga(), {texto: 'Cargando colas…', bajo: 'pantalla', oculta: null});
+      assert.deepStrictEqual((await c.estado(p)).celdas, [], 'the program is not running yet');
       for (const r of retenidos) r.continue();
       p.on('request', (r) => r.continue());
       await c.enCalma(p);
-      assert.strictEqual(await carga(), '', 'the word gives way to the screen');
+      assert.strictEqual((await carga()).oculta, 'true', 'under the screen\'s picture now');
       await p.close();
     });
 

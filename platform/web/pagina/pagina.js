@@ -466,7 +466,7 @@ const Pagina = (() => {
           ctx.putImageData(new ImageData(px, 640, 400), 0, 0, x, y, w, h);
           if (!v.pintada) {
             v.pintada = true;
-            carga.hidden = true;
+            carga.setAttribute('aria-hidden', 'true');  // under the screen now
             sitio();
           }
         },
@@ -536,7 +536,6 @@ const Pagina = (() => {
     // button that helps: starting the program again, or loading the page
     // again when the program could not be loaded (none when neither helps).
     function termina(mensaje, texto, boton = otra, comando = '') {
-      carga.hidden = true;
       cursor.hidden = true;
       // Nothing of the screen is left for a screen reader to find.
       anuncio.textContent = '';
