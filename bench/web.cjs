@@ -111,25 +111,28 @@ async function main() {
       await page.close();
     }
 
-    console.log('  script time of an idle page over 10 s, ms (arboles wakes for its clock)');
+    console.log('  script time of an idle page over 10 s, ms, and style recalculations ' +
+                '(arboles wakes for its clock; the last page, in front, has its text cursor blinking)');
     const paginas = [];
-    for (const p of PROGRAMAS) {
+    for (const [p, pasos] of [['arboles', []], ['campos', []], ['colas', []], ['campos', ['tecla F3', 'texto in']]]) {
       const page = await c.abre(b, url, p);
+      for (const s of pasos) await c.paso(page, s);
       const cdp = await page.target().createCDPSession();
       await cdp.send('Performance.enable');
-      paginas.push({p, page, cdp});
+      paginas.push({p: pasos.length ? p + ', Nuevo dato open' : p, page, cdp});
     }
     const metrica = async (cdp) => {
       const {metrics} = await cdp.send('Performance.getMetrics');
       const m = Object.fromEntries(metrics.map((x) => [x.name, x.value]));
-      return {script: m.ScriptDuration * 1000, tareas: m.TaskDuration * 1000};
+      return {script: m.ScriptDuration * 1000, tareas: m.TaskDuration * 1000, estilos: m.RecalcStyleCount};
     };
     const antes = await Promise.all(paginas.map((x) => metrica(x.cdp)));
     await new Promise((r) => setTimeout(r, 10000));
     const despues = await Promise.all(paginas.map((x) => metrica(x.cdp)));
     paginas.forEach((x, i) => {
       console.log(`    ${x.p.padEnd(8)} script ${(despues[i].script - antes[i].script).toFixed(2).padStart(6)}` +
-                  `   all tasks ${(despues[i].tareas - antes[i].tareas).toFixed(2)}`);
+                  `   all tasks ${(despues[i].tareas - antes[i].tareas).toFixed(2)}` +
+                  `   style recalculations ${despues[i].estilos - antes[i].estilos}`);
     });
     for (const x of paginas) await x.page.close();
 

@@ -18,8 +18,10 @@ const Pagina = (() => {
   // showing the old one is reloaded, not restarted in place, when the user
   // starts its program again, so old and new files never mix.
   let nuevaVersion = false;
+  let registrado = false;
   function sitio() {
-    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    if (registrado || !('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    registrado = true;
     const habia = navigator.serviceWorker.controller !== null;
     navigator.serviceWorker.addEventListener('controllerchange', () => {
       if (habia) nuevaVersion = true;
