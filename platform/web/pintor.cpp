@@ -13,6 +13,12 @@ std::uint32_t rgba(std::uint32_t rgb) {
   return 0xFF000000u | (rgb & 0xFF) << 16 | (rgb & 0xFF00) | (rgb >> 16 & 0xFF);
 }
 
+// Shades, frames and blocks of code page 437: what draws windows and the
+// desktop, which a screen reader would only spell out.
+bool trazo(unsigned char ch) { return ch >= 0xB0 && ch <= 0xDF; }
+
+bool blanco(unsigned char ch) { return ch == ' ' || ch == 0 || ch == 0xFF || trazo(ch); }
+
 }  // namespace
 
 std::string utf8(std::string_view cp437) {
@@ -81,6 +87,43 @@ std::string Pintor::texto(int y) const {
   }
   s.resize(sinBlancos);
   return s;
+}
+
+Pintor::Anuncio Pintor::anuncio(int x, int y, bool campo) const {
+  const auto celda = [this](int cx, int cy) {
+    return &pintadas_[static_cast<std::size_t>(cellOffset(cx, cy))];
+  };
+  const unsigned char fondo = celda(x, y)[1] >> 4;
+  const auto parte = [&](int cx) {
+    const unsigned char* c = celda(cx, y);
+    return !trazo(c[0]) && c[1] >> 4 == fondo;
+  };
+  int desde = x, hasta = x;
+  if (parte(x)) {
+    while (desde > 1 && parte(desde - 1)) --desde;
+    while (hasta < kCols && parte(hasta + 1)) ++hasta;
+  }
+  // The cells from `desde` to `hasta` of row `fila`, each run of blanks
+  // one space, none at either end.
+  const auto lee = [&](int fila, std::string& s) {
+    bool hueco = true;
+    for (int cx = desde; cx <= hasta; ++cx) {
+      const unsigned char ch = celda(cx, fila)[0];
+      if (blanco(ch)) {
+        hueco = true;
+        continue;
+      }
+      if (hueco && !s.empty()) s.push_back(' ');
+      hueco = false;
+      char u[4];
+      s.append(u, cp437::encodeUtf8(cp437::toUnicode(ch), u));
+    }
+  };
+  Anuncio a{desde, {}, {}};
+  if (campo && y > 1) lee(y - 1, a.rotulo);
+  a.texto = a.rotulo;
+  lee(y, a.texto);
+  return a;
 }
 
 }  // namespace plat::web

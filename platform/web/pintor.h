@@ -47,6 +47,19 @@ class Pintor {
   // Row `y` of the picture as UTF-8 text, without its trailing blanks.
   std::string texto(int y) const;
 
+  // What a screen reader is told of the focus at cell (x, y): the cells
+  // around it on its row that share its background, up to a frame or a
+  // shade (a highlighted menu item, a window's title, a button); for a
+  // field, where the text cursor stands, the row above over the same
+  // columns (its label) before it. The frame and shade characters are
+  // left out and blanks run together.
+  struct Anuncio {
+    int desde = 0;       // the first column of the cells told
+    std::string rotulo;  // a field's label
+    std::string texto;   // all that is told
+  };
+  Anuncio anuncio(int x, int y, bool campo) const;
+
  private:
   void celda(int x, int y, unsigned char ch, unsigned char attr);
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "cp437.h"
 #include "fuente.h"
@@ -30,7 +30,7 @@ EM_JS(void, web_pinta, (const void* px, int x, int y, int w, int h), {
   Module.pagina.pinta(new Uint8ClampedArray(HEAPU8.buffer, px, 640 * 400 * 4), x, y, w, h);
 });
 EM_JS(void, web_fila, (int y, const char* texto), { Module.pagina.fila(y, UTF8ToString(texto)); });
-EM_JS(void, web_foco, (int y), { Module.pagina.foco(y); });
+EM_JS(void, web_anuncia, (const char* texto), { Module.pagina.anuncia(UTF8ToString(texto)); });
 EM_JS(void, web_cursor, (int x, int y, int rgb), { Module.pagina.cursor(x, y, rgb); });
 EM_JS(void, web_tono, (int hz, int ms), { Module.pagina.tono(hz, ms); });
 EM_JS(void, web_conecta, (const void* celdas), { Module.pagina.conecta(Module, celdas); });
@@ -72,17 +72,9 @@ class Web : public Platform {
   void flush() override {
     const web::Zona z = pintor_.pinta(cells_.data());
     if (z.w != 0) web_pinta(pintor_.pixeles(), z.x, z.y, z.w, z.h);
-    int fx = 0, fy = 0;
-    const bool hayFoco = focusPoint(fx, fy);
     for (int y = 1; y <= kRows; ++y)
       if (pintor_.filaCambiada(y)) web_fila(y, pintor_.texto(y).c_str());
-    // The row with the focus is announced when the focus moves or its row
-    // changes.
-    if (hayFoco && (fx != focoX_ || fy != focoY_ || pintor_.filaCambiada(fy))) {
-      focoX_ = fx;
-      focoY_ = fy;
-      web_foco(fy);
-    }
+    anunciaFoco();
     int rgb = 0;
     if (cursorX_ != 0) {
       const unsigned char a = cells_[static_cast<std::size_t>(cellOffset(cursorX_, cursorY_) + 1)];
@@ -94,12 +86,14 @@ class Web : public Platform {
       cursorRgb_ = rgb;
       web_cursor(cursorX_, cursorY_, rgb);
     }
-    for (const auto& [hz, ms] : tonos_) web_tono(hz, ms);
-    tonos_.clear();
+    if (tono_) web_tono(tono_->first, tono_->second);
+    tono_.reset();
   }
   // The browser shows a picture at its own frame; nothing to wait for.
   void waitRetrace() override {}
-  void beep(int hz, int ms) override { tonos_.emplace_back(hz, ms); }
+  // Sent with the next flush: however many refusals a burst of input
+  // makes between two pictures, one tone sounds, as the terminal rings once.
+  void beep(int hz, int ms) override { tono_.emplace(hz, ms); }
 
   bool keyWaiting() override { return input_.keyWaiting(); }
   Key takeKey() override { return input_.takeKey(); }
@@ -162,6 +156,22 @@ class Web : public Platform {
   }
 
  private:
+  // What has the focus is told to screen readers when it moves elsewhere:
+  // the field where the text cursor shows (what is typed into it is not
+  // told again: a screen reader echoes the keys itself), else the
+  // toolkit's focus point, also when what shows there changes.
+  void anunciaFoco() {
+    const bool campo = cursorX_ != 0;
+    int x = cursorX_, y = cursorY_;
+    if (!campo && !focusPoint(x, y)) return;
+    web::Pintor::Anuncio a = pintor_.anuncio(x, y, campo);
+    std::string& clave = campo ? a.rotulo : a.texto;
+    if (y == foco_.y && a.desde == foco_.desde && campo == foco_.campo && clave == foco_.clave)
+      return;
+    web_anuncia(a.texto.c_str());
+    foco_ = {y, a.desde, campo, std::move(clave)};
+  }
+
   static std::tm ahora() {
     const std::time_t t = std::time(nullptr);
     std::tm local{};
@@ -173,11 +183,15 @@ class Web : public Platform {
   web::Pintor pintor_;
   std::array<unsigned char, kCellBytes> cells_{};
   InputQueue input_;
-  std::vector<std::pair<int, int>> tonos_;
+  std::optional<std::pair<int, int>> tono_;
   int fg_ = 7, bg_ = 0;
   int cursorX_ = 0, cursorY_ = 0;
   int cursorMostradoX_ = 0, cursorMostradoY_ = 0, cursorRgb_ = 0;
-  int focoX_ = 0, focoY_ = 0;
+  struct Foco {
+    int y = 0, desde = 0;
+    bool campo = false;
+    std::string clave;  // a field's label, or all that was told
+  } foco_;
 };
 
 }  // namespace

@@ -46,7 +46,8 @@ foreach(p IN LISTS PROGRAMAS)
   configure_file(${PAGINA_DIR}/programa.html ${SITE_DIR}/${p}.html @ONLY)
 endforeach()
 
-foreach(f index.html pagina.js ventanas.css)
+set(SITE_FILES index.html pagina.js ventanas.css manifest.webmanifest icono.svg)
+foreach(f IN LISTS SITE_FILES)
   configure_file(${PAGINA_DIR}/${f} ${SITE_DIR}/${f} COPYONLY)
 endforeach()
 
@@ -59,3 +60,23 @@ add_custom_command(
   COMMENT "Converting the console font to code page 437"
   VERBATIM)
 add_custom_target(fuente ALL DEPENDS ${SITE_DIR}/cp437.fnt)
+
+# The service worker that keeps the site for offline use, with every file
+# of the site and a version made from their contents (servicio.cmake).
+set(ARCHIVOS_SITIO ${SITE_FILES} cp437.fnt)
+set(PROGRAMAS_WEB "")
+foreach(p IN LISTS PROGRAMAS)
+  list(APPEND ARCHIVOS_SITIO ${p}.html ${p}.js ${p}.wasm)
+  list(APPEND PROGRAMAS_WEB web_${p} ${SITE_DIR}/${p}.html)
+endforeach()
+list(JOIN ARCHIVOS_SITIO "|" ARCHIVOS_ARG)
+list(TRANSFORM SITE_FILES PREPEND ${SITE_DIR}/ OUTPUT_VARIABLE SITE_FILE_PATHS)
+add_custom_command(
+  OUTPUT ${SITE_DIR}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${SITE_DIR} -DPLANTILLA=${PAGINA_DIR}/sw.js
+          "-DARCHIVOS=${ARCHIVOS_ARG}" -P ${CMAKE_SOURCE_DIR}/platform/web/servicio.cmake
+  DEPENDS ${PAGINA_DIR}/sw.js ${CMAKE_SOURCE_DIR}/platform/web/servicio.cmake ${SITE_FILE_PATHS}
+          ${SITE_DIR}/cp437.fnt ${PROGRAMAS_WEB}
+  COMMENT "Writing the site's service worker"
+  VERBATIM)
+add_custom_target(servicio ALL DEPENDS ${SITE_DIR}/sw.js)

@@ -108,5 +108,47 @@ TEST(WebPicture, RowsAsText) {
   EXPECT_EQ(utf8("Adi\xA2s\nya"), "Adi\xC3\xB3s\nya");
 }
 
+TEST(WebPicture, WhatTheFocusAnnounces) {
+  const Fuente f = Prueba();
+  Pintor p(f);
+  Pantalla s;
+  const auto escribe = [&s](int x, int y, const char* t, unsigned char attr) {
+    for (; *t != 0; ++t, ++x) s.pon(x, y, static_cast<unsigned char>(*t), attr);
+  };
+  for (int x = 1; x <= 80; ++x) s.pon(x, 3, 0xB1, 0x17);  // the desktop's shade
+  // A title bar: the frame, the close button and the title.
+  escribe(5, 3, "\xC9\xCD[\xFE]\xCD Clientes \xCD\xCD\xBB", 0x1F);
+  // A bar with its item lit, and a pull-down's lit item between frames.
+  escribe(1, 1, "  \xF0  Datos  ", 0x70);
+  escribe(10, 1, " Actualiza ", 0x20);
+  escribe(1, 5, "\xB3 Uno    \xB3", 0x70);
+  escribe(2, 5, " Nuevo   F3 ", 0x20);
+  // A form: a label, and below it two boxes side by side.
+  escribe(2, 10, "Precio:", 0x70);
+  escribe(31, 10, "Cantidad:", 0x70);
+  escribe(1, 11, " ", 0x70);
+  escribe(2, 11, " $ 2,50                     ", 0x17);
+  escribe(30, 11, " ", 0x70);
+  escribe(31, 11, " 4           ", 0x17);
+  escribe(44, 11, " ", 0x70);
+  p.pinta(s.c.data());
+  const struct {
+    int x, y;
+    bool campo;
+    const char* texto;
+    int desde;
+  } casos[] = {
+      {12, 3, false, "Clientes", 11},    {11, 1, false, "Actualiza", 10},
+      {3, 5, false, "Nuevo F3", 2},      {9, 11, true, "Precio: $ 2,50", 2},
+      {33, 11, true, "Cantidad: 4", 31}, {40, 3, false, "", 40},  // the desktop alone
+  };
+  for (const auto& c : casos) {
+    const Pintor::Anuncio a = p.anuncio(c.x, c.y, c.campo);
+    EXPECT_EQ(a.texto, c.texto) << c.x << "," << c.y;
+    EXPECT_EQ(a.desde, c.desde) << c.x << "," << c.y;
+  }
+  EXPECT_EQ(p.anuncio(33, 11, true).rotulo, "Cantidad:");
+}
+
 }  // namespace
 }  // namespace plat::web

@@ -22,12 +22,19 @@ const TIPOS = {
   '.wasm': 'application/wasm',
   '.css': 'text/css',
   '.fnt': 'application/octet-stream',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
 
-// A static file server for the site on a free loopback port.
+// A static file server for the site on a free loopback port. While its
+// `apagado` is set it drops every connection, as a lost network would.
 function sirve(raiz = SITIO) {
   return new Promise((listo) => {
     const srv = http.createServer((q, r) => {
+      if (srv.apagado) {
+        q.socket.destroy();
+        return;
+      }
       const f = path.join(raiz, path.normalize(decodeURIComponent(q.url.split('?')[0])));
       fs.readFile(f, (e, d) => {
         if (e) {
@@ -83,9 +90,9 @@ function relojFijo() {
 }
 
 // Opens a program's page with its clock set; resolves once the program
-// sleeps. The window is large enough for one step of the screen (640 x 400)
-// with room around it, where a drag can leave the canvas.
-async function abre(b, url, programa, {ancho = 1000, alto = 700} = {}) {
+// sleeps. The screen fills the window's height, and the window is wider,
+// so that room is left at its right, where a drag can leave the canvas.
+async function abre(b, url, programa, {ancho = 1600, alto = 700} = {}) {
   const p = await b.newPage();
   const errores = [];
   p.on('pageerror', (e) => errores.push(e.message));
@@ -203,6 +210,18 @@ async function paso(p, linea) {
   await enCalma(p);
 }
 
+// Pastes text into what has the focus, as the browser does for Ctrl+V;
+// true when the page took the paste.
+function pega(p, t) {
+  return p.evaluate((t) => {
+    const datos = new DataTransfer();
+    datos.setData('text/plain', t);
+    const e = new ClipboardEvent('paste', {clipboardData: datos, bubbles: true, cancelable: true});
+    document.activeElement.dispatchEvent(e);
+    return e.defaultPrevented;
+  }, t);
+}
+
 // The screen's rows as text, for a readable difference.
 function filas(celdas) {
   const r = [];
@@ -233,4 +252,6 @@ function diferencia(esperado, visto, ignora = new Set()) {
       rows.map((y) => `headless ${String(y).padStart(2)}|${fe[y - 1]}|\npage     ${String(y).padStart(2)}|${fv[y - 1]}|`).join('\n');
 }
 
-module.exports = {sirve, navegador, abre, enCalma, estado, sesiones, headless, paso, centro, diferencia, teclaEspanola};
+module.exports = {
+  sirve, navegador, abre, enCalma, estado, sesiones, headless, paso, centro, diferencia, teclaEspanola, pega,
+};

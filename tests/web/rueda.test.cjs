@@ -70,7 +70,7 @@ test('the wheel over the screen', async (t) => {
     await t.test('counts lines and pages, not over the screen nor with Ctrl', async () => {
       const p = await c.abre(b, url, 'colas');
       const dentro = await c.centro(p, 40, 12);
-      const fuera = await c.centro(p, 40, 30);  // below the screen
+      const fuera = await c.centro(p, 95, 12);  // right of the screen
       const casos = [
         // where, what the event says, whether the program has it
         [dentro, {deltaMode: 1, deltaY: 3}, true],
