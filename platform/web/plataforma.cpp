@@ -69,6 +69,9 @@ class Web : public Platform {
   }
   void hideCursor() override { cursorX_ = cursorY_ = 0; }
 
+  // Said at the next flush, in the place of the focus it comes with.
+  void announce(std::string_view cp437) override { anuncio_ = web::utf8(cp437); }
+
   void flush() override {
     const web::Zona z = pintor_.pinta(cells_.data());
     if (z.w != 0) web_pinta(pintor_.pixeles(), z.x, z.y, z.w, z.h);
@@ -160,15 +163,25 @@ class Web : public Platform {
   // the field where the text cursor shows (what is typed into it is not
   // told again: a screen reader echoes the keys itself), else the
   // toolkit's focus point, also when what shows there changes.
+  // A text the program announced (a step's sentence) is said instead, and
+  // the focus it came with counts as told.
   void anunciaFoco() {
     const bool campo = cursorX_ != 0;
     int x = cursorX_, y = cursorY_;
-    if (!campo && !focusPoint(x, y)) return;
+    if (!campo && !focusPoint(x, y)) {
+      if (anuncio_) web_anuncia(anuncio_->c_str());
+      anuncio_.reset();
+      return;
+    }
     web::Pintor::Anuncio a = pintor_.anuncio(x, y, campo);
     std::string& clave = campo ? a.rotulo : a.texto;
-    if (y == foco_.y && a.desde == foco_.desde && campo == foco_.campo && clave == foco_.clave)
-      return;
-    web_anuncia(a.texto.c_str());
+    const bool igual =
+        y == foco_.y && a.desde == foco_.desde && campo == foco_.campo && clave == foco_.clave;
+    if (anuncio_)
+      web_anuncia(anuncio_->c_str());
+    else if (!igual)
+      web_anuncia(a.texto.c_str());
+    anuncio_.reset();
     foco_ = {y, a.desde, campo, std::move(clave)};
   }
 
@@ -192,6 +205,7 @@ class Web : public Platform {
     bool campo = false;
     std::string clave;  // a field's label, or all that was told
   } foco_;
+  std::optional<std::string> anuncio_;
 };
 
 }  // namespace

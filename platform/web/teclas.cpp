@@ -92,22 +92,13 @@ std::optional<Key> keyFromBrowser(std::string_view key, std::string_view code, u
       return withAlt(keyForByte(static_cast<unsigned char>(f)), static_cast<unsigned char>(f));
     if (u < 0x80)
       return withAlt(keyForByte(static_cast<unsigned char>(u)), static_cast<unsigned char>(u));
-    const int c = cp437::fromUnicode(static_cast<char32_t>(u));
-    if (c >= 0) return Key{0, static_cast<unsigned char>(c), true};
-    const char plain = cp437::plainLetter(static_cast<char32_t>(u));
-    if (plain == 0) return std::nullopt;
-    return withAlt(keyForByte(static_cast<unsigned char>(plain)),
-                   static_cast<unsigned char>(plain));
+    return keyForChar(static_cast<char32_t>(u), true);
   }
   if (ctrl && !altGr) return std::nullopt;  // the browser's shortcuts
   if (u < 0x80) return keyForByte(static_cast<unsigned char>(u));
-  const int c = cp437::fromUnicode(static_cast<char32_t>(u));
-  if (c >= 0) return Key{0, static_cast<unsigned char>(c)};
   // A letter the code page lacks types its plain letter (Á types A), as
   // on the terminal.
-  const char plain = cp437::plainLetter(static_cast<char32_t>(u));
-  if (plain == 0) return std::nullopt;
-  return keyForByte(static_cast<unsigned char>(plain));
+  return keyForChar(static_cast<char32_t>(u), false);
 }
 
 }  // namespace plat::web
