@@ -30,12 +30,14 @@ const Diferencias kDiferencias{
     .ayudaTeclas = "",
     .ayudaCampos =
         "Nuevo dato:\n"
-        "  El tipo toma letras, blancos, cifras y corchetes; el nombre, letras; el\n"
-        "  valor, una letra o cifra para char, texto (con letras del castellano) para\n"
-        "  un arreglo de char, cifras para los enteros, con un menos delante en int,\n"
-        "  short int, long y los flotantes (-5 es fb ff) y un punto decimal en los\n"
-        "  flotantes, o una coma en un valor solo (2,5); en un arreglo la coma separa\n"
-        "  los elementos. Las demas teclas no hacen nada; una de mas pita.\n",
+        "  El tipo toma letras, blancos, cifras y corchetes; el nombre, letras, y no\n"
+        "  puede ser una palabra de C (int, while...); el valor, una letra o cifra para\n"
+        "  char, texto (con letras del castellano) para un arreglo de char, cifras para\n"
+        "  los enteros, con un menos delante en int, short int, long y los flotantes\n"
+        "  (-5 es fb ff) y un solo punto decimal en los flotantes, o una coma en un\n"
+        "  valor solo (2,5); en un arreglo la coma separa los elementos. Las demas\n"
+        "  teclas no hacen nada; una de mas pita. Sin sitio para otro dato (24 datos\n"
+        "  o la memoria llena), F3 pita.\n",
     .esperaRetrazo = false,
     .tituloExtra = 1,
     .conjunto4000 = false,

@@ -92,8 +92,10 @@ class Paseo : public PaseoConDialogos<Cifras> {
   }
 
   void Tecla(plat::Headless& hl) override {
-    static const std::vector<unsigned char> kCampos = {utils::KEY_F2, utils::KEY_F3, utils::KEY_F4,
-                                                       utils::KEY_F7};
+    // F3 twice as often as the others, so that the fields outnumber the
+    // rows Estructura shows now and then.
+    static const std::vector<unsigned char> kCampos = {utils::KEY_F2, utils::KEY_F3, utils::KEY_F3,
+                                                       utils::KEY_F4, utils::KEY_F7};
     const int r = Pick(6);
     if (r < 2)
       hl.key(De(kCampos));
