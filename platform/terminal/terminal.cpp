@@ -512,15 +512,23 @@ void Terminal::pump(int timeoutMs, bool evenIfFull) {
                    {wakeRead_, POLLIN, 0}};
   const int n = poll(fds, wakeRead_ >= 0 ? 2 : 1, timeoutMs);
   bool redraw = false;
+  // The input was looked at and holds nothing more: only then is what the
+  // decoder keeps settled by its time. Bytes still waiting to be read (the
+  // queue was full, or the program busy) go on with it first, however
+  // late they are read.
+  bool empty = reading && n >= 0;
   if (n > 0) {
-    if (fds[0].revents & POLLIN) readInput(evenIfFull);
+    if (fds[0].revents & POLLIN) {
+      empty = false;
+      readInput(evenIfFull);
+    }
     if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) hangUp();
     if (fds[1].revents & POLLIN) redraw = handleSignals();
   } else if (n < 0 && errno == EINTR) {
     redraw = handleSignals();
   }
   if (redraw) flush();
-  if (decoder_.deadline() >= 0) {
+  if (empty && decoder_.deadline() >= 0) {
     events_.clear();
     decoder_.expire(nowMs(), events_);
     deliver();
@@ -566,7 +574,9 @@ ssize_t Terminal::readSome(char* buf, std::size_t n) {
 // Decodes what was read and queues it. True when a mouse report was queued.
 bool Terminal::decode(std::string_view bytes) {
   events_.clear();
-  decoder_.feed(bytes, nowMs(), events_);
+  const long long now = nowMs();
+  decoder_.hold(now);
+  decoder_.feed(bytes, now, events_);
   return deliver();
 }
 
