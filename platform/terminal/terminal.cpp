@@ -128,7 +128,10 @@ class Terminal final : public Platform {
   void answered(const Answer& a);
   void pushKeyboardMode();
   bool handleSignals();
-  void suspend();
+  // Gives the terminal back and stops; `job`: the whole job, the program
+  // with whatever started it (a shell script, make), as Ctrl+Z does.
+  void suspend(bool job);
+  void releaseButtons();
   [[noreturn]] void hangUp();
 
   std::array<unsigned char, kCellBytes> cells_{};
@@ -155,6 +158,12 @@ class Terminal final : public Platform {
   // SIGINT and tells of resizes with SIGWINCH. Otherwise the program does
   // (and it does for keys the keyboard protocol sends as sequences).
   bool controlling_ = true;
+  // The user's suspend key (Ctrl+Z), which the program reads itself: the
+  // kernel's stop would stop a wrapper that started it (make, sh -c) at
+  // once, and its shell would take the terminal back while the program
+  // still hands it back, with the answer to its last question still to
+  // come.
+  cc_t suspendKey_ = _POSIX_VDISABLE;
   int defaultCols_, defaultRows_;
   winsize size_{};  // as last read; zero when unknown
   int wakeRead_ = -1;
@@ -257,6 +266,10 @@ void Terminal::makeRawModes(const termios& saved) {
     raw_.c_lflag |= ISIG;
   else
     raw_.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+  if (controlling_) {
+    suspendKey_ = saved.c_cc[VSUSP];
+    raw_.c_cc[VSUSP] = _POSIX_VDISABLE;
+  }
   raw_.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
   raw_.c_oflag &= ~static_cast<tcflag_t>(ONLCR);  // the writer sends its own CR LF
   raw_.c_cc[VMIN] = 0;
@@ -589,7 +602,13 @@ bool Terminal::deliver() {
   bool mouse = false, dropped = false;
   for (const auto& e : events_) {
     if (const Key* k = std::get_if<Key>(&e)) {
-      if (const int sig = signalOf(*k); sig != 0)
+      const int sig = signalOf(*k);
+      if (sig == SIGTSTP) {
+        // What was typed after it is the shell's, as the kernel has it.
+        suspend(true);
+        break;
+      }
+      if (sig != 0)
         raiseFromKey(sig);
       else if (writer_.tooSmall())
         dropped = true;
@@ -606,14 +625,15 @@ bool Terminal::deliver() {
 }
 
 // The signal a key stands for when it reaches the program as a key: the
-// kernel turns the bytes of Ctrl+C, Ctrl+\ and Ctrl+Z into signals only on
-// the controlling terminal, and never sees the keyboard protocol's
-// sequences for them as those keys. 0 for any other key.
+// kernel turns the bytes of Ctrl+C and Ctrl+\ into signals only on the
+// controlling terminal, and never sees the keyboard protocol's sequences
+// for them as those keys; Ctrl+Z always comes as a key (suspendKey_). 0
+// for any other key.
 int Terminal::signalOf(const Key& k) const {
   if (k.alt || k.ascii == 0) return 0;
-  const std::pair<int, int> keys[] = {{VINTR, SIGINT}, {VQUIT, SIGQUIT}, {VSUSP, SIGTSTP}};
-  for (const auto& [key, sig] : keys) {
-    const cc_t c = raw_.c_cc[key];
+  const std::pair<cc_t, int> keys[] = {
+      {raw_.c_cc[VINTR], SIGINT}, {raw_.c_cc[VQUIT], SIGQUIT}, {suspendKey_, SIGTSTP}};
+  for (const auto& [c, sig] : keys) {
     // Only the controlling terminal stops the program: it has job control.
     if (c != _POSIX_VDISABLE && c == k.ascii && (sig != SIGTSTP || controlling_)) return sig;
   }
@@ -657,29 +677,30 @@ bool Terminal::handleSignals() {
     }
   }
   if (stop) {
-    suspend();
+    suspend(false);
   } else if (resume && rescue.owned) {
     // Stopped and continued by someone else: the screen may be anything.
     take(false);
-  }
-  if (stop || resume) {
-    // A release made while stopped went unreported.
-    decoder_.releaseButtons();
-    input_.releaseButtons();
+    releaseButtons();
   }
   if (resized) readSize();
   return stop || resume || resized;
 }
 
-// Ctrl+Z: gives the terminal back, stops, and takes it again on `fg`.
-void Terminal::suspend() {
+// Ctrl+Z, or a stop sent to the program: gives the terminal back, and only
+// then stops (the whole job for Ctrl+Z, as the kernel would), and takes it
+// again on `fg`.
+void Terminal::suspend(bool job) {
   giveBackNow();
   struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
   sigemptyset(&dfl.sa_mask);
   struct sigaction ours {};
   sigaction(SIGTSTP, &dfl, &ours);
-  raise(SIGTSTP);
+  if (job)
+    kill(0, SIGTSTP);
+  else
+    raise(SIGTSTP);
   // Continued. The shell may have changed the modes meanwhile: those are
   // the ones to give back next time.
   sigaction(SIGTSTP, &ours, nullptr);
@@ -692,10 +713,17 @@ void Terminal::suspend() {
     sigprocmask(SIG_SETMASK, &old, nullptr);
   }
   take(true);
+  releaseButtons();
   unsigned char buf[64];
   while (::read(wakeRead_, buf, sizeof buf) > 0) {
     // The SIGCONT that woke us (and any resize meanwhile) is dealt with.
   }
+}
+
+// A release made while the program was stopped went unreported.
+void Terminal::releaseButtons() {
+  decoder_.releaseButtons();
+  input_.releaseButtons();
 }
 
 void Terminal::hangUp() {
