@@ -58,6 +58,14 @@ long long elapsedMs(const timespec& since) {
   return (now.tv_sec - since.tv_sec) * 1000LL + (now.tv_nsec - since.tv_nsec) / 1'000'000;
 }
 
+// How long the way out waits for the terminal's answers when it answers
+// (or may yet: it was asked less than this ago): long enough for a slow
+// link, which may take well over a second to answer. A terminal that never
+// answers costs it only when the program ends this soon after asking.
+constexpr long long kSlowLinkMs = 3000;
+// Otherwise: a pause for the reports already on their way.
+constexpr long long kPauseMs = 500;
+
 // Writes `n` bytes to the terminal, waiting for it at most `ms`; false when
 // it did not take them all in time, or is gone. Async-signal-safe.
 bool writeWithin(const char* p, std::size_t n, int ms) {
@@ -110,13 +118,15 @@ bool sendOnTheWayOut(const char* p, std::size_t n) {
 // nothing on a link slower than the pause. Async-signal-safe; input must
 // still be raw.
 void discardLateInput() {
-  constexpr long long kLimitMs = 500;
+  const bool mayAnswer =
+      rescue.answers || (rescue.answersDue && monotonicMs() - rescue.askedAtMs < kSlowLinkMs);
+  const long long limitMs = mayAnswer ? kSlowLinkMs : kPauseMs;
   timespec start{};
   clock_gettime(CLOCK_MONOTONIC, &start);
   char buf[256];
   // The answer is Esc [ digits n; mouse reports and keys never end in n.
   enum { kOther, kEsc, kCsi, kDigits } state = kOther;
-  for (long long left = kLimitMs; left > 0; left = kLimitMs - elapsedMs(start)) {
+  for (long long left = limitMs; left > 0; left = limitMs - elapsedMs(start)) {
     pollfd p{rescue.in, POLLIN, 0};
     const int n = poll(&p, 1, static_cast<int>(left));
     if (n < 0 && errno == EINTR) continue;
@@ -164,8 +174,8 @@ void giveBack() {
   const bool drain = rescue.mouseOffLen > 0 || rescue.answersDue;
   if (drain) add(kStatusRequest);
   rescue.keyboardPushed = 0;
-  rescue.answersDue = 0;
   if (n > 0 && sendOnTheWayOut(quiet, n) && drain) discardLateInput();
+  rescue.answersDue = 0;
   sendOnTheWayOut(rescue.restore, rescue.restoreLen);
   if (blocking) fcntl(rescue.out, F_SETFL, flags);
   // Not TCSAFLUSH, which would wait for a terminal that may never read.
@@ -207,6 +217,12 @@ void keep(std::string_view bytes, char* dst, std::size_t room, std::size_t& len)
 }
 
 }  // namespace
+
+long long monotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000LL + now.tv_nsec / 1'000'000;
+}
 
 void Rescue::setMouseOff(std::string_view bytes) {
   keep(bytes, mouseOff, sizeof mouseOff, mouseOffLen);

@@ -344,6 +344,7 @@ void Terminal::take(bool fresh) {
   tcsetattr(STDIN_FILENO, TCSANOW, &raw_);
   std::string setup = fresh ? saveModes_ + setup_ : setup_;
   if (!settled_) {
+    rescue.askedAtMs = monotonicMs();
     rescue.answersDue = 1;
     setup += keyboard_protocol::kQuery;
   }
@@ -653,6 +654,7 @@ void Terminal::raiseFromKey(int sig) const {
 // Where the terminal speaks the keyboard protocol, its mode is pushed.
 // The device attributes come after every other answer to the query.
 void Terminal::answered(const Answer& a) {
+  rescue.answers = 1;
   if (a.kind == Answer::kKeyboardFlags) {
     keyboardProtocol_ = true;
     pushKeyboardMode();
