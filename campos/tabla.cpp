@@ -30,14 +30,12 @@ const Diferencias kDiferencias{
     .ayudaTeclas = "",
     .ayudaCampos =
         "Nuevo dato:\n"
-        "  El tipo toma letras, blancos, cifras y corchetes; el nombre, letras, y no\n"
-        "  puede ser una palabra de C (int, while...); el valor, una letra o cifra para\n"
-        "  char, texto (con letras del castellano) para un arreglo de char, cifras para\n"
-        "  los enteros, con un menos delante en int, short int, long y los flotantes\n"
-        "  (-5 es fb ff) y un solo punto decimal en los flotantes, o una coma en un\n"
-        "  valor solo (2,5); en un arreglo la coma separa los elementos. Las demas\n"
-        "  teclas no hacen nada; una de mas pita. Sin sitio para otro dato (24 datos\n"
-        "  o la memoria llena), F3 pita.\n",
+        "  El tipo toma letras, blancos, cifras y corchetes; el nombre, letras (no una\n"
+        "  palabra de C); el valor, una letra o cifra para char, texto (con letras del\n"
+        "  castellano) para un arreglo de char, cifras para los enteros, con un menos\n"
+        "  delante en int, short int, long y los flotantes (-5 es fb ff) y un punto\n"
+        "  decimal en los flotantes, o una coma en un valor solo (2,5); en un arreglo\n"
+        "  la coma separa los elementos. Otras teclas no hacen nada; una de mas pita.\n",
     .esperaRetrazo = false,
     .tituloExtra = 1,
     .conjunto4000 = false,
@@ -51,6 +49,7 @@ const Diferencias kDiferencias{
     .ventanasFijas = kVentanasFijas,
     .teclasComando = kTeclas,
     .contenidoVentana = kContenido,
+    .contenidoTrasZoom = true,
     .listados = kListados,
 };
 

@@ -85,10 +85,11 @@ const std::vector<Paso>& Guion() {
 }
 
 // What a step leaves, to compare a refusal against: the windows, the menu,
-// the beeps and the fields' names.
+// the beeps, the fields' names and where the windows stand.
 struct Rastro {
   Huella huella;
   std::vector<std::string> campos;
+  std::vector<std::array<int, 4>> marcos;
 };
 
 // Runs the script with allocation `falla` refused (0: none), checking
@@ -116,9 +117,11 @@ Recorrido<Rastro> Corre(long falla) {
         if (falla == 0 && k > 0) {
           EXPECT_EQ(c, Guion()[k - 1].espera);
         }
-        Rastro r{HuellaDe(s), {}};
+        Rastro r{HuellaDe(s), {}, {}};
         for (const campos::Nodo* n = s.desk->Miembros().NBase->Next; n != nullptr; n = n->Next)
           r.campos.push_back(n->_name);
+        for (const CWnd* w = s.desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd)
+          r.marcos.push_back({w->iX, w->iY, w->iAncho, w->iAlto});
         return r;
       });
 }
@@ -137,8 +140,12 @@ TEST(SinMemoria, EveryAllocationRefusedInTurn) {
           ++campos;
           return;
         }
+        // A zoom refused leaves the window at its size, drawn for it: what
+        // it holds is not what the full run rebuilt for the size it got.
+        Huella vista = visto.huella;
+        if (visto.marcos != esperado.marcos) vista.contenidos = esperado.huella.contenidos;
         ++sonidos[static_cast<std::size_t>(JuzgaRechazo(
-            k, esperado.huella, visto.huella, r.pedidasPorPaso[k], completo.pedidasPorPaso[k]))];
+            k, esperado.huella, vista, r.pedidasPorPaso[k], completo.pedidasPorPaso[k]))];
       });
   // The sweep does reach every kind.
   EXPECT_GT(campos, 0);
