@@ -166,6 +166,17 @@ class TrazadoArbol {
   bool Vigente(const tree& t) const;
   void Traza(const tree& t);
 
+  // A client on the walk's stack.
+  struct Marco {
+    const tree::nodo* n;
+    int nivel;
+    int padre;         // the slot of the client it hangs right of; -1 when none
+    bool esIzquierdo;  // it hangs left of the client below it on the stack
+    bool camino;
+    int hacia;               // where the search went from it: < 0 left, > 0 right
+    int hijoIzquierdo = -1;  // its left child's slot, once laid out
+  };
+  std::vector<Marco> pila_;    // the walk's, kept with its room for the next
   std::vector<Nodo> nodos_;    // by slot
   std::vector<int> porNivel_;  // the slots level by level, in name order within each
   std::vector<int> inicio_;    // where each level starts in porNivel_, and where the last ends

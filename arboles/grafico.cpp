@@ -64,17 +64,8 @@ void TrazadoArbol::Traza(const tree& t) {
   nodos_.clear();
   nodos_.reserve(static_cast<std::size_t>(std::max(0, t.clientes - 1)));
   medidas_ = ArbolDibujado{};
-  // A client on the walk's stack.
-  struct Marco {
-    const tree::nodo* n;
-    int nivel;
-    int padre;         // the slot of the client it hangs right of; -1 when none
-    bool esIzquierdo;  // it hangs left of the client below it on the stack
-    bool camino;
-    int hacia;               // where the search went from it: < 0 left, > 0 right
-    int hijoIzquierdo = -1;  // its left child's slot, once laid out
-  };
-  std::vector<Marco> pila;
+  std::vector<Marco>& pila = pila_;
+  pila.clear();
   const tree::nodo* cur = t.raiz;
   int nivel = 0, padre = -1;
   bool izquierdo = false, camino = t.buscado[0] != '\0';
@@ -111,14 +102,19 @@ void TrazadoArbol::Traza(const tree& t) {
   medidas_.clientes = n;
   medidas_.filas = medidas_.altura > 0 ? 2 * medidas_.altura - 1 : 0;
   medidas_.columnas = n * ArbolDibujado::kAnchoNodo;
-  // The slots level by level, each level in name order.
-  inicio_.assign(static_cast<std::size_t>(medidas_.altura) + 1, 0);
-  for (const Nodo& x : nodos_) ++inicio_[static_cast<std::size_t>(x.nivel) + 1];
-  for (std::size_t i = 1; i < inicio_.size(); ++i) inicio_[i] += inicio_[i - 1];
-  porNivel_.assign(static_cast<std::size_t>(n), 0);
-  std::vector<int> lleno(inicio_.begin(), inicio_.end() - 1);
-  for (int s = 0; s < n; ++s)
-    porNivel_[static_cast<std::size_t>(lleno[static_cast<std::size_t>(nodos_[s].nivel)]++)] = s;
+  // The slots level by level, each level in name order: counted, each
+  // level's end found, and filled from the ends back, which leaves each
+  // level's start.
+  const auto altura = static_cast<std::size_t>(medidas_.altura);
+  inicio_.assign(altura + 1, 0);
+  for (const Nodo& x : nodos_) ++inicio_[static_cast<std::size_t>(x.nivel)];
+  for (std::size_t i = 1; i < altura; ++i) inicio_[i] += inicio_[i - 1];
+  inicio_[altura] = n;
+  porNivel_.resize(static_cast<std::size_t>(n));
+  for (int s = n - 1; s >= 0; --s) {
+    const auto nivel = static_cast<std::size_t>(nodos_[static_cast<std::size_t>(s)].nivel);
+    porNivel_[static_cast<std::size_t>(--inicio_[nivel])] = s;
+  }
 }
 
 ArbolDibujado TrazadoArbol::Dibuja(const tree& t, unsigned char* c, int fila, int columna, int alto,
