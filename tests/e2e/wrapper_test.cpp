@@ -26,13 +26,19 @@ TEST(Wrapper, CtrlZLeavesNothingForTheShell) {
             .args = {"--norc", "--noprofile", "-i"},
             .env = {{"PS1", "$ "}, {"HISTFILE", "/dev/null"}},
             .keyboardProtocol = keyboardProtocol});
+    const auto colasShown = [&] {
+      return t.waitUntil(
+          allOf([&] { return colasStartProblem(t); }, [&] { return runningModesProblem(t); }));
+    };
+    const auto promptShown = [&](const char* when) {
+      return t.waitFor(std::string("the shell's prompt ") + when + ", on the user's screen",
+                       [&] { return !t.altScreen() && shellText(t).ends_with("\n$"); });
+    };
     ASSERT_TRUE(t.waitForText(1, 1, "$ "));
     t.type("sh -c '" + std::string(E2E_BIN_DIR) + "/colas; true'\r");
-    ASSERT_TRUE(t.waitUntil(
-        allOf([&] { return colasStartProblem(t); }, [&] { return runningModesProblem(t); })));
+    ASSERT_TRUE(colasShown());
     t.ctrl('z');
-    ASSERT_TRUE(t.waitFor("the shell's prompt after the stop, on the user's screen",
-                          [&] { return !t.altScreen() && shellText(t).ends_with("\n$"); }));
+    ASSERT_TRUE(promptShown("after the stop"));
     t.type("echo listo\r");
     ASSERT_TRUE(t.waitFor("echo's line and the prompt", [&] {
       return shellText(t).ends_with("\n$") && contains(shellText(t), "$ echo listo");
@@ -43,11 +49,9 @@ TEST(Wrapper, CtrlZLeavesNothingForTheShell) {
     EXPECT_TRUE(contains(shellText(t), "Stopped")) << shellText(t);
 
     t.type("fg\r");
-    ASSERT_TRUE(t.waitUntil(
-        allOf([&] { return colasStartProblem(t); }, [&] { return runningModesProblem(t); })));
+    ASSERT_TRUE(colasShown());
     t.alt('x');
-    ASSERT_TRUE(t.waitFor("the prompt after colas",
-                          [&] { return !t.altScreen() && shellText(t).ends_with("\n$"); }));
+    ASSERT_TRUE(promptShown("after colas"));
     t.type("exit\r");
     EXPECT_TRUE(t.exitsWith(0));
   }

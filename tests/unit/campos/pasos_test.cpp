@@ -225,12 +225,16 @@ TEST(PasoValor, KeysByType) {
 
 // A minus is taken where a number of a signed type starts (the value, or
 // an element after a ","), and nowhere else; a "," is the decimal point of
-// a single floating value and separates an array's elements.
+// a single floating value and separates an array's elements. A single
+// floating value takes one decimal point, a "." or a "," (whichever comes
+// first): a second beeps and is not taken, and typing goes on after it;
+// Backspace takes the point back. In an array each element has its own.
 TEST(PasoValor, SignsAndCommas) {
   struct Case {
     int Campo, size;
     const char* teclas;
     const char* texto;  // the echo, and the text once Enter took it
+    int pitidos = 0;
   };
   const Case cases[] = {
       {4, 1, "-5", "-5"},
@@ -254,36 +258,20 @@ TEST(PasoValor, SignsAndCommas) {
       {19, 2, "-0,-0.0", "-0,-0.0"},
       {2, 1, "-a", "a"},  // a character: a letter or a digit
       {12, 0, "-a", "-a"},
+      {8, 1, "1.5,", "1.5", 1},
+      {9, 1, "1,2,3", "1,23", 1},
+      {10, 1, "1.2.3", "1.23", 1},
+      {9, 1, "-2,5.", "-2,5", 1},
+      {8, 1, "1.\b,5", "1,5"},
+      {10, 1, "..5", ".5", 1},
+      {18, 2, "1.5,2.5", "1.5,2.5"},
+      {19, 3, "1,2,3", "1,2,3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.Campo) + " " + c.teclas);
     PasoValor p(c.Campo, c.size);
-    Espera(p, c.teclas, c.texto, 0, 0);
+    Espera(p, c.teclas, c.texto, c.pitidos, 0);
     EXPECT_EQ(p.Texto(), c.texto);
-  }
-}
-
-// A single floating value takes one decimal point, a "." or a ","
-// (whichever comes first): a second is refused with a beep and not taken,
-// and typing goes on after it. Backspace takes the point back. In an
-// array the "," separates the elements, each with its own point.
-TEST(PasoValor, OneDecimalPointInASingleFloatingValue) {
-  struct Case {
-    int Campo, size;
-    const char* teclas;
-    const char* eco;
-    int pitidos;
-  };
-  const Case cases[] = {
-      {8, 1, "1.5,", "1.5", 1},         {9, 1, "1,2,3", "1,23", 1},   {10, 1, "1.2.3", "1.23", 1},
-      {9, 1, "-2,5.", "-2,5", 1},       {8, 1, "1.\b,5", "1,5", 0},   {10, 1, "..5", ".5", 1},
-      {18, 2, "1.5,2.5", "1.5,2.5", 0}, {19, 3, "1,2,3", "1,2,3", 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.Campo) + " " + c.teclas);
-    PasoValor p(c.Campo, c.size);
-    Espera(p, c.teclas, c.eco, c.pitidos, 0);
-    EXPECT_EQ(p.Texto(), c.eco);
   }
 }
 
