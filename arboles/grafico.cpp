@@ -30,14 +30,14 @@ struct Vista {
   unsigned char* c;
   int fila, columna, alto, ancho;
 
-  bool Fila(int r) const { return r >= fila && r < fila + alto; }
+  bool MuestraFila(int r) const { return r >= fila && r < fila + alto; }
   void Pon(int r, int x, char ch, int fc, int bc) const {
-    if (Fila(r) && x >= columna && x < columna + ancho)
+    if (MuestraFila(r) && x >= columna && x < columna + ancho)
       print(1 + x - columna, 1 + r - fila, ch, fc, bc, c);
   }
   // A horizontal run of `ch` from cell x0 to x1 of row r, only what shows.
   void Raya(int r, int x0, int x1, char ch, int fc) const {
-    if (!Fila(r)) return;
+    if (!MuestraFila(r)) return;
     for (int x = std::max(x0, columna); x <= std::min(x1, columna + ancho - 1); ++x)
       print(1 + x - columna, 1 + r - fila, ch, fc, kFondo, c);
   }
@@ -125,7 +125,7 @@ ArbolDibujado TrazadoArbol::Dibuja(const tree& t, unsigned char* c, int fila, in
   for (int y = 1; y <= alto; ++y)
     for (int x = 1; x <= ancho; ++x) print(x, y, ' ', WHITE, kFondo, c);
   if (t.raiz == nullptr) {
-    if (v.Fila(0)) print(1 - columna, 1 - fila, "Arbol vacio", WHITE, kFondo, c);
+    if (v.MuestraFila(0)) print(1 - columna, 1 - fila, "Arbol vacio", WHITE, kFondo, c);
     return medidas_;
   }
   const auto centro = [](int slot) { return slot * ArbolDibujado::kAnchoNodo + kCentro; };
@@ -143,7 +143,7 @@ ArbolDibujado TrazadoArbol::Dibuja(const tree& t, unsigned char* c, int fila, in
     const auto b = porNivel_.begin() + inicio_[static_cast<std::size_t>(nivel)];
     const auto e = porNivel_.begin() + inicio_[static_cast<std::size_t>(nivel) + 1];
     const int r = 2 * nivel;
-    if (v.Fila(r)) {
+    if (v.MuestraFila(r)) {
       const int primero = std::max(0, columna / ArbolDibujado::kAnchoNodo - 1);
       for (auto it = std::lower_bound(b, e, primero);
            it != e && *it * ArbolDibujado::kAnchoNodo <= derecha; ++it) {
@@ -160,7 +160,7 @@ ArbolDibujado TrazadoArbol::Dibuja(const tree& t, unsigned char* c, int fila, in
                 n.camino ? kFondoCamino : kFondo);
       }
     }
-    if (!v.Fila(r + 1)) continue;
+    if (!v.MuestraFila(r + 1)) continue;
     const auto desdeCelda = [&](int slot) {
       const Nodo& n = nodo(slot);
       return centro(n.izquierdo >= 0 ? n.izquierdo : slot);

@@ -103,6 +103,8 @@ struct Burst {
   const char* name;
   std::string (*make)(Tally&);
   bool split;
+
+  friend void PrintTo(const Burst& b, std::ostream* os) { *os << b.name; }
 };
 
 class Bursts : public ::testing::TestWithParam<Burst> {};
