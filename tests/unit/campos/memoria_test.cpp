@@ -129,24 +129,25 @@ Recorrido<Rastro> Corre(long falla) {
 TEST(SinMemoria, EveryAllocationRefusedInTurn) {
   int campos = 0;
   std::array<int, 3> sonidos{};
-  Barre<Rastro>(
-      Corre, [&](std::size_t k, const Recorrido<Rastro>& completo, const Recorrido<Rastro>& r) {
-        const Rastro& esperado = completo.rastros[k];
-        const Rastro& visto = r.rastros[k];
-        if (visto.campos != esperado.campos) {
-          // A field not made, or not deleted since its dialog could not open.
-          EXPECT_EQ(visto.huella.pitidos - esperado.huella.pitidos, 1)
-              << "step " << k << ": a field refused";
-          ++campos;
-          return;
-        }
-        // A zoom refused leaves the window at its size, drawn for it: what
-        // it holds is not what the full run rebuilt for the size it got.
-        Huella vista = visto.huella;
-        if (visto.marcos != esperado.marcos) vista.contenidos = esperado.huella.contenidos;
-        ++sonidos[static_cast<std::size_t>(JuzgaRechazo(
-            k, esperado.huella, vista, r.pedidasPorPaso[k], completo.pedidasPorPaso[k]))];
-      });
+  Barre<Rastro>(Corre,
+                [&](std::size_t k, const Recorrido<Rastro>& completo, const Recorrido<Rastro>& r) {
+                  const Rastro& esperado = completo.rastros[k];
+                  const Rastro& visto = r.rastros[k];
+                  if (visto.campos != esperado.campos) {
+                    // A field not made, or not deleted since its dialog could not open.
+                    EXPECT_EQ(visto.huella.pitidos - esperado.huella.pitidos, 1)
+                        << "step " << k << ": a field refused";
+                    ++campos;
+                    return;
+                  }
+                  // A zoom refused leaves the window at its size, drawn for it: what
+                  // it holds is not what the full run rebuilt for the size it got.
+                  Huella vista = visto.huella;
+                  if (visto.marcos != esperado.marcos)
+                    vista.contenidos = esperado.huella.contenidos;
+                  ++sonidos[static_cast<std::size_t>(JuzgaRechazo(
+                      k, esperado.huella, vista, r.pedidasPorPaso[k], completo.pedidasPorPaso[k]))];
+                });
   // The sweep does reach every kind.
   EXPECT_GT(campos, 0);
   for (int n : sonidos) EXPECT_GT(n, 0);

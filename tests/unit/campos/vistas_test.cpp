@@ -272,10 +272,9 @@ TEST_F(Vistas, DataWindowsAreRebuiltForEverySize) {
       const Buffer visto = ScreenNow();
       Do(v.comando);
       desk->PintaActiva();
-      EXPECT_TRUE(ScreenNow() == visto)
-          << "as shown:\n"
-          << texto(visto) << "rebuilt:\n"
-          << texto(ScreenNow());
+      EXPECT_TRUE(ScreenNow() == visto) << "as shown:\n"
+                                        << texto(visto) << "rebuilt:\n"
+                                        << texto(ScreenNow());
     };
     for (const auto& m : maneras) {
       SCOPED_TRACE(m.nombre);
