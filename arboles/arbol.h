@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "lista.h"
 
@@ -134,11 +135,60 @@ struct ArbolDibujado {
   int centroFondo = 0;  // of the first client, in name order, on the lowest level
 };
 
-// Draws the clients as a binary tree into content rows 1 to `alto`, cells
-// 1 to `ancho`: the part of the drawing from its row `fila` and cell
-// `columna`. Each client is its number and as much of its name as fits,
-// in name order across and a level down per generation, with lines to its
-// children; the clients of the last search's way, and the lines between
-// them, in other colours. "Arbol vacio" when there are no clients.
+// The tree window's drawing laid out: each client's slot across (its
+// place in name order) and level down, its children's slots and whether
+// the last search went through it. Laid out by one walk of the whole tree,
+// and kept while the tree keeps its clients where they are and the same
+// name is the last searched, so that drawing it again (a step of the
+// window's scrolling, a raise) costs what the window shows.
+class TrazadoArbol {
+ public:
+  // Draws the clients as a binary tree into content rows 1 to `alto`,
+  // cells 1 to `ancho`: the part of the drawing from its row `fila` and
+  // cell `columna`. Each client is its number and as much of its name as
+  // fits, in name order across and a level down per generation, with lines
+  // to its children; the clients of the last search's way, and the lines
+  // between them, in other colours. "Arbol vacio" when there are no
+  // clients.
+  ArbolDibujado Dibuja(const tree& t, unsigned char* Contenido, int fila, int columna, int alto,
+                       int ancho);
+
+  // Walks of the whole tree and drawings made so far.
+  long trazados = 0, dibujos = 0;
+
+ private:
+  struct Nodo {
+    const tree::nodo* cliente;
+    int nivel;
+    int izquierdo = -1, derecho = -1;  // its children's slots; -1 for none
+    bool camino = false;               // on the last search's way
+  };
+  bool Vigente(const tree& t) const;
+  void Traza(const tree& t);
+
+  // A client on the walk's stack.
+  struct Marco {
+    const tree::nodo* n;
+    int nivel;
+    int padre;         // the slot of the client it hangs right of; -1 when none
+    bool esIzquierdo;  // it hangs left of the client below it on the stack
+    bool camino;
+    int hacia;               // where the search went from it: < 0 left, > 0 right
+    int hijoIzquierdo = -1;  // its left child's slot, once laid out
+  };
+  std::vector<Marco> pila_;    // the walk's, kept with its room for the next
+  std::vector<Nodo> nodos_;    // by slot
+  std::vector<int> porNivel_;  // the slots level by level, in name order within each
+  std::vector<int> inicio_;    // where each level starts in porNivel_, and where the last ends
+  ArbolDibujado medidas_;
+  // What it was laid out for: the tree, its clients and renames so far,
+  // and the last name searched.
+  const tree::nodo* raiz_ = nullptr;
+  int clientes_ = -1;
+  unsigned long cambios_ = 0;
+  char buscado_[kLargoTexto + 1] = {};
+};
+
+// The same, laid out afresh.
 ArbolDibujado DibujaArbol(const tree& t, unsigned char* Contenido, int fila, int columna, int alto,
                           int ancho);

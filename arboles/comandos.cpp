@@ -63,9 +63,13 @@ constexpr LineaAcerca kAcerca[] = {
 // The tree window: the whole desktop, so that zooming it changes nothing.
 // New, it shows where more of the tree lies from the start, and the root.
 void AbreArbol(CDesk& d) {
-  const bool nueva = d.Ventana(kArbol) == nullptr;
+  const CWnd* antes = d.Ventana(kArbol);
+  const bool nueva = antes == nullptr, arriba = antes != nullptr && d.WndActiva == antes;
   CWnd* w = d.Abre("Arbol de clientes", WS_STANDARD, kArbol, 1, 2, 80, 23);
   if (w == nullptr) return;
+  // Raised from under other windows, it was drawn as the tree is now
+  // (AntesDeCambiarFoco) and shown by the raise: once is enough.
+  if (!nueva && !arriba) return;
   if (nueva) {
     w->listado.marcas = true;
     d.DibujaListado(*w);
@@ -152,8 +156,8 @@ void DibujaArbolDeClientes(CDesk& d, CWnd& w) {
   // Drawn as wide as a window can show it, so that zoomed wider it shows
   // the tree at once.
   constexpr int kAnchoMaximo = kColumnas - 2;
-  const ArbolDibujado m =
-      DibujaArbol(d.Miembros().arbol, w.Contenido, v.fila, v.columna, alto, kAnchoMaximo);
+  const ArbolDibujado m = d.Miembros().trazado.Dibuja(d.Miembros().arbol, w.Contenido, v.fila,
+                                                      v.columna, alto, kAnchoMaximo);
   v.filas = m.filas;
   v.columnas = m.columnas;
   // Home shows the root, End the lowest level's first client.

@@ -298,6 +298,13 @@ void Formulario::Escribe(unsigned char k) {
       break;
     default:
       if (!Admite(f.tipo, k)) break;
+      // One decimal point in a number, and no digit past the cents in the
+      // price.
+      if (f.tipo == 1 && tecleo::Sobra(std::string_view(f.dato, static_cast<std::size_t>(f.largo)),
+                                       k, f.linea == 3 ? 2 : -1)) {
+        beep();
+        break;
+      }
       if (f.largo >= f.maxlen) {
         beep();
         break;

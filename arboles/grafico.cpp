@@ -1,7 +1,8 @@
 // The tree window's drawing: the clients as a binary tree, each in its own
 // slot across by name order and a level down per generation, so that a
 // chain of names typed in order is the diagonal it is. One walk in name
-// order with a stack of its own draws it; nothing recurses per level.
+// order with a stack of its own lays it out (nothing recurses per level),
+// and only what the window shows of it is drawn.
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -42,119 +43,158 @@ struct Vista {
   }
 };
 
-// The clients the last search went through, from the root.
-class Camino {
- public:
-  explicit Camino(const tree& t) {
-    if (t.buscado[0] == '\0') return;
-    for (const tree::nodo* p = t.raiz; p != nullptr;) {
-      nodos_.push_back(p);
-      const int c = tree::Compara(t.buscado, p->nombre);
-      if (c == 0) break;
-      p = c < 0 ? p->left : p->right;
-    }
-    std::sort(nodos_.begin(), nodos_.end());
-  }
-  bool Tiene(const tree::nodo* n) const {
-    return n != nullptr && std::binary_search(nodos_.begin(), nodos_.end(), n);
-  }
-
- private:
-  std::vector<const tree::nodo*> nodos_;
-};
-
-// A client on the walk's stack, with what its lines need.
-struct Marco {
-  const tree::nodo* n;
-  int nivel;
-  bool esIzquierdo;          // it hangs left of the client below it on the stack
-  const tree::nodo* padre;   // the client it hangs right of, when it does
-  int centroPadre;           // that client's centre
-  int centroIzquierdo = -1;  // its left child's centre, once drawn
-};
-
 }  // namespace
 
-ArbolDibujado DibujaArbol(const tree& t, unsigned char* c, int fila, int columna, int alto,
-                          int ancho) {
-  const Vista v{c, fila, columna, alto, ancho};
-  for (int y = 1; y <= alto; ++y)
-    for (int x = 1; x <= ancho; ++x) print(x, y, ' ', WHITE, kFondo, c);
-  ArbolDibujado m;
-  if (t.raiz == nullptr) {
-    if (v.MuestraFila(0)) print(1 - columna, 1 - fila, "Arbol vacio", WHITE, kFondo, c);
-    return m;
-  }
-  const Camino camino(t);
-  std::vector<Marco> pila;
-  int orden = 0;
+bool TrazadoArbol::Vigente(const tree& t) const {
+  return trazados > 0 && raiz_ == t.raiz && clientes_ == t.clientes && cambios_ == t.cambios &&
+         tree::Compara(buscado_, t.buscado) == 0;
+}
+
+// One walk in name order with a stack of its own. Whether a client is on
+// the last search's way is decided as the walk reaches it: the root is,
+// when a name was searched, and a child is when its parent is and the
+// search went its way from there; only the clients on the way compare
+// names.
+void TrazadoArbol::Traza(const tree& t) {
+  ++trazados;
+  raiz_ = t.raiz;
+  clientes_ = t.clientes;
+  cambios_ = t.cambios;
+  CopiaTexto(buscado_, t.buscado);
+  nodos_.clear();
+  nodos_.reserve(static_cast<std::size_t>(std::max(0, t.clientes - 1)));
+  medidas_ = ArbolDibujado{};
+  std::vector<Marco>& pila = pila_;
+  pila.clear();
   const tree::nodo* cur = t.raiz;
-  int nivel = 0;
-  bool izquierdo = false;
-  const tree::nodo* padre = nullptr;
-  int centroPadre = 0;
+  int nivel = 0, padre = -1;
+  bool izquierdo = false, camino = t.buscado[0] != '\0';
   while (cur != nullptr || !pila.empty()) {
     // Down the left children, each remembered under its parent.
     while (cur != nullptr) {
-      pila.push_back(Marco{cur, nivel, izquierdo, padre, centroPadre});
+      const int hacia = camino ? tree::Compara(t.buscado, cur->nombre) : 0;
+      pila.push_back(Marco{cur, nivel, padre, izquierdo, camino, hacia});
+      camino = camino && hacia < 0;
       cur = cur->left;
       ++nivel;
       izquierdo = true;
-      padre = nullptr;
+      padre = -1;
     }
     const Marco f = pila.back();
     pila.pop_back();
-    const tree::nodo& n = *f.n;
-    const int centro = orden * ArbolDibujado::kAnchoNodo + kCentro;
-    const int r = 2 * f.nivel;
-    const bool enCamino = camino.Tiene(&n);
-    if (f.esIzquierdo && !pila.empty()) pila.back().centroIzquierdo = centro;
-
-    if (v.MuestraFila(r)) {
-      char etiqueta[16];
-      int largo = std::snprintf(etiqueta, sizeof etiqueta, "%d ", static_cast<int>(n.numero));
-      for (const char* p = n.nombre; *p != '\0' && largo < kLargoEtiqueta; ++p)
-        etiqueta[largo++] = *p;
-      if (largo > kLargoEtiqueta) largo = kLargoEtiqueta;
-      const int x0 = centro - (largo - 1) / 2;
-      for (int i = 0; i < largo; ++i)
-        v.Pon(r, x0 + i, etiqueta[i], enCamino ? kNodoCamino : kNodo,
-              enCamino ? kFondoCamino : kFondo);
+    const int slot = static_cast<int>(nodos_.size());
+    nodos_.push_back(Nodo{f.n, f.nivel, f.hijoIzquierdo, -1, f.camino});
+    if (f.esIzquierdo && !pila.empty()) pila.back().hijoIzquierdo = slot;
+    if (f.padre >= 0) nodos_[static_cast<std::size_t>(f.padre)].derecho = slot;
+    const int centro = slot * ArbolDibujado::kAnchoNodo + kCentro;
+    if (f.nivel + 1 > medidas_.altura) {
+      medidas_.altura = f.nivel + 1;
+      medidas_.centroFondo = centro;
     }
-    // The line from its parent above, when it hangs right of it.
-    if (f.padre != nullptr) {
-      const int fc = enCamino && camino.Tiene(f.padre) ? kLineaCamino : kLinea;
-      v.Raya(r - 1, f.centroPadre + 1, centro - 1, '\xC4', fc);
-      v.Pon(r - 1, centro, '\xBF', fc, kFondo);
-    }
-    // The line down to its left child, drawn already, and where its
-    // children's lines meet below it.
-    if (n.left != nullptr || n.right != nullptr) {
-      const bool caminoIzq = enCamino && camino.Tiene(n.left);
-      const bool caminoDer = enCamino && camino.Tiene(n.right);
-      if (n.left != nullptr) {
-        const int fc = caminoIzq ? kLineaCamino : kLinea;
-        v.Pon(r + 1, f.centroIzquierdo, '\xDA', fc, kFondo);
-        v.Raya(r + 1, f.centroIzquierdo + 1, centro - 1, '\xC4', fc);
-      }
-      const char junta = n.left == nullptr ? '\xC0' : n.right == nullptr ? '\xD9' : '\xC1';
-      v.Pon(r + 1, centro, junta, caminoIzq || caminoDer ? kLineaCamino : kLinea, kFondo);
-    }
-
-    if (f.nivel + 1 > m.altura) {
-      m.altura = f.nivel + 1;
-      m.centroFondo = centro;
-    }
-    if (f.n == t.raiz) m.centroRaiz = centro;
-    ++orden;
-    cur = n.right;
+    if (f.n == t.raiz) medidas_.centroRaiz = centro;
+    cur = f.n->right;
     nivel = f.nivel + 1;
     izquierdo = false;
-    padre = f.n;
-    centroPadre = centro;
+    padre = slot;
+    camino = f.camino && f.hacia > 0;
   }
-  m.clientes = orden;
-  m.filas = 2 * m.altura - 1;
-  m.columnas = orden * ArbolDibujado::kAnchoNodo;
-  return m;
+  const int n = static_cast<int>(nodos_.size());
+  medidas_.clientes = n;
+  medidas_.filas = medidas_.altura > 0 ? 2 * medidas_.altura - 1 : 0;
+  medidas_.columnas = n * ArbolDibujado::kAnchoNodo;
+  // The slots level by level, each level in name order: counted, each
+  // level's end found, and filled from the ends back, which leaves each
+  // level's start.
+  const auto altura = static_cast<std::size_t>(medidas_.altura);
+  inicio_.assign(altura + 1, 0);
+  for (const Nodo& x : nodos_) ++inicio_[static_cast<std::size_t>(x.nivel)];
+  for (std::size_t i = 1; i < altura; ++i) inicio_[i] += inicio_[i - 1];
+  inicio_[altura] = n;
+  porNivel_.resize(static_cast<std::size_t>(n));
+  for (int s = n - 1; s >= 0; --s) {
+    const auto nivel = static_cast<std::size_t>(nodos_[static_cast<std::size_t>(s)].nivel);
+    porNivel_[static_cast<std::size_t>(--inicio_[nivel])] = s;
+  }
+}
+
+ArbolDibujado TrazadoArbol::Dibuja(const tree& t, unsigned char* c, int fila, int columna, int alto,
+                                   int ancho) {
+  ++dibujos;
+  if (!Vigente(t)) Traza(t);
+  const Vista v{c, fila, columna, alto, ancho};
+  for (int y = 1; y <= alto; ++y)
+    for (int x = 1; x <= ancho; ++x) print(x, y, ' ', WHITE, kFondo, c);
+  if (t.raiz == nullptr) {
+    if (v.MuestraFila(0)) print(1 - columna, 1 - fila, "Arbol vacio", WHITE, kFondo, c);
+    return medidas_;
+  }
+  const auto centro = [](int slot) { return slot * ArbolDibujado::kAnchoNodo + kCentro; };
+  const auto nodo = [this](int slot) -> const Nodo& {
+    return nodos_[static_cast<std::size_t>(slot)];
+  };
+  const int derecha = columna + ancho - 1;  // the last cell across that shows
+  // Each level that shows: its clients' labels on its row, the lines down
+  // to their children on the row below. The clients of a level stand in
+  // name order, and so do the stretches of their lines, apart from one
+  // another: both are found by halving.
+  const int desde = std::max(0, (fila - 1) / 2);
+  const int hasta = std::min(medidas_.altura - 1, (fila + alto - 1) / 2);
+  for (int nivel = desde; nivel <= hasta; ++nivel) {
+    const auto b = porNivel_.begin() + inicio_[static_cast<std::size_t>(nivel)];
+    const auto e = porNivel_.begin() + inicio_[static_cast<std::size_t>(nivel) + 1];
+    const int r = 2 * nivel;
+    if (v.MuestraFila(r)) {
+      const int primero = std::max(0, columna / ArbolDibujado::kAnchoNodo - 1);
+      for (auto it = std::lower_bound(b, e, primero);
+           it != e && *it * ArbolDibujado::kAnchoNodo <= derecha; ++it) {
+        const Nodo& n = nodo(*it);
+        char etiqueta[16];
+        int largo =
+            std::snprintf(etiqueta, sizeof etiqueta, "%d ", static_cast<int>(n.cliente->numero));
+        for (const char* p = n.cliente->nombre; *p != '\0' && largo < kLargoEtiqueta; ++p)
+          etiqueta[largo++] = *p;
+        if (largo > kLargoEtiqueta) largo = kLargoEtiqueta;
+        const int x0 = centro(*it) - (largo - 1) / 2;
+        for (int i = 0; i < largo; ++i)
+          v.Pon(r, x0 + i, etiqueta[i], n.camino ? kNodoCamino : kNodo,
+                n.camino ? kFondoCamino : kFondo);
+      }
+    }
+    if (!v.MuestraFila(r + 1)) continue;
+    const auto desdeCelda = [&](int slot) {
+      const Nodo& n = nodo(slot);
+      return centro(n.izquierdo >= 0 ? n.izquierdo : slot);
+    };
+    const auto hastaCelda = [&](int slot) {
+      const Nodo& n = nodo(slot);
+      return centro(n.derecho >= 0 ? n.derecho : slot);
+    };
+    auto it = std::partition_point(b, e, [&](int slot) { return hastaCelda(slot) < columna; });
+    for (; it != e && desdeCelda(*it) <= derecha; ++it) {
+      const Nodo& n = nodo(*it);
+      if (n.izquierdo < 0 && n.derecho < 0) continue;
+      const int cn = centro(*it);
+      const bool caminoIzq = n.izquierdo >= 0 && nodo(n.izquierdo).camino;
+      const bool caminoDer = n.derecho >= 0 && nodo(n.derecho).camino;
+      if (n.izquierdo >= 0) {
+        const int fc = caminoIzq ? kLineaCamino : kLinea;
+        v.Pon(r + 1, centro(n.izquierdo), '\xDA', fc, kFondo);
+        v.Raya(r + 1, centro(n.izquierdo) + 1, cn - 1, '\xC4', fc);
+      }
+      if (n.derecho >= 0) {
+        const int fc = caminoDer ? kLineaCamino : kLinea;
+        v.Raya(r + 1, cn + 1, centro(n.derecho) - 1, '\xC4', fc);
+        v.Pon(r + 1, centro(n.derecho), '\xBF', fc, kFondo);
+      }
+      const char junta = n.izquierdo < 0 ? '\xC0' : n.derecho < 0 ? '\xD9' : '\xC1';
+      v.Pon(r + 1, cn, junta, caminoIzq || caminoDer ? kLineaCamino : kLinea, kFondo);
+    }
+  }
+  return medidas_;
+}
+
+ArbolDibujado DibujaArbol(const tree& t, unsigned char* c, int fila, int columna, int alto,
+                          int ancho) {
+  TrazadoArbol trazado;
+  return trazado.Dibuja(t, c, fila, columna, alto, ancho);
 }

@@ -18,6 +18,8 @@ struct MiembrosDesk {
 
   CDesk& desk;  // the desktop these members belong to, which the dialogs draw on
   tree arbol;
+  // The tree window's drawing, laid out while the tree keeps its shape.
+  TrazadoArbol trazado;
   // The client whose invoices the window "Facturas de" lists (clients are
   // never freed while the program runs).
   const tree::nodo* facturasDe = nullptr;

@@ -46,6 +46,7 @@ const Diferencias kDiferencias{
     .ventanasFijas = {},
     .teclasComando = kTeclas,
     .contenidoVentana = kContenido,
+    .contenidoTrasZoom = false,
     .listados = kListados,
 };
 

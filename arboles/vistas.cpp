@@ -65,8 +65,11 @@ void Guiones(int y, unsigned char* c) {
   for (int x = 1; x <= 80; ++x) print(x, y, '-', LIGHTGRAY, BLUE, c);
 }
 
+// An invoice row's rule, with the blanks of the amount's column to the
+// end of the row: a row drawn where the listing's dashes were (a list
+// scrolled up under its heading) shows nothing of them.
 constexpr char kRenglonFacturas[] =
-    "       |         |                              |            |     |";
+    "       |         |                              |            |     |            ";
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,24 @@ struct Row {
   std::string error{};
 };
 
+// Writes what `write` sends and gives the milliseconds from the write to
+// the arrival of the output after which `done` holds, or a negative number
+// when it never does. Only the output is waited for: the time a check of
+// the screen takes (a scan of it) is not counted.
+double arrivalMs(Term& t, const std::function<void()>& write,
+                 const std::function<std::string()>& done) {
+  std::size_t seen = t.raw().size();
+  const auto sent = Clock::now();
+  write();
+  for (;;) {
+    if (!t.waitUntil([&] { return t.raw().size() > seen ? std::string() : "no output"; }))
+      return -1;
+    const double at = msSince(sent);
+    seen = t.raw().size();
+    if (done().empty()) return at;
+  }
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v[v.size() / 2];
@@ -63,22 +82,22 @@ Row measure(const Setting& s, int times) {
       r.error = "F1 opened no About box";
       return r;
     }
-    auto sent = Clock::now();
-    t.key(Key::Esc);
-    if (!t.waitUntil(startScreen)) {
+    const double esc = arrivalMs(
+        t, [&] { t.key(Key::Esc); }, startScreen);
+    if (esc < 0) {
       r.error = "Esc did not close the About box";
       return r;
     }
-    r.escMs.push_back(msSince(sent));
+    r.escMs.push_back(esc);
     if (!t.waitIdle(50ms)) return r;
 
-    sent = Clock::now();
-    t.alt('a');
-    if (!t.waitUntil(shown("20 Elementos"))) {
+    const double alt = arrivalMs(
+        t, [&] { t.alt('a'); }, shown("20 Elementos"));
+    if (alt < 0) {
       r.error = "Alt+A opened no pull-down";
       return r;
     }
-    r.altMs.push_back(msSince(sent));
+    r.altMs.push_back(alt);
     t.key(Key::Esc);
     if (!t.waitUntil(startScreen) || !t.waitIdle(50ms)) {
       r.error = "Esc did not close the pull-down";
@@ -118,6 +137,6 @@ int main(int argc, char** argv) {
   std::printf(
       "Esc: a lone Esc closes the About box (the start screen is shown again); Alt+A: Esc "
       "and \"a\" in one write open \"Aleatorio\"; with the keyboard protocol, CSI 27 u and "
-      "CSI 97;3 u\n");
+      "CSI 97;3 u; each until the output that shows it arrived\n");
   return 0;
 }

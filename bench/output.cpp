@@ -465,8 +465,16 @@ void campos() {
         shows("char nombre[8];")));
 
     // One motion report of a drag: Memoria, held by its title, three
-    // columns to the left (it fills rows 2 to 24).
-    s.step([&] { t.press(50, 2); }, memoriaAt(35, 2, "\u250C"));
+    // columns to the left (it fills rows 2 to 24). Its frame shows "┌"
+    // before the press too (it is not the active window): the press is
+    // taken once Estructura's shows it, no longer active.
+    s.step([&] { t.press(50, 2); },
+           [&t, memoriaAt] {
+             const std::string memoria = memoriaAt(35, 2, "\u250C")();
+             if (!memoria.empty()) return memoria;
+             return t.text(1, 2, 1) == "\u250C" ? std::string()
+                                                : "Memoria not raised over Estructura";
+           });
     rows.push_back(s.measure(
         "drag step (Memoria 3 columns left)", [&] { t.drag(47, 2); }, memoriaAt(32, 2, "\u250C")));
     s.step([&] { t.release(47, 2); }, memoriaAt(32, 2, "\u2554"));

@@ -138,6 +138,11 @@ void Muestra(CDesk& d, Dialogo& dlg, const Nodo& n) {
 }  // namespace
 
 void NuevoDato(CDesk& d) {
+  // No room for another field: refused before anything is asked.
+  if (d.Miembros().Campos >= kMaxCampos || d.Mem >= kBloques) {
+    beep();
+    return;
+  }
   Dialogo dlg(d);
   if (!Abre(dlg, "Nuevo dato (ESC aborta)", 41)) return;
   unsigned char* c = dlg.Ventana()->Contenido;

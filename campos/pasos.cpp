@@ -22,6 +22,14 @@ constexpr std::size_t kTexto = 30;   // characters of a type, name or value text
 constexpr std::size_t kDigitos = 4;  // of a count
 constexpr std::size_t kNumero = 2;   // of a field's number
 
+// The keywords of C (C89's 32): no field may be called so, or Estructura
+// would show a declaration no compiler takes.
+constexpr const char* kPalabrasDeC[] = {
+    "auto",   "break",  "case",     "char",   "const",    "continue", "default",  "do",
+    "double", "else",   "enum",     "extern", "float",    "for",      "goto",     "if",
+    "int",    "long",   "register", "return", "short",    "signed",   "sizeof",   "static",
+    "struct", "switch", "typedef",  "union",  "unsigned", "void",     "volatile", "while"};
+
 // A scalar type name as the type and name steps compare it: with a blank.
 std::string ConBlanco(const TipoEscalar& t) { return std::string(t.nombre) + ' '; }
 
@@ -113,6 +121,7 @@ int PasoNombre::Fin() {
   bool usado = false;
   for (const Nodo* n = primero_; n != nullptr; n = n->Next) usado = usado || nombre == n->_name;
   for (const TipoEscalar& t : kTipos) usado = usado || nombre == ConBlanco(t);
+  for (const char* palabra : kPalabrasDeC) usado = usado || eco_ == palabra;
   return usado ? 1 : 0;
 }
 
@@ -143,8 +152,9 @@ Efecto PasoValor::Tecla(unsigned char c) {
     const bool punto = EsFlotante(Campo_) && (c == '.' || (c == ',' && !arreglo));
     const bool coma = c == ',' && arreglo;
     if (!Digito(c) && !punto && !coma && !signo) return Efecto::kIgnora;
-    // No "," right after another.
+    // No "," right after another; one decimal point in a single value.
     if (coma && !eco_.empty() && eco_.back() == ',') return Efecto::kIgnora;
+    if (punto && !arreglo && tecleo::Sobra(eco_, c)) return Efecto::kPita;
   }
   if (eco_.size() >= limite) return Efecto::kPita;
   eco_ += static_cast<char>(c);

@@ -31,12 +31,12 @@ const Diferencias kDiferencias{
     .ayudaTeclas = "",
     .ayudaCampos =
         "Nuevo dato:\n"
-        "  El tipo toma letras, blancos, cifras y corchetes; el nombre, letras; el\n"
-        "  valor, una letra o cifra para char, texto (con letras del castellano) para\n"
-        "  un arreglo de char, cifras para los enteros, con un menos delante en int,\n"
-        "  short int, long y los flotantes (-5 es fb ff) y un punto decimal en los\n"
-        "  flotantes, o una coma en un valor solo (2,5); en un arreglo la coma separa\n"
-        "  los elementos. Las demas teclas no hacen nada; una de mas pita.\n",
+        "  El tipo toma letras, blancos, cifras y corchetes; el nombre, letras (no una\n"
+        "  palabra de C); el valor, una letra o cifra para char, texto (con letras del\n"
+        "  castellano) para un arreglo de char, cifras para los enteros, con un menos\n"
+        "  delante en int, short int, long y los flotantes (-5 es fb ff) y un punto\n"
+        "  decimal en los flotantes, o una coma en un valor solo (2,5); en un arreglo\n"
+        "  la coma separa los elementos. Otras teclas no hacen nada; una de mas pita.\n",
     .esperaRetrazo = false,
     .tituloExtra = 1,
     .conjunto4000 = false,
@@ -50,6 +50,7 @@ const Diferencias kDiferencias{
     .ventanasFijas = kVentanasFijas,
     .teclasComando = kTeclas,
     .contenidoVentana = kContenido,
+    .contenidoTrasZoom = true,
     .listados = kListados,
 };
 

@@ -1,6 +1,7 @@
 # Installing and packaging: the three programs into bin/, their manual pages
-# (written by hand in man/) compressed into share/man/man1/, and a Debian
-# package of both built by CPack (`make package`).
+# (written by hand in man/) compressed into share/man/man1/, the package's
+# copyright file and changelog (paquete/) into share/doc/ventanas/, and a
+# Debian package of all of it built by CPack (`make package`).
 include(GNUInstallDirs)
 
 install(TARGETS ${PROGRAMAS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -20,6 +21,17 @@ foreach(p IN LISTS PROGRAMAS)
 endforeach()
 add_custom_target(paginas_manual ALL DEPENDS ${PAGINAS_MANUAL})
 install(FILES ${PAGINAS_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# What Debian wants of every package besides: who made it and on what
+# terms, and its changelog, compressed as the manual pages are.
+set(CAMBIOS ${CMAKE_BINARY_DIR}/paquete/changelog)
+configure_file(${CMAKE_SOURCE_DIR}/paquete/changelog.in ${CAMBIOS} @ONLY)
+add_custom_command(OUTPUT ${CAMBIOS}.gz
+  COMMAND gzip -9nkf ${CAMBIOS}
+  DEPENDS ${CAMBIOS}
+  VERBATIM)
+add_custom_target(cambios ALL DEPENDS ${CAMBIOS}.gz)
+install(FILES ${CMAKE_SOURCE_DIR}/paquete/copyright ${CAMBIOS}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "text-mode programs for learning data structures")

@@ -36,6 +36,7 @@ const Diferencias kDiferencias{
     .ventanasFijas = kVentanasFijas,
     .teclasComando = {},
     .contenidoVentana = kContenido,
+    .contenidoTrasZoom = false,
     .listados = kListados,
 };
 

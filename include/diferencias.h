@@ -76,6 +76,8 @@ struct Diferencias {
   std::span<const TeclaComando> teclasComando;
   // The commands that rebuild a window's contents after a resize.
   std::span<const ContenidoVentana> contenidoVentana;
+  // They rebuild them after a zoom, a minimise or a restore too.
+  bool contenidoTrasZoom;
   // The windows whose listings scroll.
   std::span<const ListadoVentana> listados;
 };

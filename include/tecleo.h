@@ -22,6 +22,12 @@ std::string_view SinBlancos(std::string_view t);
 // The decimal point as it is typed: "." or "," (Spanish writes "2,50").
 bool Decimal(unsigned char c);
 
+// Whether `c` typed after the number `numero` would be one character too
+// many: a second decimal point, or, when `decimales` is 0 or more, a digit
+// past that many after the point. Such a key is refused with a beep, so
+// that "1.234,56" or "1,555" cannot be taken for another number.
+bool Sobra(std::string_view numero, unsigned char c, int decimales = -1);
+
 // A number read from the start of a text, up to the first character that
 // does not go on with it: a "-" in front (only when the number may have a
 // sign), digits, and at most one decimal point followed by digits.

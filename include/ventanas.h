@@ -397,6 +397,13 @@ class CDesk : public OBJ {
   void Arrastra();
   void Redimensiona(unsigned int esquina);
   void CambiaZoom();
+  // Maximizes, minimizes or restores the active window (a ShowWindow
+  // code); where the program's table asks for it, its contents are then
+  // rebuilt for its new size.
+  void CambiaEstado(unsigned int nCmdShow);
+  // The program rebuilds the active window's contents for its size, by its
+  // identifier, and the window is painted.
+  void RehaceContenido();
   void CierraTodas();
   void Redibuja();
 };

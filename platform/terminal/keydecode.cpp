@@ -58,6 +58,20 @@ std::vector<int> numbers(std::string_view params) {
   return v;
 }
 
+// The keyboard protocol's event type, the part after ':' of the modifiers'
+// field (the second): 1 a press, also when it is not given, 2 a repeat
+// (the key held down), 3 a release.
+int eventType(std::string_view params) {
+  const std::size_t campo = params.find(';');
+  if (campo == std::string_view::npos) return 1;
+  std::string_view m = params.substr(campo + 1);
+  m = m.substr(0, m.find(';'));
+  const std::size_t dos = m.find(':');
+  if (dos == std::string_view::npos) return 1;
+  const std::vector<int> e = numbers(m.substr(dos + 1));
+  return e[0] < 0 ? 1 : e[0];
+}
+
 // The byte a terminal sends for Ctrl with a printable ASCII key when it
 // does not speak the keyboard protocol (the common table of control codes);
 // the key's own byte when Ctrl changes nothing.
@@ -189,6 +203,9 @@ std::optional<Key> csiKey(std::string_view params, char final, bool alt) {
   // Any intermediate byte makes it something else than a key.
   for (char c : params)
     if (c >= 0x20 && c <= 0x2F) return std::nullopt;
+  // Only presses and repeats type: a terminal (or a multiplexer) may pass
+  // on the keyboard protocol's releases, which the program never asks for.
+  if (eventType(params) == 3) return std::nullopt;
   const std::vector<int> p = numbers(params);
   Modifiers m = modifiers(p.size() >= 2 ? p[1] : 1);
   m.alt = m.alt || alt;

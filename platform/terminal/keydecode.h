@@ -77,6 +77,13 @@ class KeyDecoder {
   // key, Esc and one byte an Alt key, anything else unfinished is dropped.
   void expire(long long nowMs, std::vector<InputEvent>& out);
 
+  // The reader has more bytes to hand over, which were waiting to be read:
+  // what is kept goes on with them, however long ago its last piece came,
+  // and waits its whole delay again from `nowMs`.
+  void hold(long long nowMs) {
+    if (!kept_.empty()) keptAt_ = nowMs;
+  }
+
   // When `expire` has something to settle, or -1 when nothing is kept.
   long long deadline() const;
   // How long what is kept waits from its last piece: the Esc delay for an

@@ -58,6 +58,16 @@ long long elapsedMs(const timespec& since) {
   return (now.tv_sec - since.tv_sec) * 1000LL + (now.tv_nsec - since.tv_nsec) / 1'000'000;
 }
 
+// How long the way out waits for the terminal's answers when it answers
+// (or may yet: it was asked less than this ago) and reads what it is sent:
+// long enough for a slow link, which may take well over a second to
+// answer. A terminal that never answers costs it only when the program
+// ends this soon after asking.
+constexpr long long kSlowLinkMs = 3000;
+// Otherwise (a terminal that reads nothing cannot answer): a pause for the
+// reports already on their way.
+constexpr long long kPauseMs = 500;
+
 // Writes `n` bytes to the terminal, waiting for it at most `ms`; false when
 // it did not take them all in time, or is gone. Async-signal-safe.
 bool writeWithin(const char* p, std::size_t n, int ms) {
@@ -83,10 +93,11 @@ bool writeWithin(const char* p, std::size_t n, int ms) {
 
 // Writes what must reach the terminal on the way out, behind a CAN when the
 // output before it may have stopped inside a sequence. When the terminal
-// takes nothing for a while, what it has not read yet (the rest of a
-// frame) is thrown away and the bytes are sent once more; when even that
-// cannot go out, the program goes on its way anyway. Async-signal-safe.
-bool sendOnTheWayOut(const char* p, std::size_t n) {
+// takes nothing for a while (`stalled`: it reads nothing), what it has not
+// read yet (the rest of a frame) is thrown away and the bytes are sent once
+// more; when even that cannot go out, the program goes on its way anyway.
+// Async-signal-safe.
+bool sendOnTheWayOut(const char* p, std::size_t n, bool* stalled = nullptr) {
   constexpr int kWaitMs = 100;
   const bool wasCut = rescue.cut;
   rescue.cut = 1;
@@ -95,6 +106,7 @@ bool sendOnTheWayOut(const char* p, std::size_t n) {
     rescue.cut = 0;
     return true;
   }
+  if (stalled != nullptr) *stalled = true;
   tcflush(rescue.out, TCOFLUSH);
   if (!writeWithin(rescue.cancel, rescue.cancelLen, kWaitMs) || !writeWithin(p, n, kWaitMs))
     return false;
@@ -107,16 +119,19 @@ bool sendOnTheWayOut(const char* p, std::size_t n) {
 // terminal answers in order, so every mouse report it sent before it saw
 // tracking turned off, and every answer to an earlier question, is read
 // before the answer, however slow the link; a pause in the input tells
-// nothing on a link slower than the pause. Async-signal-safe; input must
-// still be raw.
-void discardLateInput() {
-  constexpr long long kLimitMs = 500;
+// nothing on a link slower than the pause. `reading`: the terminal took
+// what it was sent. Async-signal-safe; input must still be raw.
+void discardLateInput(bool reading) {
+  const bool mayAnswer =
+      reading &&
+      (rescue.answers || (rescue.answersDue && monotonicMs() - rescue.askedAtMs < kSlowLinkMs));
+  const long long limitMs = mayAnswer ? kSlowLinkMs : kPauseMs;
   timespec start{};
   clock_gettime(CLOCK_MONOTONIC, &start);
   char buf[256];
   // The answer is Esc [ digits n; mouse reports and keys never end in n.
   enum { kOther, kEsc, kCsi, kDigits } state = kOther;
-  for (long long left = kLimitMs; left > 0; left = kLimitMs - elapsedMs(start)) {
+  for (long long left = limitMs; left > 0; left = limitMs - elapsedMs(start)) {
     pollfd p{rescue.in, POLLIN, 0};
     const int n = poll(&p, 1, static_cast<int>(left));
     if (n < 0 && errno == EINTR) continue;
@@ -164,8 +179,9 @@ void giveBack() {
   const bool drain = rescue.mouseOffLen > 0 || rescue.answersDue;
   if (drain) add(kStatusRequest);
   rescue.keyboardPushed = 0;
+  bool stalled = false;
+  if (n > 0 && sendOnTheWayOut(quiet, n, &stalled) && drain) discardLateInput(!stalled);
   rescue.answersDue = 0;
-  if (n > 0 && sendOnTheWayOut(quiet, n) && drain) discardLateInput();
   sendOnTheWayOut(rescue.restore, rescue.restoreLen);
   if (blocking) fcntl(rescue.out, F_SETFL, flags);
   // Not TCSAFLUSH, which would wait for a terminal that may never read.
@@ -207,6 +223,12 @@ void keep(std::string_view bytes, char* dst, std::size_t room, std::size_t& len)
 }
 
 }  // namespace
+
+long long monotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000LL + now.tv_nsec / 1'000'000;
+}
 
 void Rescue::setMouseOff(std::string_view bytes) {
   keep(bytes, mouseOff, sizeof mouseOff, mouseOffLen);

@@ -35,6 +35,10 @@ struct Rescue {
   // The terminal was asked something whose answers have not all been read:
   // the way out reads them, so that they do not reach the shell.
   volatile std::sig_atomic_t answersDue = 0;
+  // When those questions were asked (CLOCK_MONOTONIC, in ms).
+  volatile long long askedAtMs = 0;
+  // The terminal has answered a question: it answers, however slow its link.
+  volatile std::sig_atomic_t answers = 0;
 
   void setMouseOff(std::string_view bytes);
   void setRestore(std::string_view bytes);
@@ -42,6 +46,9 @@ struct Rescue {
 };
 
 extern Rescue rescue;
+
+// Milliseconds on CLOCK_MONOTONIC. Async-signal-safe.
+long long monotonicMs();
 
 // Gives the terminal back from ordinary code, with the signals that could
 // do the same held off meanwhile.

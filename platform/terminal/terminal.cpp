@@ -122,7 +122,10 @@ class Terminal final : public Platform {
   void answered(const Answer& a);
   void pushKeyboardMode();
   bool handleSignals();
-  void suspend();
+  // Gives the terminal back and stops; `job`: the whole job, the program
+  // with whatever started it (a shell script, make), as Ctrl+Z does.
+  void suspend(bool job);
+  void releaseButtons();
   [[noreturn]] void hangUp();
 
   std::array<unsigned char, kCellBytes> cells_{};
@@ -149,6 +152,12 @@ class Terminal final : public Platform {
   // SIGINT and tells of resizes with SIGWINCH. Otherwise the program does
   // (and it does for keys the keyboard protocol sends as sequences).
   bool controlling_ = true;
+  // The user's suspend key (Ctrl+Z), which the program reads itself: the
+  // kernel's stop would stop a wrapper that started it (make, sh -c) at
+  // once, and its shell would take the terminal back while the program
+  // still hands it back, with the answer to its last question still to
+  // come.
+  cc_t suspendKey_ = _POSIX_VDISABLE;
   int defaultCols_, defaultRows_;
   winsize size_{};  // as last read; zero when unknown
   int wakeRead_ = -1;
@@ -251,6 +260,10 @@ void Terminal::makeRawModes(const termios& saved) {
     raw_.c_lflag |= ISIG;
   else
     raw_.c_lflag &= ~static_cast<tcflag_t>(ISIG);
+  if (controlling_) {
+    suspendKey_ = saved.c_cc[VSUSP];
+    raw_.c_cc[VSUSP] = _POSIX_VDISABLE;
+  }
   raw_.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
   raw_.c_oflag &= ~static_cast<tcflag_t>(ONLCR);  // the writer sends its own CR LF
   raw_.c_cc[VMIN] = 0;
@@ -325,6 +338,7 @@ void Terminal::take(bool fresh) {
   tcsetattr(STDIN_FILENO, TCSANOW, &raw_);
   std::string setup = fresh ? saveModes_ + setup_ : setup_;
   if (!settled_) {
+    rescue.askedAtMs = monotonicMs();
     rescue.answersDue = 1;
     setup += keyboard_protocol::kQuery;
   }
@@ -506,15 +520,23 @@ void Terminal::pump(int timeoutMs, bool evenIfFull) {
                    {wakeRead_, POLLIN, 0}};
   const int n = poll(fds, wakeRead_ >= 0 ? 2 : 1, timeoutMs);
   bool redraw = false;
+  // The input was looked at and holds nothing more: only then is what the
+  // decoder keeps settled by its time. Bytes still waiting to be read (the
+  // queue was full, or the program busy) go on with it first, however
+  // late they are read.
+  bool empty = reading && n >= 0;
   if (n > 0) {
-    if (fds[0].revents & POLLIN) readInput(evenIfFull);
+    if (fds[0].revents & POLLIN) {
+      empty = false;
+      readInput(evenIfFull);
+    }
     if (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) hangUp();
     if (fds[1].revents & POLLIN) redraw = handleSignals();
   } else if (n < 0 && errno == EINTR) {
     redraw = handleSignals();
   }
   if (redraw) flush();
-  if (decoder_.deadline() >= 0) {
+  if (empty && decoder_.deadline() >= 0) {
     events_.clear();
     decoder_.expire(nowMs(), events_);
     deliver();
@@ -560,7 +582,9 @@ ssize_t Terminal::readSome(char* buf, std::size_t n) {
 // Decodes what was read and queues it. True when a mouse report was queued.
 bool Terminal::decode(std::string_view bytes) {
   events_.clear();
-  decoder_.feed(bytes, nowMs(), events_);
+  const long long now = nowMs();
+  decoder_.hold(now);
+  decoder_.feed(bytes, now, events_);
   return deliver();
 }
 
@@ -573,7 +597,13 @@ bool Terminal::deliver() {
   bool mouse = false, dropped = false;
   for (const auto& e : events_) {
     if (const Key* k = std::get_if<Key>(&e)) {
-      if (const int sig = signalOf(*k); sig != 0)
+      const int sig = signalOf(*k);
+      if (sig == SIGTSTP) {
+        // What was typed after it is the shell's, as the kernel has it.
+        suspend(true);
+        break;
+      }
+      if (sig != 0)
         raiseFromKey(sig);
       else if (writer_.tooSmall())
         dropped = true;
@@ -590,14 +620,15 @@ bool Terminal::deliver() {
 }
 
 // The signal a key stands for when it reaches the program as a key: the
-// kernel turns the bytes of Ctrl+C, Ctrl+\ and Ctrl+Z into signals only on
-// the controlling terminal, and never sees the keyboard protocol's
-// sequences for them as those keys. 0 for any other key.
+// kernel turns the bytes of Ctrl+C and Ctrl+\ into signals only on the
+// controlling terminal, and never sees the keyboard protocol's sequences
+// for them as those keys; Ctrl+Z always comes as a key (suspendKey_). 0
+// for any other key.
 int Terminal::signalOf(const Key& k) const {
   if (k.alt || k.ascii == 0) return 0;
-  const std::pair<int, int> keys[] = {{VINTR, SIGINT}, {VQUIT, SIGQUIT}, {VSUSP, SIGTSTP}};
-  for (const auto& [key, sig] : keys) {
-    const cc_t c = raw_.c_cc[key];
+  const std::pair<cc_t, int> keys[] = {
+      {raw_.c_cc[VINTR], SIGINT}, {raw_.c_cc[VQUIT], SIGQUIT}, {suspendKey_, SIGTSTP}};
+  for (const auto& [c, sig] : keys) {
     // Only the controlling terminal stops the program: it has job control.
     if (c != _POSIX_VDISABLE && c == k.ascii && (sig != SIGTSTP || controlling_)) return sig;
   }
@@ -617,6 +648,7 @@ void Terminal::raiseFromKey(int sig) const {
 // Where the terminal speaks the keyboard protocol, its mode is pushed.
 // The device attributes come after every other answer to the query.
 void Terminal::answered(const Answer& a) {
+  rescue.answers = 1;
   if (a.kind == Answer::kKeyboardFlags) {
     keyboardProtocol_ = true;
     pushKeyboardMode();
@@ -641,29 +673,30 @@ bool Terminal::handleSignals() {
     }
   }
   if (stop) {
-    suspend();
+    suspend(false);
   } else if (resume && rescue.owned) {
     // Stopped and continued by someone else: the screen may be anything.
     take(false);
-  }
-  if (stop || resume) {
-    // A release made while stopped went unreported.
-    decoder_.releaseButtons();
-    input_.releaseButtons();
+    releaseButtons();
   }
   if (resized) readSize();
   return stop || resume || resized;
 }
 
-// Ctrl+Z: gives the terminal back, stops, and takes it again on `fg`.
-void Terminal::suspend() {
+// Ctrl+Z, or a stop sent to the program: gives the terminal back, and only
+// then stops (the whole job for Ctrl+Z, as the kernel would), and takes it
+// again on `fg`.
+void Terminal::suspend(bool job) {
   giveBackNow();
   struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
   sigemptyset(&dfl.sa_mask);
   struct sigaction ours {};
   sigaction(SIGTSTP, &dfl, &ours);
-  raise(SIGTSTP);
+  if (job)
+    kill(0, SIGTSTP);
+  else
+    raise(SIGTSTP);
   // Continued. The shell may have changed the modes meanwhile: those are
   // the ones to give back next time.
   sigaction(SIGTSTP, &ours, nullptr);
@@ -676,10 +709,17 @@ void Terminal::suspend() {
     sigprocmask(SIG_SETMASK, &old, nullptr);
   }
   take(true);
+  releaseButtons();
   unsigned char buf[64];
   while (::read(wakeRead_, buf, sizeof buf) > 0) {
     // The SIGCONT that woke us (and any resize meanwhile) is dealt with.
   }
+}
+
+// A release made while the program was stopped went unreported.
+void Terminal::releaseButtons() {
+  decoder_.releaseButtons();
+  input_.releaseButtons();
 }
 
 void Terminal::hangUp() {

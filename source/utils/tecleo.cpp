@@ -32,6 +32,16 @@ std::size_t Cifras(std::string_view texto) {
 
 }  // namespace
 
+bool Sobra(std::string_view numero, unsigned char c, int decimales) {
+  std::size_t punto = std::string_view::npos;
+  for (std::size_t i = 0; i < numero.size() && punto == std::string_view::npos; ++i)
+    if (Decimal(static_cast<unsigned char>(numero[i]))) punto = i;
+  if (punto == std::string_view::npos) return false;
+  if (Decimal(c)) return true;
+  return Digito(c) && decimales >= 0 &&
+         Cifras(numero.substr(punto + 1)) >= static_cast<std::size_t>(decimales);
+}
+
 Numero Lee(std::string_view texto, bool conSigno) {
   Numero n;
   if (conSigno && !texto.empty() && texto.front() == '-') {

@@ -51,8 +51,24 @@ void CDesk::CierraTodas() {
 
 // Maximizes the active window, or restores it when it is maximized. The
 // root refuses both, so with no window open nothing happens.
-void CDesk::CambiaZoom() {
-  WndActiva->ShowWindow(WndActiva->IsZoomed() != 0 ? SW_RESTORE : SW_MAXIMIZE, Pantalla());
+void CDesk::CambiaZoom() { CambiaEstado(WndActiva->IsZoomed() != 0 ? SW_RESTORE : SW_MAXIMIZE); }
+
+void CDesk::CambiaEstado(unsigned int nCmdShow) {
+  CWnd* a = WndActiva;
+  const int ancho = a->iAncho, alto = a->iAlto;
+  if (a->ShowWindow(nCmdShow, Pantalla()) == 0) return;
+  if (programa::kDiferencias.contenidoTrasZoom && (a->iAncho != ancho || a->iAlto != alto))
+    RehaceContenido();
+}
+
+void CDesk::RehaceContenido() {
+  CWnd* a = WndActiva;
+  MouseHide();
+  for (const programa::ContenidoVentana& c : programa::kDiferencias.contenidoVentana)
+    if (c.ventana == a->_nID) MenuAccion(c.comando);
+  MouseHide();
+  PintaActiva();
+  MouseShow();
 }
 
 // Closes every window and draws the desktop again from nothing: the

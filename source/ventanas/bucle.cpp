@@ -74,8 +74,6 @@ unsigned char CDesk::OnFly() {
       TrackMenu();
       return 1;
     }
-    CWnd* a = WndActiva;
-    unsigned char* s = Pantalla();
     if (EsRedimension(Accion)) {
       Redimensiona(Accion >> 12);
     } else if (Accion == HT_CAPTION) {
@@ -85,7 +83,7 @@ unsigned char CDesk::OnFly() {
                                 : Accion == HT_MINIMIZE ? SW_MINIMIZE
                                                         : SW_RESTORE;
       Accion = 0;
-      a->ShowWindow(code, s);
+      CambiaEstado(code);
     } else if (Accion == HT_CLOSE) {
       Accion = 0;
       MouseHide();
@@ -171,12 +169,7 @@ void CDesk::Redimensiona(unsigned int esquina) {
   unsigned char* s = Pantalla();
   Dif = a->MoveWindow(h.origen, v.origen, h.tam, v.tam, MW_MOVED, s);
   if (Dif != MW_MOVED) return;
-  MouseHide();
-  for (const programa::ContenidoVentana& c : programa::kDiferencias.contenidoVentana)
-    if (c.ventana == a->_nID) MenuAccion(c.comando);
-  MouseHide();
-  PintaActiva();
-  MouseShow();
+  RehaceContenido();
 }
 
 // The command keys, answered with no menu open; 0 ends the program.

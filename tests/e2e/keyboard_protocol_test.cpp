@@ -73,20 +73,26 @@ TEST(KeyboardProtocolQuery, WhereNotSpokenNothingIsPushedNorPopped) {
 }
 
 // The terminal answers late, as over a slow link: it reads the program's
-// start only once the program is leaving. On a terminal without mouse
-// tracking, whose way out needs no reading otherwise, the answers still
-// never reach the shell.
+// start only once the program is leaving, a tenth of a second later or
+// more than a second (a long link). On a terminal without mouse tracking,
+// whose way out needs no reading otherwise, and on one with it, the
+// answers never reach the shell.
 TEST(KeyboardProtocolQuery, AnswersToALeavingProgramDoNotReachTheShell) {
-  for (const bool keyboardProtocol : {false, true}) {
-    SCOPED_TRACE(keyboardProtocol ? "keyboard protocol" : "device attributes only");
-    Term t({.program = "colas", .term = "vt100", .keyboardProtocol = keyboardProtocol});
-    t.throttleOutput(0);
-    t.alt('x');
-    t.sleep(100ms);
-    t.unthrottleOutput();
-    ASSERT_TRUE(t.exitsWith(0));
-    EXPECT_TRUE(t.terminalRestored());
-    EXPECT_EQ(escaped(t.pendingInput()), "");
+  for (const Millis late : {100ms, 1200ms}) {
+    for (const char* term : {"vt100", "xterm-256color"}) {
+      for (const bool keyboardProtocol : {false, true}) {
+        SCOPED_TRACE(std::string(term) + (keyboardProtocol ? ", keyboard protocol" : "") + ", " +
+                     std::to_string(late.count()) + " ms late");
+        Term t({.program = "colas", .term = term, .keyboardProtocol = keyboardProtocol});
+        t.throttleOutput(0);
+        t.alt('x');
+        t.sleep(late);
+        t.unthrottleOutput();
+        ASSERT_TRUE(t.exitsWith(0));
+        EXPECT_TRUE(t.terminalRestored());
+        EXPECT_EQ(escaped(t.pendingInput()), "");
+      }
+    }
   }
 }
 

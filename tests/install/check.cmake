@@ -1,7 +1,8 @@
 # Installs the build into a scratch DESTDIR, as `make install DESTDIR=...`
 # does, and checks what it holds: each program in bin/, answering
 # --version, and its manual page in share/man/man1/, which groff formats
-# without a warning for a UTF-8 terminal and for a plain ASCII one; and
+# without a warning for a UTF-8 terminal and for a plain ASCII one; the
+# package's copyright file and changelog in share/doc/ventanas/; and
 # nothing else.
 #   cmake -DBUILD=<build dir> -DDESTDIR=<scratch dir> -DPROGRAMAS=a,b,c -P check.cmake
 string(REPLACE "," ";" PROGRAMAS "${PROGRAMAS}")
@@ -15,7 +16,7 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "the install failed:\n${output}")
 endif()
 
-set(expected)
+set(expected ${PREFIX}/share/doc/ventanas/copyright ${PREFIX}/share/doc/ventanas/changelog.gz)
 foreach(p IN LISTS PROGRAMAS)
   list(APPEND expected ${PREFIX}/bin/${p} ${PREFIX}/share/man/man1/${p}.1.gz)
 endforeach()

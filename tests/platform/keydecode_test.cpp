@@ -419,6 +419,29 @@ const std::vector<TimedCase> kTimed = {
      {K(scanOf('a'), 'a')}},
 };
 
+// The keyboard protocol's event types, which a terminal or a multiplexer
+// may pass on though the program never asks for them: a press (1, or none
+// given) and a repeat (2, the key held down) type the key, a release (3)
+// types nothing, in the CSI ... u form and in the legacy functional forms
+// alike. "Q1bZ" is not stored as "Q1bbZ".
+TEST(KeyDecoder, OnlyPressesAndRepeatsAreKeys) {
+  const Case cases[] = {
+      {"Q1b\x1b[98;1:3uZ", {K(0x10, 'Q'), K(0x02, '1'), K(0x30, 'b'), K(0x2C, 'Z')}},
+      {"\x1b[98;1:1u\x1b[98;1:2u\x1b[98;1:3u", {K(0x30, 'b'), K(0x30, 'b')}},
+      {"\x1b[98;5:2u\x1b[98;5:3u", {K(0x30, 2)}},          // Ctrl+B held, then let go
+      {"\x1b[98:66;2:3u\x1b[98;1:3;98u", {}},              // with its shifted key, with its text
+      {"\x1b[27;1:3u\x1b[13;1:3u\x1b[127;1:3u", {}},       // Esc, Enter, Backspace let go
+      {"\x1b[57399;1:3u\x1b[57399;1:1u", {K(0x0B, '0')}},  // the keypad's 0
+      {"\x1b[1;1:1A\x1b[1;1:2A\x1b[1;1:3A", {K(0x48), K(0x48)}},
+      {"\x1b[1;3:3B\x1b[1;1:3H\x1b[1;1:3P", {}},
+      {"\x1b[5;1:2~\x1b[5;1:3~\x1b[15;1:3~\x1b[3;5:3~", {K(0x49)}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(decodeAll(c.bytes), c.want) << visible(c.bytes);
+    EXPECT_EQ(decodeByteByByte(c.bytes), c.want) << visible(c.bytes);
+  }
+}
+
 TEST(KeyDecoder, Timing) {
   for (const TimedCase& c : kTimed) {
     KeyDecoder d(true, c.delay);

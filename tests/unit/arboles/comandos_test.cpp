@@ -3,6 +3,7 @@
 // checked.
 #include "comandos.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -675,6 +676,58 @@ TEST_F(Desplaza, TheTreeWindowFollowsTheTree) {
   Key(keys::kRight);
   EXPECT_EQ(a->listado.columna, columna + ArbolDibujado::kAnchoNodo);
   EXPECT_EQ(hl.ch(a->iX + 1, abajo), 0x11);  // and to the left now
+}
+
+// The tree window is drawn once for each raise and each command while it
+// is on top, and laid out afresh (a walk of the whole tree) only when the
+// tree or the last search changed: a step of its scrolling draws what it
+// shows from the layout it has.
+TEST_F(Desplaza, TheTreeWindowIsDrawnOnceAndLaidOutOnlyForAChange) {
+  for (int i = 0; i < 30; ++i) Cliente(NombreEnCadena(i).c_str());
+  Key(plat::keys::kF(6));
+  const CWnd* a = Win(kArbol);
+  ASSERT_NE(a, nullptr);
+  const TrazadoArbol& t = desk->Miembros().trazado;
+  struct Paso {
+    const char* que;
+    std::function<void()> haz;
+    long dibujos, trazados;
+  };
+  const Paso pasos[] = {
+      {"the client list over the tree", [&] { desk->MenuAccion(kListaClientes); }, 0, 0},
+      {"a client created: the tree raised",
+       [&] {
+         Corre(kCrear, {Llena({"Mario", "dir"})});
+       },
+       1, 1},
+      {"Down", [&] { Key(plat::keys::kDown); }, 1, 0},
+      {"Right", [&] { Key(plat::keys::kRight); }, 1, 0},
+      {"PgDn", [&] { Key(plat::keys::kPgDn); }, 1, 0},
+      {"End", [&] { Key(plat::keys::kEnd); }, 1, 0},
+      {"the wheel",
+       [&] {
+         hl.wheel(40, 12, -1);
+         Run();
+       },
+       1, 0},
+      {"Home", [&] { Key(plat::keys::kHome); }, 1, 0},
+      {"F6 with the tree on top", [&] { Key(plat::keys::kF(6)); }, 1, 0},
+      {"the list over the tree again", [&] { desk->MenuAccion(kListaClientes); }, 0, 0},
+      {"F6: raised", [&] { Key(plat::keys::kF(6)); }, 1, 0},
+      {"a lookup: another way lit",
+       [&] {
+         Corre(kConsultar, {Llena({NombreEnCadena(3)}), Llena({NombreEnCadena(3), "otra"})});
+       },
+       1, 1},
+  };
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(p.que);
+    const long dibujos = t.dibujos, trazados = t.trazados;
+    p.haz();
+    EXPECT_EQ(t.dibujos - dibujos, p.dibujos);
+    EXPECT_EQ(t.trazados - trazados, p.trazados);
+  }
+  EXPECT_EQ(desk->WndActiva, a);
 }
 
 TEST(Despedida, WritesTheClosingLines) {

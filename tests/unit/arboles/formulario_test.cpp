@@ -246,7 +246,8 @@ TEST_F(Formulario, TypingIntoFields) {
            Escribe("a1-.,5 .");
          },
          [&] {
-           ExpectFoco(25, 15, "1.,5.");
+           ExpectFoco(25, 15, "1.5");  // the second and third points beep
+           EXPECT_EQ(hl.beeps, 4);
            Tecla(teclado::kEsc);
          }});
   EXPECT_EQ(Factura(), 0);
@@ -370,10 +371,8 @@ TEST_F(Formulario, TheRunningTotal) {
       {"0.01", "9", ".09"},
       {"1.15", "1", "1.15"},
       {"0.29", "100", "29.00"},
-      {"0.125", "1", ".12"},
       {"2", "2.5", "4.00"},
       {"123.45", "100", "12345.00"},
-      {"1.2.3", "1", "1.20"},
       {".5", "1", ".50"},
       {"42949672.95", "1", "42949672.95"},
       {"99999999999", "32767", "3276699999967233.00"},
@@ -497,47 +496,67 @@ TEST_F(Formulario, AmountsThatDoNotFit) {
 
 // Spanish writes the decimal point as a comma: in the price and the
 // quantity it is read exactly as a point, for the running total and for
-// what is stored, and the field shows it as typed.
-TEST_F(Formulario, TheDecimalComma) {
+// what is stored, and the field shows it as typed. A number takes one
+// decimal point, a point or a comma, and the price two digits after it: a
+// second point, or a third decimal in the price, is refused with a beep
+// and not taken, and typing goes on after it. Backspace takes a point
+// back, and another may then be typed. The quantity keeps any decimals
+// (and drops them).
+TEST_F(Formulario, TheDecimalPointOrCommaOnceAndTwoDecimalsInThePrice) {
   struct Case {
     const char* precio;
     const char* cantidad;
     const char* total;
     std::uint32_t centavos;
     int unidades;
+    int pitidos = 0;
+    // What the fields show, when not what was typed.
+    const char* precioVisto = nullptr;
+    const char* cantidadVista = nullptr;
   };
   const Case cases[] = {
       {"2,50", "4", "10.00", 250, 4},
       {"2,5", "4", "10.00", 250, 4},
       {"0,05", "2", ".10", 5, 2},
       {",5", "1", ".50", 50, 1},
-      {"1,125", "1", "1.12", 112, 1},
       {"2,50", "2,5", "5.00", 250, 2},  // a quantity's fraction is dropped, as after a point
       {"3", "2,9", "6.00", 300, 2},
-      {"1,2.3", "1", "1.20", 120, 1},  // one decimal point: the second ends the number
-      {"1.2,3", "1", "1.20", 120, 1},
       {"42949672,95", "1", "42949672.95", 4294967295u, 1},
+      {"2", "1.999", "2.00", 200, 1},
+      {"1.5\b\b.25", "1", "1.25", 125, 1, 0, "1.25"},
+      {"1.234,56", "1", "1.23", 123, 1, 4, "1.23"},
+      {"1,555", "1", "1.55", 155, 1, 1, "1,55"},
+      {"1,125", "1", "1.12", 112, 1, 1, "1,12"},
+      {"0.125", "1", ".12", 12, 1, 1, "0.12"},
+      {"1,2.3", "1", "1.23", 123, 1, 1, "1,23"},
+      {"1.2,3", "1", "1.23", 123, 1, 1, "1.23"},
+      {"1.2.3", "1", "1.23", 123, 1, 1, "1.23"},
+      {".5.", "2", "1.00", 50, 2, 1, ".5"},
+      {"2,50", "2,5,1", "5.00", 250, 2, 1, nullptr, "2,51"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.precio) + " x " + c.cantidad);
+    const std::string precio = c.precioVisto != nullptr ? c.precioVisto : c.precio;
+    const std::string cantidad = c.cantidadVista != nullptr ? c.cantidadVista : c.cantidad;
     a1[0] = a2[0] = '\0';
     a3 = 0;
     a4 = 0;
     hl.beeps = 0;
     Guion({[&] { TecleaFactura(c.precio, c.cantidad); },
            [&] {
-             ExpectFoco(52, 15, c.cantidad);
-             ExpectCells(scr(), 25, 15, c.precio, A(LIGHTGRAY, BLUE));
+             ExpectFoco(52, 15, cantidad);
+             ExpectCells(scr(), 25, 15, precio, A(LIGHTGRAY, BLUE));
+             ExpectCells(scr(), 25 + static_cast<int>(precio.size()), 15, " ", A(WHITE, BLUE));
              std::string total = c.total;
              total += std::string(15 - total.size(), ' ');
              ExpectCells(scr(), 33, 17, total, A(CYAN, BLUE));
+             EXPECT_EQ(hl.beeps, c.pitidos);
              Tecla(teclado::kEnter);
            }});
     EXPECT_EQ(Factura(), 1);
     EXPECT_TRUE(GuionAcabado());
     EXPECT_EQ(a3, c.centavos);
     EXPECT_EQ(a4, c.unidades);
-    EXPECT_EQ(hl.beeps, 0);
   }
 }
 

@@ -2,6 +2,7 @@
 // way of the last search in its colours, and a chain as deep as the client
 // numbers go, drawn and scrolled on a small stack.
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,51 @@ TEST_F(Grafico, TheLastSearchIsLit) {
   ExpectCells(b.bytes, 44, 5, "2 H", kCamino);
   ExpectCells(b.bytes, 34, 3, "3 F", kCamino);
   ExpectCells(b.bytes, 14, 3, "5 C", kNodo);
+}
+
+// Only what the window shows is drawn, but everything that shows is: a
+// client's label, and a line that crosses the window between clients
+// outside it. Two views of the same drawing agree on every cell they
+// share, wherever each starts, for trees of many shapes and the way of a
+// search lit; the layout is made once for all of them.
+TEST_F(Grafico, EveryViewShowsItsPartOfTheDrawing) {
+  std::mt19937 azar(437);
+  for (int forma = 0; forma < 6; ++forma) {
+    SCOPED_TRACE("tree " + std::to_string(forma));
+    tree t;
+    std::vector<std::string> nombres;
+    for (int i = 0; i < 40 + 30 * forma; ++i) {
+      std::string n;
+      for (int k = 0, largo = 1 + static_cast<int>(azar() % 4); k < largo; ++k)
+        n += static_cast<char>('a' + azar() % (forma < 3 ? 26 : 3 + forma));
+      if (forma == 5 && i < 30) n = std::string(1, static_cast<char>('A' + i));  // a chain first
+      t.insert(n.c_str(), "dir");
+      nombres.push_back(n);
+    }
+    t.insert(nombres[azar() % nombres.size()].c_str(), nullptr);  // the way of a search
+    TrazadoArbol trazado;
+    Buffer a, b2;
+    const ArbolDibujado m = trazado.Dibuja(t, a.bytes, 0, 0, kAlto, kAncho);
+    const int pasos[][2] = {{1, 0}, {0, 1}, {3, 7}, {2, 13}, {5, 0}};
+    for (int fila = -1; fila < m.filas; fila += 2) {
+      for (int columna = -7; columna < m.columnas; columna += 23) {
+        trazado.Dibuja(t, a.bytes, fila, columna, kAlto, kAncho);
+        for (const auto& [dy, dx] : pasos) {
+          trazado.Dibuja(t, b2.bytes, fila + dy, columna + dx, kAlto, kAncho);
+          for (int y = 1 + dy; y <= kAlto; ++y)
+            for (int x = 1 + dx; x <= kAncho; ++x) {
+              const int en = plat::cellOffset(x, y), otra = plat::cellOffset(x - dx, y - dy);
+              ASSERT_TRUE(a.bytes[en] == b2.bytes[otra] && a.bytes[en + 1] == b2.bytes[otra + 1])
+                  << "drawing row " << fila + y - 1 << ", cell " << columna + x - 1
+                  << " from the view at " << fila << ", " << columna << ": '" << a.bytes[en]
+                  << "' against '" << b2.bytes[otra] << "' seen from " << fila + dy << ", "
+                  << columna + dx;
+            }
+        }
+      }
+    }
+    EXPECT_EQ(trazado.trazados, 1);
+  }
 }
 
 // A node's label: its number and as much of its name as its slot holds.

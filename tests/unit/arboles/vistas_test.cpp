@@ -1,7 +1,10 @@
 // What arboles draws into its windows, cell by cell: the client list, the
 // invoice list, one client's invoices in two columns, and the invoice
 // lines of the print-out.
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "arbol.h"
 #include "arboles_fixture.h"
@@ -149,6 +152,69 @@ TEST_F(Vistas, InvoiceListBySeparatorRowPerClient) {
   ExpectCells(b.bytes, 57, 5, "1998", kCian);
   ExpectCells(b.bytes, 64, 5, "3", kAmarillo);
   ExpectCells(b.bytes, 70, 5, "4.50", kRojo);
+}
+
+// A listing scrolled to any row shows each of its rows as the listing
+// drawn from its top shows it, cell for cell across the window (columns 1
+// to 78), and nothing below its last row: an invoice moved up to the row
+// of the heading's rule keeps no dash of it. Each listing row is compared
+// with its drawing where it lands below row 2 (row 2 itself for the first).
+TEST_F(Vistas, ScrolledListingsShowEachRowAsItIs) {
+  tree::nodo* ana = Cliente("Ana");
+  for (int i = 0; i < 10; ++i) Factura(ana, "K", "Kilo", 250, 3);
+  tree::nodo* perez = Cliente("Perez");
+  for (int i = 0; i < 25; ++i) Factura(perez, "T-1", "Tornillo", 5, i + 1);
+  Factura(Cliente("Alba"), "C", "Clavo", 12345, 2);
+  for (int i = 0; i < 30; ++i) {
+    char nombre[8];
+    std::snprintf(nombre, sizeof nombre, "C%02d", i);
+    Cliente(nombre);
+  }
+  struct Listado {
+    const char* nombre;
+    int primera;  // the content row of its first row
+    int (*dibuja)(tree&, unsigned char*, int);
+  };
+  const Listado listados[] = {
+      {"invoices", tree::kPrimeraFactura,
+       [](tree& t, unsigned char* c, int desde) { return t.show_facturas(c, desde); }},
+      {"clients", tree::kPrimeraCliente,
+       [](tree& t, unsigned char* c, int desde) { return t.show(c, desde); }},
+  };
+  constexpr int kAncho = 78;
+  const auto celdas = [](const Buffer& g, int y) {
+    return std::string(reinterpret_cast<const char*>(g.bytes + plat::cellOffset(1, y)), 2 * kAncho);
+  };
+  for (const Listado& l : listados) {
+    SCOPED_TRACE(l.nombre);
+    const int filas = l.dibuja(arbol, b.bytes, 0);
+    ASSERT_GT(filas, plat::kRows);
+    // Row k of the listing as drawn from the first position that shows it
+    // below the rule's row.
+    std::vector<std::string> referencia;
+    for (int k = 0; k < filas; ++k) {
+      const int desde = std::max(0, k - (plat::kRows - l.primera - 1));
+      Buffer g;
+      l.dibuja(arbol, g.bytes, desde);
+      referencia.push_back(celdas(g, l.primera + k - desde));
+    }
+    Buffer blanco(' ', kBlanco);
+    for (int desde = 0; desde < filas; ++desde) {
+      Buffer g{'#', 0x00};
+      ASSERT_EQ(l.dibuja(arbol, g.bytes, desde), filas);
+      for (int y = l.primera; y <= plat::kRows; ++y) {
+        const int k = desde + y - l.primera;
+        ASSERT_EQ(celdas(g, y),
+                  k < filas ? referencia[static_cast<std::size_t>(k)] : celdas(blanco, y))
+            << "scrolled to " << desde << ", row " << y << ": \"" << TextoEn(g.bytes, y, 1, kAncho)
+            << "\"";
+      }
+    }
+  }
+  // Under the heading of the invoice list scrolled past Alba and Ana's
+  // separator: Ana's first invoice, its amount in a blank column.
+  arbol.show_facturas(b.bytes, 3);
+  EXPECT_EQ(Texto(b, 2, 61, 80), " | 3   | 7.50       ");
 }
 
 // The list reads from the current node's right round to it: after the

@@ -351,9 +351,51 @@ TEST_F(Dialogos, ConsultAndDeleteWithoutFieldsDoNothing) {
   EXPECT_EQ(hl.beeps, 0);
 }
 
-// A field that passes its steps but does not fit, the 25th field, and a
-// field whose memory is refused: one beep, nothing added, the dialog
-// closed and the windows rebuilt.
+// With 24 fields, or with no free byte, there is no room for another
+// field: F3, and "Nuevo" from the menu, beep and ask nothing. The screen
+// stays as it was. One field fewer, or one byte free, and the dialog opens.
+TEST_F(Dialogos, NoRoomForAFieldIsToldAtOnce) {
+  const struct {
+    const char* nombre;
+    int campos, tipo, size;  // fields of `tipo` and `size`
+  } cases[] = {{"24 fields", 24, 2, 1}, {"no free byte", 2, 12, 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nombre);
+    while (desk->Miembros().Campos > 0) desk->Miembros().Borra(1);
+    for (int i = 0; i < c.campos; ++i)
+      Agrega(c.tipo, (std::string(1, char('a' + i)) + " ").c_str(), c.size, "x");
+    Do(campos::kTodo);
+    Run();
+    hl.beeps = 0;
+    const Buffer antes = ScreenNow();
+    for (const bool menu : {false, true}) {
+      if (menu)
+        Do(campos::kNuevo);
+      else
+        hl.key(plat::keys::kF(3));
+      Run();
+    }
+    EXPECT_EQ(hl.beeps, 2);
+    EXPECT_TRUE(ScreenNow() == antes);
+    EXPECT_EQ(desk->WndActiva->_nID, kEstructura);
+    EXPECT_EQ(desk->Miembros().Campos, c.campos);
+
+    desk->Miembros().Borra(c.campos);
+    AlEsperar({[&] {
+      EXPECT_NE(Win(ID_DIALOGO), nullptr);
+      Esc();
+    }});
+    hl.key(plat::keys::kF(3));
+    Run();
+    EXPECT_EQ(hl.beeps, 2);
+    AlEsperar({});
+  }
+  ExpectModelo();
+}
+
+// A field that passes its steps but does not fit, and a field whose
+// memory is refused: one beep, nothing added, the dialog closed and the
+// windows rebuilt.
 TEST_F(Dialogos, FieldsThatDoNotFitBeep) {
   Agrega(20, "grande ", 4, "1");  // 40 bytes
   Do(campos::kAbreMemoria);
@@ -363,13 +405,24 @@ TEST_F(Dialogos, FieldsThatDoNotFitBeep) {
   EXPECT_EQ(desk->WndActiva->_nID, kEstructura);
   ExpectModelo();
 
+  // A type that does not fit is refused at its own step, before the name
+  // and the value are asked.
+  AlEsperar({[&] {
+               Teclea("double [3]");  // 24 bytes; 20 are free
+               Enter();
+             },
+             [&] {
+               EXPECT_EQ(hl.beeps, 2);
+               EXPECT_EQ(hl.row(11, 22, 49), std::string(28, ' '));  // no name asked
+               Esc();
+             }});
+  hl.key(plat::keys::kF(3));
+  Run();
+  EXPECT_EQ(desk->Miembros().Campos, 1);
+  AlEsperar({});
+
   desk->Miembros().Borra(1);
-  for (int i = 0; i < 24; ++i) Agrega(2, (std::string(1, char('a' + i)) + " ").c_str(), 1, "x");
-  Declara("char", "z", "z");
-  EXPECT_EQ(hl.beeps, 2);
-  EXPECT_EQ(desk->Miembros().Campos, 24);
-  ExpectModelo();
-  desk->Miembros().Borra(24);
+  for (int i = 0; i < 23; ++i) Agrega(2, (std::string(1, char('a' + i)) + " ").c_str(), 1, "x");
 
   // Once the value is typed, the field asks for its value's storage, the
   // node and the node's block list, in that order.

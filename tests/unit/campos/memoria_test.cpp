@@ -86,10 +86,11 @@ const std::vector<Paso>& Guion() {
 }
 
 // What a step leaves, to compare a refusal against: the windows, the menu,
-// the beeps and the fields' names.
+// the beeps, the fields' names and where the windows stand.
 struct Rastro {
   Huella huella;
   std::vector<std::string> campos;
+  std::vector<std::array<int, 4>> marcos;
 };
 
 // Runs the script with allocation `falla` refused (0: none), checking
@@ -117,9 +118,11 @@ Recorrido<Rastro> Corre(long falla) {
         if (falla == 0 && k > 0) {
           EXPECT_EQ(c, Guion()[k - 1].espera);
         }
-        Rastro r{HuellaDe(s), {}};
+        Rastro r{HuellaDe(s), {}, {}};
         for (const campos::Nodo* n = s.desk->Miembros().NBase->Next; n != nullptr; n = n->Next)
           r.campos.push_back(n->_name);
+        for (const CWnd* w = s.desk->WndBase->NextWnd; w != nullptr; w = w->NextWnd)
+          r.marcos.push_back({w->iX, w->iY, w->iAncho, w->iAlto});
         return r;
       });
 }
@@ -127,20 +130,25 @@ Recorrido<Rastro> Corre(long falla) {
 TEST(SinMemoria, EveryAllocationRefusedInTurn) {
   int campos = 0;
   std::array<int, 3> sonidos{};
-  Barre<Rastro>(
-      Corre, [&](std::size_t k, const Recorrido<Rastro>& completo, const Recorrido<Rastro>& r) {
-        const Rastro& esperado = completo.rastros[k];
-        const Rastro& visto = r.rastros[k];
-        if (visto.campos != esperado.campos) {
-          // A field not made, or not deleted since its dialog could not open.
-          EXPECT_EQ(visto.huella.pitidos - esperado.huella.pitidos, 1)
-              << "step " << k << ": a field refused";
-          ++campos;
-          return;
-        }
-        ++sonidos[static_cast<std::size_t>(JuzgaRechazo(
-            k, esperado.huella, visto.huella, r.pedidasPorPaso[k], completo.pedidasPorPaso[k]))];
-      });
+  Barre<Rastro>(Corre,
+                [&](std::size_t k, const Recorrido<Rastro>& completo, const Recorrido<Rastro>& r) {
+                  const Rastro& esperado = completo.rastros[k];
+                  const Rastro& visto = r.rastros[k];
+                  if (visto.campos != esperado.campos) {
+                    // A field not made, or not deleted since its dialog could not open.
+                    EXPECT_EQ(visto.huella.pitidos - esperado.huella.pitidos, 1)
+                        << "step " << k << ": a field refused";
+                    ++campos;
+                    return;
+                  }
+                  // A zoom refused leaves the window at its size, drawn for it: what
+                  // it holds is not what the full run rebuilt for the size it got.
+                  Huella vista = visto.huella;
+                  if (visto.marcos != esperado.marcos)
+                    vista.contenidos = esperado.huella.contenidos;
+                  ++sonidos[static_cast<std::size_t>(JuzgaRechazo(
+                      k, esperado.huella, vista, r.pedidasPorPaso[k], completo.pedidasPorPaso[k]))];
+                });
   // The sweep does reach every kind.
   EXPECT_GT(campos, 0);
   for (int n : sonidos) EXPECT_GT(n, 0);

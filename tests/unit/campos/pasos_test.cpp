@@ -151,7 +151,7 @@ TEST_F(CamposTest, NameStep) {
       {"EDAD1", "edad", 0, 1},
       {"int", "int", 0, 1},
       {"double", "double", 0, 1},
-      {"unsigned", "unsigned", 0, 0},
+      {"unsigned", "unsigned", 0, 1},
       {"", "", 0, 0},
       {"a b_c", "abc", 0, 0},
       {"abcdefghijklmnopqrstuvwxyzabcde", "abcdefghijklmnopqrstuvwxyzabcd", 1, 0},
@@ -162,6 +162,20 @@ TEST_F(CamposTest, NameStep) {
     PasoNombre p(desk->Miembros().NBase->Next);
     Espera(p, c.teclas, c.eco, c.pitidos, c.fin);
     EXPECT_EQ(p.Nombre(), std::string(c.eco) + " ");
+  }
+  // The 32 keywords of C are no names, so that Estructura always shows a
+  // declaration a compiler takes; a name that only starts or ends like
+  // one is.
+  for (const char* palabra :
+       {"auto",   "break",  "case",     "char",   "const",    "continue", "default",  "do",
+        "double", "else",   "enum",     "extern", "float",    "for",      "goto",     "if",
+        "int",    "long",   "register", "return", "short",    "signed",   "sizeof",   "static",
+        "struct", "switch", "typedef",  "union",  "unsigned", "void",     "volatile", "while"}) {
+    for (const std::string& nombre :
+         {std::string(palabra), std::string(palabra) + "s", std::string("x") + palabra}) {
+      PasoNombre p(desk->Miembros().NBase->Next);
+      Espera(p, nombre.c_str(), nombre.c_str(), 0, nombre == palabra ? 1 : 0);
+    }
   }
 }
 
@@ -189,7 +203,6 @@ TEST(PasoValor, KeysByType) {
       {12, 0, "\x7f", "\x7f", 0, 0, "\x7f", 2},
       {4, 1, "12.5,-", "125", 0, 0, "125", 1},
       {7, 1, nueves31.c_str(), nueves30.c_str(), 1, 0, nueves30.c_str(), 1},
-      {8, 1, "1.5,", "1.5,", 0, 0, "1.5,", 1},  // a single value's "," is its point
       {14, 3, "1,,2", "1,2", 0, 0, "1,2", 3},
       {14, 3, "1,\b,2", "1,2", 0, 0, "1,2", 3},
       {13, 3, "1.5", "15", 0, 0, "15", 3},
@@ -212,12 +225,16 @@ TEST(PasoValor, KeysByType) {
 
 // A minus is taken where a number of a signed type starts (the value, or
 // an element after a ","), and nowhere else; a "," is the decimal point of
-// a single floating value and separates an array's elements.
+// a single floating value and separates an array's elements. A single
+// floating value takes one decimal point, a "." or a "," (whichever comes
+// first): a second beeps and is not taken, and typing goes on after it;
+// Backspace takes the point back. In an array each element has its own.
 TEST(PasoValor, SignsAndCommas) {
   struct Case {
     int Campo, size;
     const char* teclas;
     const char* texto;  // the echo, and the text once Enter took it
+    int pitidos = 0;
   };
   const Case cases[] = {
       {4, 1, "-5", "-5"},
@@ -236,17 +253,24 @@ TEST(PasoValor, SignsAndCommas) {
       {8, 1, "-2,5", "-2,5"},
       {9, 1, "2,5", "2,5"},
       {10, 1, "-,5", "-,5"},
-      {9, 1, "1,2,3", "1,2,3"},  // read as 1.2, as "1.2.3" is
-      {18, 2, "2,5", "2,5"},     // two elements
+      {18, 2, "2,5", "2,5"},  // two elements
       {18, 3, "-1.5,-,2", "-1.5,-,2"},
       {19, 2, "-0,-0.0", "-0,-0.0"},
       {2, 1, "-a", "a"},  // a character: a letter or a digit
       {12, 0, "-a", "-a"},
+      {8, 1, "1.5,", "1.5", 1},
+      {9, 1, "1,2,3", "1,23", 1},
+      {10, 1, "1.2.3", "1.23", 1},
+      {9, 1, "-2,5.", "-2,5", 1},
+      {8, 1, "1.\b,5", "1,5"},
+      {10, 1, "..5", ".5", 1},
+      {18, 2, "1.5,2.5", "1.5,2.5"},
+      {19, 3, "1,2,3", "1,2,3"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.Campo) + " " + c.teclas);
     PasoValor p(c.Campo, c.size);
-    Espera(p, c.teclas, c.texto, 0, 0);
+    Espera(p, c.teclas, c.texto, c.pitidos, 0);
     EXPECT_EQ(p.Texto(), c.texto);
   }
 }

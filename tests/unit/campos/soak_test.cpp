@@ -105,8 +105,10 @@ class Paseo : public PaseoConDialogos<Cifras> {
   }
 
   void Tecla(plat::Headless& hl) override {
-    static const std::vector<unsigned char> kCampos = {keys::kF(2), keys::kF(3), keys::kF(4),
-                                                       keys::kF(7)};
+    // F3 twice as often as the others, so that the fields outnumber the
+    // rows Estructura shows now and then.
+    static const std::vector<unsigned char> kCampos = {keys::kF(2), keys::kF(3), keys::kF(3),
+                                                       keys::kF(4), keys::kF(7)};
     const int r = Pick(6);
     if (r < 2)
       hl.key(De(kCampos));

@@ -3,6 +3,7 @@
 // them, start-up, the redraw and the About box.
 #include "vistas.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,84 @@ TEST_F(Vistas, ZoomedAndResizedMemoriaRebuilt) {
   EXPECT_EQ(RectOf(*w), (Rect{35, 2, 36, 23}));
   EXPECT_EQ(Contenido(kMemoria, 21, 21, 30), "00000000-0");
   EXPECT_EQ(Contenido(kMemoria, 21, 6, 15), "00000000-0");
+  ExpectSettled();
+}
+
+// Memoria, Pila and Estructura follow their size: zoomed, restored and
+// zoomed again (by F5, by the zoom button or by the menu's "Zoom"), and
+// minimised and restored by the buttons, each shows at once what it shows
+// once rebuilt for that size (the command that rebuilds it changes no cell
+// of the screen), never the layout made for the size before.
+TEST_F(Vistas, DataWindowsAreRebuiltForEverySize) {
+  // More fields than Estructura shows (a field a byte), and Memoria's
+  // blocks past the 42 its normal size shows.
+  for (int i = 0; i < 14; ++i) {
+    const std::string nombre = std::string("campo") + char('a' + i) + char('a' + i) + " ";
+    Agrega(2, nombre.c_str(), 1, "x");
+  }
+  Agrega(12, "texto ", 30, "abc");
+  Do(campos::kTodo);
+  struct Ventana {
+    unsigned id, comando, abre;
+  };
+  const Ventana ventanas[] = {{kMemoria, campos::kMemoria, campos::kAbreMemoria},
+                              {kPila, campos::kPila, campos::kAbrePila},
+                              {kEstructura, campos::kEstructura, campos::kAbreEstructura}};
+  const auto texto = [](const Buffer& b) {
+    std::string t;
+    for (int y = 1; y <= plat::kRows; ++y) t += TextoEn(b.bytes, y, 1, plat::kCols) + "\n";
+    return t;
+  };
+  // A title-bar button of the active window, `desde` cells left of its
+  // right end.
+  const auto boton = [&](int desde) {
+    const CWnd& w = *desk->WndActiva;
+    Click(w.iX + w.iAncho - w.PlusShadowX - desde, w.iY);
+  };
+  const struct {
+    const char* nombre;
+    std::function<void()> zoom;
+  } maneras[] = {
+      {"F5", [&] { Key(plat::keys::kF(5)); }},
+      {"zoom button", [&] { boton(4); }},
+      {"Zoom item", [&] { Do(comando::kZoom); }},
+  };
+  for (const Ventana& v : ventanas) {
+    SCOPED_TRACE(v.id);
+    Do(v.abre);
+    const auto expectRehecha = [&](const char* paso) {
+      SCOPED_TRACE(paso);
+      ASSERT_EQ(desk->WndActiva->_nID, v.id);
+      const Buffer visto = ScreenNow();
+      Do(v.comando);
+      desk->PintaActiva();
+      EXPECT_TRUE(ScreenNow() == visto) << "as shown:\n"
+                                        << texto(visto) << "rebuilt:\n"
+                                        << texto(ScreenNow());
+    };
+    for (const auto& m : maneras) {
+      SCOPED_TRACE(m.nombre);
+      m.zoom();
+      EXPECT_EQ(desk->WndActiva->IsZoomed(), 1);
+      expectRehecha("zoomed");
+      m.zoom();
+      EXPECT_EQ(desk->WndActiva->IsZoomed(), 0);
+      expectRehecha("restored");
+      m.zoom();
+      expectRehecha("zoomed again");
+      m.zoom();
+      expectRehecha("restored again");
+    }
+    boton(7);  // minimise
+    ASSERT_EQ(desk->WndActiva->iAlto, 2);
+    boton(4);  // restore
+    expectRehecha("restored from minimised");
+  }
+  // As the user sees it: restored, Memoria shows its first blocks again.
+  Do(campos::kAbreMemoria);
+  Key(plat::keys::kF(5));
+  Key(plat::keys::kF(5));
+  EXPECT_EQ(hl.row(23, 50, 63), "01111000-78 x ");
   ExpectSettled();
 }
 
