@@ -45,22 +45,23 @@ tree::nodo* tree::maketree(const char* nombre, const char* addr) {
 
 tree::nodo* tree::insert(const char* nombre, const char* addr) {
   CopiaTexto(buscado, nombre);
+  nodo** enlace = &raiz;
   nodo* padre = nullptr;
+  int c = 0;
   for (nodo* p = raiz; p != nullptr;) {
-    const int c = Compara(nombre, p->nombre);
+    c = Compara(nombre, p->nombre);
+    if (testigo != nullptr) testigo->Compara(*p, c);
     if (c == 0) return p;
     padre = p;
-    p = c < 0 ? p->left : p->right;
+    enlace = c < 0 ? &p->left : &p->right;
+    p = *enlace;
   }
+  if (testigo != nullptr) testigo->Vacio(padre, c < 0);
   if (addr == nullptr) return nullptr;
   nodo* n = maketree(nombre, addr);
   if (n == nullptr) return nullptr;
-  if (padre == nullptr)
-    raiz = n;
-  else if (Compara(nombre, padre->nombre) < 0)
-    padre->left = n;
-  else
-    padre->right = n;
+  if (testigo != nullptr) testigo->Enlace(*enlace);
+  *enlace = n;
   return n;
 }
 
@@ -71,9 +72,25 @@ tree::nodo* tree::busca(int numero) { return busca(raiz, numero); }
 tree::nodo* tree::busca(nodo* desde, int numero) {
   nodo* hallado = nullptr;
   recorre(desde, [&](nodo& n) {
-    if (hallado == nullptr && n.facturas.busca(numero) != 0) hallado = &n;
+    if (hallado != nullptr) return;
+    if (testigo == nullptr) {
+      if (n.facturas.busca(numero) != 0) hallado = &n;
+      return;
+    }
+    testigo->Visita(n);
+    n.facturas.recorre([&](const lista::nodo& f) {
+      if (hallado != nullptr) return;
+      testigo->Mira(n, f);
+      if (f.numero == numero) hallado = &n;
+    });
   });
   return hallado;
+}
+
+// Each link is told to the witness, if any, before it is written.
+void tree::Escribe(nodo*& enlace, nodo* valor) {
+  if (testigo != nullptr) testigo->Enlace(enlace);
+  enlace = valor;
 }
 
 void tree::quita(nodo* cliente) {
@@ -82,33 +99,43 @@ void tree::quita(nodo* cliente) {
     nodo* p = *enlace;
     enlace = Compara(cliente->nombre, p->nombre) < 0 ? &p->left : &p->right;
   }
-  if (cliente->left == nullptr) {
-    *enlace = cliente->right;
-  } else if (cliente->right == nullptr) {
-    *enlace = cliente->left;
+  if (cliente->left == nullptr || cliente->right == nullptr) {
+    nodo* hijo = cliente->left != nullptr ? cliente->left : cliente->right;
+    if (testigo != nullptr) testigo->Sale(*cliente, hijo, false);
+    Escribe(*enlace, hijo);
   } else {
     // The next name up takes the client's place.
     nodo** e = &cliente->right;
     while ((*e)->left != nullptr) e = &(*e)->left;
     nodo* sucesor = *e;
-    *e = sucesor->right;
-    sucesor->left = cliente->left;
-    sucesor->right = cliente->right;
-    *enlace = sucesor;
+    if (testigo != nullptr) testigo->Sale(*cliente, sucesor, true);
+    Escribe(*e, sucesor->right);
+    Escribe(sucesor->left, cliente->left);
+    Escribe(sucesor->right, cliente->right);
+    Escribe(*enlace, sucesor);
   }
-  cliente->left = cliente->right = nullptr;
+  Escribe(cliente->left, nullptr);
+  Escribe(cliente->right, nullptr);
 }
 
 void tree::cuelga(nodo* cliente) {
   nodo** enlace = &raiz;
-  while (*enlace != nullptr)
-    enlace = Compara(cliente->nombre, (*enlace)->nombre) < 0 ? &(*enlace)->left : &(*enlace)->right;
-  *enlace = cliente;
+  nodo* padre = nullptr;
+  int c = 0;
+  while (*enlace != nullptr) {
+    padre = *enlace;
+    c = Compara(cliente->nombre, padre->nombre);
+    if (testigo != nullptr) testigo->Compara(*padre, c);
+    enlace = c < 0 ? &padre->left : &padre->right;
+  }
+  if (testigo != nullptr) testigo->Vacio(padre, c < 0);
+  Escribe(*enlace, cliente);
 }
 
 unsigned char tree::renombra(nodo* cliente, const char* nombre, const char* addr) {
   const nodo* otro = insert(nombre, nullptr);
   if (otro != nullptr && otro != cliente) return 0;
+  if (testigo != nullptr) testigo->Textos(*cliente);
   CopiaTexto(cliente->addr, addr);
   // Under the same name it stays where it is.
   if (Compara(cliente->nombre, nombre) == 0) return 1;

@@ -21,6 +21,30 @@ class tree {
   };
   using TREEPTR = nodo*;
 
+  // Whoever shows an operation step by step: told what the operation looks
+  // at and, before it writes, what it changes, as it goes.
+  class Testigo {
+   public:
+    virtual ~Testigo() = default;
+    // The name looked for against `n`'s: negative, the search goes left;
+    // positive, right; 0, it is found.
+    virtual void Compara(const nodo& n, int c) = 0;
+    // The search reached an empty place: under `padre` on its left or
+    // right side (`padre` null: the root's place, the tree empty).
+    virtual void Vacio(const nodo* padre, bool izquierda) = 0;
+    // `enlace` (a child link, or the root) is about to be written.
+    virtual void Enlace(nodo*& enlace) = 0;
+    // `n`'s name and address are about to be written.
+    virtual void Textos(nodo& n) = 0;
+    // `n` leaves the tree: `hijo` takes its place (null: nobody, its place
+    // empties); `sucesor` when `hijo` is the next name up, taken from the
+    // bottom of the right subtree.
+    virtual void Sale(const nodo& n, const nodo* hijo, bool sucesor) = 0;
+    // A client looked through for an invoice, and each invoice looked at.
+    virtual void Visita(const nodo& n) = 0;
+    virtual void Mira(const nodo& n, const lista::nodo& f) = 0;
+  };
+
   // Also starts the program's invoice numbers at 1: there is one tree per
   // run, and its numbers and the invoices' start together.
   tree();
@@ -101,6 +125,8 @@ class tree {
 
   int y = 0;  // row cursor of the listings: the content row of the next row
   nodo* raiz = nullptr;
+  // Told what the operation under way does, in step mode; null otherwise.
+  Testigo* testigo = nullptr;
   // The name the last lookup or insertion searched for ("" before any):
   // the tree window shows the way a search for it goes.
   char buscado[kLargoTexto + 1] = {};
@@ -116,6 +142,8 @@ class tree {
   void quita(nodo* cliente);
   // Hangs a detached client where its name belongs.
   void cuelga(nodo* cliente);
+  // Writes a link, told to the witness first.
+  void Escribe(nodo*& enlace, nodo* valor);
 };
 
 // The print-out of invoice `numero` of client `cliente`: a raised box
@@ -143,15 +171,36 @@ struct ArbolDibujado {
 // window's scrolling, a raise) costs what the window shows.
 class TrazadoArbol {
  public:
+  // What a step of step mode lights in the place of the last search's
+  // way: the clients it went through, the one it looks at, and the empty
+  // place it points to.
+  struct Resalte {
+    std::vector<const tree::nodo*> camino;
+    const tree::nodo* foco = nullptr;
+    bool vacio = false;                 // an empty place is marked:
+    const tree::nodo* padre = nullptr;  // under this client,
+    bool izquierda = false;             // on this side
+  };
+
   // Draws the clients as a binary tree into content rows 1 to `alto`,
   // cells 1 to `ancho`: the part of the drawing from its row `fila` and
   // cell `columna`. Each client is its number and as much of its name as
-  // fits, in name order across and a level down per generation, with lines
-  // to its children; the clients of the last search's way, and the lines
-  // between them, in other colours. "Arbol vacio" when there are no
-  // clients.
+  // the room between it and its neighbours on its level allows, in name
+  // order across and a level down per generation, with lines to its
+  // children; the clients of the last search's way, and the lines between
+  // them, in other colours, and the empty place where a search that found
+  // nothing stopped marked. With `r`, what it lights instead. "Arbol
+  // vacio" when there are no clients.
   ArbolDibujado Dibuja(const tree& t, unsigned char* Contenido, int fila, int columna, int alto,
-                       int ancho);
+                       int ancho, const Resalte* r = nullptr);
+
+  // Where client `n` stands in the drawing: its row and the cell across of
+  // its centre; false when it is not in the tree.
+  bool Posicion(const tree& t, const tree::nodo* n, int& fila, int& centro);
+
+  // The tree changed in a way its counts do not show (step mode draws it as
+  // it stood at each step): it is laid out afresh for the next drawing.
+  void Olvida() { olvidado_ = true; }
 
   // Walks of the whole tree and drawings made so far.
   long trazados = 0, dibujos = 0;
@@ -162,6 +211,7 @@ class TrazadoArbol {
     int nivel;
     int izquierdo = -1, derecho = -1;  // its children's slots; -1 for none
     bool camino = false;               // on the last search's way
+    int hacia = 0;                     // where that search went from it: < 0 left, > 0 right
   };
   bool Vigente(const tree& t) const;
   void Traza(const tree& t);
@@ -187,6 +237,7 @@ class TrazadoArbol {
   int clientes_ = -1;
   unsigned long cambios_ = 0;
   char buscado_[kLargoTexto + 1] = {};
+  bool olvidado_ = false;
 };
 
 // The same, laid out afresh.

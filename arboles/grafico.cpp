@@ -14,15 +14,24 @@ using namespace utils;
 
 namespace {
 
-// A node's label: its number and as much of its name as fits, centred on
-// its slot's fifth cell (its centre, where the lines meet it).
+// A node's label: its number and as much of its name as the room between
+// it and its neighbours on its level allows, centred on its slot's fifth
+// cell (its centre, where the lines meet it) as far as that room lets it.
 constexpr int kCentro = 4;
-constexpr int kLargoEtiqueta = ArbolDibujado::kAnchoNodo - 1;
 
 constexpr int kFondo = BLUE;
 constexpr int kNodo = YELLOW, kLinea = LIGHTGRAY;
 // The last search's path: its clients and the lines between them.
 constexpr int kNodoCamino = BLACK, kFondoCamino = CYAN, kLineaCamino = LIGHTCYAN;
+// What a step looks at.
+constexpr int kNodoFoco = WHITE, kFondoFoco = RED;
+// An empty place: where a search stopped, or where a client will hang.
+constexpr char kVacio = '\x04';
+
+int Centro(int slot) { return slot * ArbolDibujado::kAnchoNodo + kCentro; }
+// How far left of its centre the longest label (a number and forty
+// characters) may start.
+constexpr int kAlcance = (8 + kLargoTexto) / 2;
 
 // The part of the drawing that shows: rows and cells of the drawing from
 // (fila, columna), `alto` rows by `ancho` cells, at content (1, 1).
@@ -46,7 +55,7 @@ struct Vista {
 }  // namespace
 
 bool TrazadoArbol::Vigente(const tree& t) const {
-  return trazados > 0 && raiz_ == t.raiz && clientes_ == t.clientes && cambios_ == t.cambios &&
+  return trazados > 0 && !olvidado_ && raiz_ == t.raiz && clientes_ == t.clientes && cambios_ == t.cambios &&
          tree::Compara(buscado_, t.buscado) == 0;
 }
 
@@ -57,6 +66,7 @@ bool TrazadoArbol::Vigente(const tree& t) const {
 // names.
 void TrazadoArbol::Traza(const tree& t) {
   ++trazados;
+  olvidado_ = false;
   raiz_ = t.raiz;
   clientes_ = t.clientes;
   cambios_ = t.cambios;
@@ -83,7 +93,7 @@ void TrazadoArbol::Traza(const tree& t) {
     const Marco f = pila.back();
     pila.pop_back();
     const int slot = static_cast<int>(nodos_.size());
-    nodos_.push_back(Nodo{f.n, f.nivel, f.hijoIzquierdo, -1, f.camino});
+    nodos_.push_back(Nodo{f.n, f.nivel, f.hijoIzquierdo, -1, f.camino, f.camino ? f.hacia : 0});
     if (f.esIzquierdo && !pila.empty()) pila.back().hijoIzquierdo = slot;
     if (f.padre >= 0) nodos_[static_cast<std::size_t>(f.padre)].derecho = slot;
     const int centro = slot * ArbolDibujado::kAnchoNodo + kCentro;
@@ -117,22 +127,64 @@ void TrazadoArbol::Traza(const tree& t) {
   }
 }
 
+bool TrazadoArbol::Posicion(const tree& t, const tree::nodo* n, int& fila, int& centro) {
+  if (!Vigente(t)) Traza(t);
+  for (std::size_t slot = 0; slot < nodos_.size(); ++slot)
+    if (nodos_[slot].cliente == n) {
+      fila = 2 * nodos_[slot].nivel;
+      centro = Centro(static_cast<int>(slot));
+      return true;
+    }
+  return false;
+}
+
 ArbolDibujado TrazadoArbol::Dibuja(const tree& t, unsigned char* c, int fila, int columna, int alto,
-                                   int ancho) {
+                                   int ancho, const Resalte* r) {
   ++dibujos;
   if (!Vigente(t)) Traza(t);
   const Vista v{c, fila, columna, alto, ancho};
   for (int y = 1; y <= alto; ++y)
     for (int x = 1; x <= ancho; ++x) print(x, y, ' ', WHITE, kFondo, c);
+  ArbolDibujado medidas = medidas_;
   if (t.raiz == nullptr) {
     if (v.MuestraFila(0)) print(1 - columna, 1 - fila, "Arbol vacio", WHITE, kFondo, c);
-    return medidas_;
+    return medidas;
   }
-  const auto centro = [](int slot) { return slot * ArbolDibujado::kAnchoNodo + kCentro; };
   const auto nodo = [this](int slot) -> const Nodo& {
     return nodos_[static_cast<std::size_t>(slot)];
   };
+  // On the way: the last search's, or the step's.
+  std::vector<const tree::nodo*> camino;
+  if (r != nullptr) {
+    camino = r->camino;
+    std::sort(camino.begin(), camino.end());
+  }
+  const auto enCamino = [&](int slot) {
+    if (r == nullptr) return nodo(slot).camino;
+    return std::binary_search(camino.begin(), camino.end(), nodo(slot).cliente);
+  };
+  // The empty place marked: under a client of the way whose search went
+  // to a child it lacks, or the one the step points to.
+  int vacioSlot = -1;
+  bool vacioIzquierda = false;
+  if (r == nullptr) {
+    for (std::size_t s = 0; s < nodos_.size(); ++s) {
+      const Nodo& n = nodos_[s];
+      if (n.hacia != 0 && (n.hacia < 0 ? n.izquierdo : n.derecho) < 0) {
+        vacioSlot = static_cast<int>(s);
+        vacioIzquierda = n.hacia < 0;
+      }
+    }
+  } else if (r->vacio && r->padre != nullptr) {
+    for (std::size_t s = 0; s < nodos_.size() && vacioSlot < 0; ++s)
+      if (nodos_[s].cliente == r->padre) vacioSlot = static_cast<int>(s);
+    vacioIzquierda = r->izquierda;
+  }
+  if (vacioSlot >= 0 && nodo(vacioSlot).nivel + 1 >= medidas_.altura)
+    medidas.filas = 2 * medidas_.altura + 1;  // the mark's row below the lowest level
+
   const int derecha = columna + ancho - 1;  // the last cell across that shows
+  const int tope = std::max(medidas_.columnas, ancho) - 1;  // where a label may reach
   // Each level that shows: its clients' labels on its row, the lines down
   // to their children on the row below. The clients of a level stand in
   // name order, and so do the stretches of their lines, apart from one
@@ -142,55 +194,75 @@ ArbolDibujado TrazadoArbol::Dibuja(const tree& t, unsigned char* c, int fila, in
   for (int nivel = desde; nivel <= hasta; ++nivel) {
     const auto b = porNivel_.begin() + inicio_[static_cast<std::size_t>(nivel)];
     const auto e = porNivel_.begin() + inicio_[static_cast<std::size_t>(nivel) + 1];
-    const int r = 2 * nivel;
-    if (v.MuestraFila(r)) {
-      const int primero = std::max(0, columna / ArbolDibujado::kAnchoNodo - 1);
-      for (auto it = std::lower_bound(b, e, primero);
-           it != e && *it * ArbolDibujado::kAnchoNodo <= derecha; ++it) {
+    const int fr = 2 * nivel;
+    if (v.MuestraFila(fr)) {
+      // From the last client centred left of the view: its label may
+      // reach into it.
+      auto it = std::lower_bound(b, e, columna, [](int slot, int x) { return Centro(slot) < x; });
+      if (it != b) --it;
+      for (; it != e && Centro(*it) - kAlcance <= derecha; ++it) {
         const Nodo& n = nodo(*it);
-        char etiqueta[16];
+        const int cn = Centro(*it);
+        // Its room: halfway to its neighbours on the level, a blank between.
+        const int lo = it == b ? 0 : (Centro(*(it - 1)) + cn) / 2 + 1;
+        const int hi = it + 1 == e ? tope : (cn + Centro(*(it + 1))) / 2 - 1;
+        char etiqueta[8 + kLargoTexto];
         int largo =
             std::snprintf(etiqueta, sizeof etiqueta, "%d ", static_cast<int>(n.cliente->numero));
-        for (const char* p = n.cliente->nombre; *p != '\0' && largo < kLargoEtiqueta; ++p)
-          etiqueta[largo++] = *p;
-        if (largo > kLargoEtiqueta) largo = kLargoEtiqueta;
-        const int x0 = centro(*it) - (largo - 1) / 2;
+        for (const char* p = n.cliente->nombre; *p != '\0'; ++p) etiqueta[largo++] = *p;
+        largo = std::min(largo, hi - lo + 1);
+        int x0 = std::clamp(cn - (largo - 1) / 2, lo, hi - largo + 1);
+        const bool foco = r != nullptr && n.cliente == r->foco;
+        const bool lit = enCamino(*it);
         for (int i = 0; i < largo; ++i)
-          v.Pon(r, x0 + i, etiqueta[i], n.camino ? kNodoCamino : kNodo,
-                n.camino ? kFondoCamino : kFondo);
+          v.Pon(fr, x0 + i, etiqueta[i], foco ? kNodoFoco : lit ? kNodoCamino : kNodo,
+                foco ? kFondoFoco : lit ? kFondoCamino : kFondo);
       }
     }
-    if (!v.MuestraFila(r + 1)) continue;
+    if (!v.MuestraFila(fr + 1)) continue;
     const auto desdeCelda = [&](int slot) {
       const Nodo& n = nodo(slot);
-      return centro(n.izquierdo >= 0 ? n.izquierdo : slot);
+      return Centro(n.izquierdo >= 0 ? n.izquierdo : slot);
     };
     const auto hastaCelda = [&](int slot) {
       const Nodo& n = nodo(slot);
-      return centro(n.derecho >= 0 ? n.derecho : slot);
+      return Centro(n.derecho >= 0 ? n.derecho : slot);
     };
     auto it = std::partition_point(b, e, [&](int slot) { return hastaCelda(slot) < columna; });
     for (; it != e && desdeCelda(*it) <= derecha; ++it) {
       const Nodo& n = nodo(*it);
       if (n.izquierdo < 0 && n.derecho < 0) continue;
-      const int cn = centro(*it);
-      const bool caminoIzq = n.izquierdo >= 0 && nodo(n.izquierdo).camino;
-      const bool caminoDer = n.derecho >= 0 && nodo(n.derecho).camino;
+      const int cn = Centro(*it);
+      const bool caminoIzq = n.izquierdo >= 0 && enCamino(n.izquierdo);
+      const bool caminoDer = n.derecho >= 0 && enCamino(n.derecho);
       if (n.izquierdo >= 0) {
         const int fc = caminoIzq ? kLineaCamino : kLinea;
-        v.Pon(r + 1, centro(n.izquierdo), '\xDA', fc, kFondo);
-        v.Raya(r + 1, centro(n.izquierdo) + 1, cn - 1, '\xC4', fc);
+        v.Pon(fr + 1, Centro(n.izquierdo), '\xDA', fc, kFondo);
+        v.Raya(fr + 1, Centro(n.izquierdo) + 1, cn - 1, '\xC4', fc);
       }
       if (n.derecho >= 0) {
         const int fc = caminoDer ? kLineaCamino : kLinea;
-        v.Raya(r + 1, cn + 1, centro(n.derecho) - 1, '\xC4', fc);
-        v.Pon(r + 1, centro(n.derecho), '\xBF', fc, kFondo);
+        v.Raya(fr + 1, cn + 1, Centro(n.derecho) - 1, '\xC4', fc);
+        v.Pon(fr + 1, Centro(n.derecho), '\xBF', fc, kFondo);
       }
       const char junta = n.izquierdo < 0 ? '\xC0' : n.derecho < 0 ? '\xD9' : '\xC1';
-      v.Pon(r + 1, cn, junta, caminoIzq || caminoDer ? kLineaCamino : kLinea, kFondo);
+      v.Pon(fr + 1, cn, junta, caminoIzq || caminoDer ? kLineaCamino : kLinea, kFondo);
     }
   }
-  return medidas_;
+  // The empty place: a short line from its client and the mark below it.
+  if (vacioSlot >= 0) {
+    const Nodo& n = nodo(vacioSlot);
+    const int fr = 2 * n.nivel, cn = Centro(vacioSlot);
+    const int x = cn + (vacioIzquierda ? -3 : 3);
+    const int fc = r != nullptr ? kFondoFoco : kLineaCamino;
+    const bool otro = vacioIzquierda ? n.derecho >= 0 : n.izquierdo >= 0;
+    v.Pon(fr + 1, x, vacioIzquierda ? '\xDA' : '\xBF', fc, kFondo);
+    v.Raya(fr + 1, std::min(x, cn) + 1, std::max(x, cn) - 1, '\xC4', fc);
+    v.Pon(fr + 1, cn, otro ? '\xC1' : vacioIzquierda ? '\xD9' : '\xC0', fc, kFondo);
+    v.Pon(fr + 2, x, kVacio, r != nullptr ? kNodoFoco : kNodoCamino,
+          r != nullptr ? kFondoFoco : kFondoCamino);
+  }
+  return medidas;
 }
 
 ArbolDibujado DibujaArbol(const tree& t, unsigned char* c, int fila, int columna, int alto,

@@ -203,11 +203,74 @@ TEST_F(Grafico, EveryViewShowsItsPartOfTheDrawing) {
   }
 }
 
-// A node's label: its number and as much of its name as its slot holds.
-TEST_F(Grafico, LabelsCutToTheirSlot) {
-  Clientes({"Maximiliano"});
+// A node's label: its number and as much of its name as the room
+// between it and its neighbours on its level holds, halfway to each with
+// a blank between; alone, the window's width.
+TEST_F(Grafico, LabelsTakeTheRoomTheirLevelLeaves) {
+  const struct {
+    std::initializer_list<const char*> nombres;
+    int fila;
+    std::string texto;
+  } kCasos[] = {
+      {{"Maximiliano Fernandez de la Garza"}, 1, "1 Maximiliano Fernandez de la Garza"},
+      {{"M", "Bartolome", "Zacarias"}, 3, "2 Bartolome         3 Zacarias"},
+      {{"M", "Bartolome Fernandez Garza", "Zacarias"}, 3, "2 Bartolome Fe      3 Zacarias"},
+      {{"M", "B", "Zacarias Fernandez de la Garza Montes"},
+       3,
+       "   2 B         3 Zacarias Fernandez de la Garza Montes"},
+  };
+  for (const auto& c : kCasos) {
+    tree t;
+    for (const char* n : c.nombres) ASSERT_NE(t.insert(n, "dir"), nullptr);
+    DibujaArbol(t, b.bytes, 0, 0, kAlto, kAncho);
+    EXPECT_EQ(Texto(c.fila), c.texto) << *c.nombres.begin();
+  }
+}
+
+// A search that finds nothing marks the empty place where it stopped,
+// below the level it reached, in its way's colours; the drawing grows a
+// level's rows for a mark below the lowest one.
+TEST_F(Grafico, AFailedSearchMarksWhereItStopped) {
+  Clientes({"D", "B", "F"});
+  EXPECT_EQ(Dibuja().filas, 3);
+  arbol.insert("E", nullptr);  // D, F, and F has no left child
+  const ArbolDibujado m = Dibuja();
+  EXPECT_EQ(m.filas, 5);
+  EXPECT_EQ(Texto(4), glifos::Cp437("                     ┌──┘"));
+  EXPECT_EQ(Texto(5), glifos::Cp437("                     ♦"));
+  EXPECT_EQ(Atributo(22, 4), kLineaCamino);
+  EXPECT_EQ(Atributo(22, 5), kCamino);
+  arbol.insert("D", nullptr);  // found: no mark
   Dibuja();
-  EXPECT_EQ(Texto(1), "1 Maximil");
+  EXPECT_EQ(Texto(5), "");
+}
+
+// What a step of step mode lights instead: the way it went, the client it
+// looks at, the empty place it points to.
+TEST_F(Grafico, AStepLightsItsOwnWay) {
+  Clientes({"D", "B", "F"});
+  arbol.insert("B", nullptr);
+  tree::nodo* d = arbol.insert("D", nullptr);
+  tree::nodo* f = arbol.insert("F", nullptr);
+  TrazadoArbol trazado;
+  TrazadoArbol::Resalte r;
+  r.camino = {d};
+  r.foco = f;
+  r.vacio = true;
+  r.padre = f;
+  r.izquierda = false;
+  trazado.Dibuja(arbol, b.bytes, 0, 0, kAlto, kAncho, &r);
+  const unsigned char kFoco = A(WHITE, RED);
+  ExpectCells(b.bytes, 14, 1, "1 D", kCamino);
+  ExpectCells(b.bytes, 4, 3, "2 B", kNodo);
+  ExpectCells(b.bytes, 24, 3, "3 F", kFoco);
+  EXPECT_EQ(Texto(4), glifos::Cp437("                        └──┐"));
+  EXPECT_EQ(Texto(5), glifos::Cp437("                           ♦"));
+  EXPECT_EQ(Atributo(28, 5), kFoco);
+  int fila = 0, centro = 0;
+  ASSERT_TRUE(trazado.Posicion(arbol, f, fila, centro));
+  EXPECT_EQ(fila, 2);
+  EXPECT_EQ(centro, 24);
 }
 
 // Every client number used, in one chain: drawn at its top and at its
