@@ -119,6 +119,16 @@ CWnd* AbreLimpia(CDesk& d, const char* titulo, unsigned long estilo, unsigned in
   return v;
 }
 
+// The print-out of invoice `numero` of `cliente`, in its window made anew.
+void MuestraImpresion(CDesk& d, const tree::nodo& cliente, int numero) {
+  MouseHide();
+  if (CWnd* w = AbreLimpia(d, "Factura de la empresa X", 0x300A, kImpresion, 5, 2, 70, 24)) {
+    Impresion(cliente, numero, w->Contenido);
+    w->PaintWindow(Pantalla());
+  }
+  MouseShow();
+}
+
 // An invoice number as the user typed it: blanks, an optional sign and
 // digits, read up to the first other character. 0 (not valid) for no
 // digits, a zero, or a number outside the 16-bit range.
@@ -276,17 +286,12 @@ std::int16_t programa::MiembrosDesk::borrar_por_numero() {
 void programa::MiembrosDesk::buscar_por_numero() {
   const int numero = pide_numero();
   if (numero == 0) return;
-  const tree::nodo* cliente = arbol.busca(numero);
+  const tree::nodo* cliente = Realiza(desk, BuscaFactura{numero}).cliente;
   if (cliente == nullptr) {
     mensaje("ERROR!", "Numero de factura no existente.");
     return;
   }
-  MouseHide();
-  if (CWnd* w = AbreLimpia(desk, "Factura de la empresa X", 0x300A, kImpresion, 5, 2, 70, 24)) {
-    Impresion(*cliente, numero, w->Contenido);
-    w->PaintWindow(Pantalla());
-  }
-  MouseShow();
+  MuestraImpresion(desk, *cliente, numero);
 }
 
 tree::nodo* programa::MiembrosDesk::buscar_cliente(char* cliente) {
@@ -347,11 +352,14 @@ void arboles::Repite(CDesk& d, const Operacion& op) {
   const int clientes = arbol.clientes;
   const unsigned long cambios = arbol.cambios;
   MouseHide();
-  Realiza(d, op);
-  if (std::holds_alternative<Cliente>(op))
+  const Hecho h = Realiza(d, op);
+  if (std::holds_alternative<Cliente>(op)) {
     ListaClientes(d);
-  else if (!std::holds_alternative<BuscaCliente>(op))
+  } else if (const auto* b = std::get_if<BuscaFactura>(&op)) {
+    if (h.cliente != nullptr) MuestraImpresion(d, *h.cliente, b->numero);
+  } else if (!std::holds_alternative<BuscaCliente>(op)) {
     Refresca(d);
+  }
   SigueArbol(d, arbol.clientes != clientes || arbol.cambios != cambios);
   MouseShow();
 }

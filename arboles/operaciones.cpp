@@ -7,6 +7,7 @@
 
 #include "cifras.h"
 #include "leccion.h"
+#include "demostracion.h"
 #include "miembros.h"
 #include "tecleo.h"
 #include "ventanas.h"
@@ -33,7 +34,7 @@ const std::string* PrimeraBusqueda(const Operacion& op) {
                           [](const Factura& o) { return &o.cliente; },
                           [](const Modifica& o) { return &o.nombre; },
                           [](const BuscaCliente& o) { return &o.nombre; },
-                          [](const BorraFactura&) -> const std::string* { return nullptr; }},
+                          [](const auto&) -> const std::string* { return nullptr; }},
                     op);
 }
 
@@ -90,10 +91,11 @@ Hecho Aplica(CDesk& d, const Operacion& op) {
   tree& t = d.Miembros().arbol;
   return std::visit(
       Casos{[&](const Cliente& o) -> Hecho {
-              if (tree::nodo* c = t.insert(o.nombre.c_str(), nullptr))
-                return {Desenlace::kYaExiste, c};
+              // One search: the client there, or made where it stopped.
+              const int antes = t.clientes;
               tree::nodo* c = t.insert(o.nombre.c_str(), o.direccion.c_str());
-              return {c != nullptr ? Desenlace::kHecho : Desenlace::kNoHecho, c};
+              if (c == nullptr) return {Desenlace::kNoHecho, nullptr};
+              return {t.clientes != antes ? Desenlace::kHecho : Desenlace::kYaExiste, c};
             },
             [&](const Factura& o) -> Hecho {
               Hecho h = Busca(t, o.cliente);
@@ -116,6 +118,10 @@ Hecho Aplica(CDesk& d, const Operacion& op) {
               if (c == nullptr) return {Desenlace::kNoExiste, nullptr};
               c->facturas.remove(o.numero);
               return {Desenlace::kHecho, c};
+            },
+            [&](const BuscaFactura& o) -> Hecho {
+              tree::nodo* c = t.busca(o.numero);
+              return {c != nullptr ? Desenlace::kHecho : Desenlace::kNoExiste, c};
             }},
       op);
 }
@@ -142,6 +148,9 @@ std::string Texto(const Operacion& op) {
                    },
                    [&](const BorraFactura& o) {
                      l.Palabra("borrar").Palabra("factura").Numero(o.numero);
+                   },
+                   [&](const BuscaFactura& o) {
+                     l.Palabra("buscar").Palabra("factura").Numero(o.numero);
                    }},
              op);
   return l.Texto();
@@ -198,22 +207,42 @@ bool Lee(std::string_view linea, Operacion& op, std::string& error) {
       op = std::move(b);
       return true;
     }
-    if (clave == "borrar" && p[1] == "factura") {
+    if (p[1] == "factura") {
       long n = 0;
       if (p.size() != 3 || !leccion::Entero(p[2], n, true, 5) || n == 0 || n < -32768 ||
           n > 32767)
         return falla("numero de factura no valido");
-      op = BorraFactura{static_cast<int>(n)};
+      if (clave == "borrar")
+        op = BorraFactura{static_cast<int>(n)};
+      else
+        op = BuscaFactura{static_cast<int>(n)};
       return true;
     }
   }
   return falla("palabra desconocida");
 }
 
+namespace {
+
+// Applied with its steps recorded, and then shown.
+Hecho PasoAPaso(CDesk& d, const Operacion& op) {
+  tree& t = d.Miembros().arbol;
+  Demostracion demo(d, op);
+  t.testigo = &demo;
+  const Hecho h = Aplica(d, op);
+  t.testigo = nullptr;
+  demo.Acaba(h);
+  pasoapaso::Ensena(d, demo);
+  return h;
+}
+
+}  // namespace
+
 Hecho Realiza(CDesk& d, const Operacion& op) {
   tree& t = d.Miembros().arbol;
   const std::string antes = t.buscado;
-  const Hecho h = Aplica(d, op);
+  const Hecho h = d.pasoAPaso ? PasoAPaso(d, op) : Aplica(d, op);
+  if (std::holds_alternative<BuscaFactura>(op)) return h;  // nothing changed
   leccion::Leccion& l = d.leccion;
   // What is kept: the operation, or the search it left behind.
   Operacion guardada = op;

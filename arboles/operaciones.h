@@ -9,6 +9,7 @@
 //   modificar "Ana Perez" "Ana Gil" "Calle 6" a client's name and address
 //   buscar cliente "Ana Gil"                  a client looked up by name
 //   borrar factura 3                          invoice number 3 removed
+//   buscar factura 3                          its print-out shown
 #pragma once
 
 #include <cstdint>
@@ -51,8 +52,14 @@ struct BorraFactura {
   int numero;  // -32768 to 32767, not 0
   bool operator==(const BorraFactura&) const = default;
 };
+// An invoice looked up by number ("Buscar factura"): it changes nothing,
+// so it is never kept in the lesson, but a lesson may show one.
+struct BuscaFactura {
+  int numero;
+  bool operator==(const BuscaFactura&) const = default;
+};
 
-using Operacion = std::variant<Cliente, Factura, Modifica, BuscaCliente, BorraFactura>;
+using Operacion = std::variant<Cliente, Factura, Modifica, BuscaCliente, BorraFactura, BuscaFactura>;
 
 // How an operation ended.
 enum class Desenlace {
@@ -79,7 +86,8 @@ bool Lee(std::string_view linea, Operacion& op, std::string& error);
 
 // Applies `op` and keeps it in the lesson: whole when it was done, else
 // as the search it left behind. A search followed by an operation that
-// starts with the same search is kept as that operation alone.
+// starts with the same search is kept as that operation alone. In step
+// mode the operation is then shown as its steps.
 Hecho Realiza(CDesk& d, const Operacion& op);
 
 // Replays `op`: applied and kept as the command that makes it does, and

@@ -385,6 +385,7 @@ class CDesk : public OBJ {
   // first; the speed they play at (0 to pasoapaso::kVelocidades - 1).
   bool pasoAPaso = false;
   int velocidad = 1;
+  bool enPasos = false;  // an operation's steps are being shown
   // The user asked, inside a command, for the program to end: it ends once
   // the command is over.
   bool terminar = false;

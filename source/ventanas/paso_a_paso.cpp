@@ -71,6 +71,7 @@ void Cambia(CDesk& desk) {
 }
 
 void Ensena(CDesk& desk, Demostracion& d) {
+  desk.enPasos = true;
   const int pasos = std::max(1, d.Pasos());
   int paso = 0;
   bool jugando = false;
@@ -137,6 +138,7 @@ void Ensena(CDesk& desk, Demostracion& d) {
   MouseHide();
   desk.EstadoEnReposo();
   PintaMarca(desk);
+  desk.enPasos = false;
 }
 
 }  // namespace pasoapaso

@@ -181,6 +181,7 @@ class Caminante {
 struct EventosConDialogos : Eventos {
   long enDialogo = 0, rechazos = 0, finales = 0, pitidos = 0;
   long repetidas = 0;  // lines of the sessions' lessons replayed
+  long enPasos = 0;    // events given while an operation's steps showed
 };
 
 // A walk through a program whose commands run modal dialogs. Each event is
@@ -227,6 +228,33 @@ class PaseoConDialogos : public Caminante {
   // One event in the dialog that waits, whose window is `w`; `nuevo`: the
   // first event in that dialog.
   virtual void EnDialogo(const CWnd& w, bool nuevo) = 0;
+  // One event while an operation's steps are shown: mostly on to their
+  // end, now and then back, playing, a key they do not take, Alt+X.
+  void EnPasos() {
+    namespace keys = plat::keys;
+    plat::Headless& hl = *s_->hl;
+    const int r = Pick(100);
+    if (r < 40)
+      hl.key(keys::kRight);
+    else if (r < 55)
+      hl.key(keys::kEnd);
+    else if (r < 65)
+      hl.key(keys::kEsc, 27);
+    else if (r < 75)
+      hl.key(keys::kLeft);
+    else if (r < 80)
+      hl.key(keys::kHome);
+    else if (r < 85)
+      hl.key(keys::kSpace, ' ');
+    else if (r < 90)
+      hl.key(Pick(2) == 0 ? 0x0D : 0x0C, Pick(2) == 0 ? '+' : '-');
+    else if (r < 99)
+      hl.key(static_cast<unsigned char>(1 + Pick(0x58)));
+    else
+      hl.key(keys::scanOf('X'), 'x', true);
+    ++c_->enPasos;
+  }
+
   // The session is about to end; and it has ended (the next one has not
   // started).
   virtual void Graba() {}
@@ -262,6 +290,10 @@ class PaseoConDialogos : public Caminante {
       }
       Revisa(true);
       Arma();
+      if (s_->desk->enPasos) {
+        EnPasos();
+        return;
+      }
       const CWnd& w = *s_->desk->WndActiva;
       const bool nuevo = dialogo_ != &w || visto_ != w.Name;
       dialogo_ = &w;
@@ -356,4 +388,5 @@ void CaminaLargoConDialogos(const char* programa, Cifras& c, Propias propias) {
   propias();
   std::printf("  beeps %ld; program ends %ld; allocations refused %ld; lesson lines replayed %ld\n",
               c.pitidos, c.finales, c.rechazos, c.repetidas);
+  std::printf("  events while an operation's steps showed %ld\n", c.enPasos);
 }

@@ -373,6 +373,7 @@ TEST(Soak, RandomUseKeepsArbolesCoherent) {
   for (Cambio k : {Cambio::kCliente, Cambio::kFactura, Cambio::kBorrada, Cambio::kRenombre})
     EXPECT_GT(c.cambios[static_cast<std::size_t>(k)], 0) << vigia::kNombreCambio[int(k)];
   EXPECT_GT(c.rotaciones, 0);
+  EXPECT_GT(c.enPasos, 0) << "no operation was shown step by step";
 }
 
 TEST(Soak, DISABLED_Largo) {

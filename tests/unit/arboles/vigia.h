@@ -22,6 +22,7 @@
 
 #include "fixture.h"
 #include "miembros.h"
+#include "demostracion.h"
 #include "sesion.h"
 
 namespace vigia {
@@ -290,6 +291,15 @@ inline Cambio Revisa(Sesion& s, Arbol& modelo, bool pulsado, bool enDialogo) {
       << "no command changes the tree this way: from " << modelo << " to " << ahora;
   modelo = std::move(ahora);
 
+  if (enDialogo && d.enPasos) {
+    // An operation's steps: their window on top (unless there was no
+    // memory for it), no menu open.
+    if (const CWnd* w = d.Ventana(arboles::kPasos)) {
+      EXPECT_EQ(d.WndActiva, w);
+    }
+    EXPECT_EQ(d.OnMenu, 0);
+    return c;
+  }
   if (enDialogo) {
     ExpectDialogoEsperando(s);
     if (!::testing::Test::HasFatalFailure()) ExpectStackLinked(d);
