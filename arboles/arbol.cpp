@@ -135,13 +135,17 @@ void tree::cuelga(nodo* cliente) {
 unsigned char tree::renombra(nodo* cliente, const char* nombre, const char* addr) {
   const nodo* otro = insert(nombre, nullptr);
   if (otro != nullptr && otro != cliente) return 0;
-  if (testigo != nullptr) testigo->Textos(*cliente);
-  CopiaTexto(cliente->addr, addr);
   // Under the same name it stays where it is.
-  if (Compara(cliente->nombre, nombre) == 0) return 1;
+  if (Compara(cliente->nombre, nombre) == 0) {
+    if (testigo != nullptr) testigo->Textos(*cliente);
+    CopiaTexto(cliente->addr, addr);
+    return 1;
+  }
   ++cambios;
   quita(cliente);
+  if (testigo != nullptr) testigo->Textos(*cliente);
   CopiaTexto(cliente->nombre, nombre);
+  CopiaTexto(cliente->addr, addr);
   cuelga(cliente);
   return 1;
 }

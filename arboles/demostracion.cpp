@@ -49,7 +49,8 @@ std::string Numeros(const tree::nodo& c) {
 
 }  // namespace
 
-Demostracion::Demostracion(CDesk& d, const Operacion& op) : desk_(d), op_(op) {}
+Demostracion::Demostracion(CDesk& d, const Operacion& op, bool repetida)
+    : desk_(d), op_(op), repetida_(repetida) {}
 
 Demostracion::~Demostracion() {
   Hasta(diario_.size());
@@ -70,9 +71,13 @@ Demostracion::Paso& Demostracion::Nuevo(Clase clase, const tree::nodo* n) {
 }
 
 void Demostracion::Compara(const tree::nodo& n, int c) {
+  if (c == 0 && busqueda_ == 0) hallado_ = &n;
+  if (repetida_ && busqueda_ == 0) {
+    if (c == 0) ++busqueda_;
+    return;
+  }
   vistos_.push_back(&n);
   Nuevo(Clase::kCompara, &n).c = c;
-  if (c == 0 && busqueda_ == 0) hallado_ = &n;
   if (c == 0) {
     ++busqueda_;
     caminoDesde_ = vistos_.size();
@@ -80,6 +85,12 @@ void Demostracion::Compara(const tree::nodo& n, int c) {
 }
 
 void Demostracion::Vacio(const tree::nodo* padre, bool izquierda) {
+  // A repeated search that found nothing was told; a new client's empty
+  // place is its own step.
+  if (repetida_ && busqueda_ == 0 && !std::holds_alternative<Cliente>(op_)) {
+    ++busqueda_;
+    return;
+  }
   Paso& p = Nuevo(Clase::kVacio, nullptr);
   p.otro = padre;
   p.izquierda = izquierda;
@@ -205,6 +216,9 @@ std::string Demostracion::Frase(const Paso& p) const {
            (quedan.empty() ? ": no le quedan facturas" : ": quedan" + quedan);
   }
   if (d == Desenlace::kNoHecho) return "No se pudo: no hay memoria o n\xA3meros";
+  if (d == Desenlace::kYaExiste) return x + ": ese cliente ya existe";
+  if (d == Desenlace::kNoExiste) return x + " no existe";
+  if (d == Desenlace::kOtroNombre) return x + " ya es el nombre de otro cliente: no se cambia";
   if (const auto* f = std::get_if<arboles::Factura>(&op_))
     return "Factura n\xA3mero " + std::to_string(registro - 1) + " para " + Q(f->cliente) +
            ": la \xA3ltima de su lista";

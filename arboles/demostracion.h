@@ -24,7 +24,9 @@ inline constexpr unsigned int kPasos = 4;
 
 class Demostracion : public tree::Testigo, public pasoapaso::Demostracion {
  public:
-  Demostracion(CDesk& d, const Operacion& op);
+  // `repetida`: the operation's first search is the one just made (the
+  // lookup its command asked for), so its comparisons are not shown again.
+  Demostracion(CDesk& d, const Operacion& op, bool repetida = false);
   // Closes the steps' window, giving back the screen beneath it.
   ~Demostracion() override;
   Demostracion(const Demostracion&) = delete;
@@ -81,6 +83,7 @@ class Demostracion : public tree::Testigo, public pasoapaso::Demostracion {
   std::size_t caminoDesde_ = 0;            // where the search under way started in vistos_
   int busqueda_ = 0;
   const tree::nodo* hallado_ = nullptr;  // what the first search found
+  bool repetida_;
   std::vector<Cambio> diario_;
   std::size_t hechos_ = 0;  // the changes in effect
   TrazadoArbol trazado_;

@@ -227,7 +227,9 @@ namespace {
 // Applied with its steps recorded, and then shown.
 Hecho PasoAPaso(CDesk& d, const Operacion& op) {
   tree& t = d.Miembros().arbol;
-  Demostracion demo(d, op);
+  const std::string* primera = PrimeraBusqueda(op);
+  Demostracion demo(d, op, primera != nullptr && !std::holds_alternative<BuscaCliente>(op) &&
+                               *primera == t.buscado);
   t.testigo = &demo;
   const Hecho h = Aplica(d, op);
   t.testigo = nullptr;

@@ -1,0 +1,293 @@
+// arboles step by step: each operation's steps as the sentence said and
+// what the picture lights, for small trees; a step drawn again after going
+// on and back is the same screen; the end of the steps is the screen the
+// operation leaves without them; and the lesson keeps the same lines.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "arboles_fixture.h"
+#include "miembros.h"
+#include "comandos.h"
+#include "demostracion.h"
+#include "operaciones.h"
+#include "paso_a_paso.h"
+#include "repeticion.h"
+#include "sesion.h"
+#include "teclado.h"
+
+namespace keys = plat::keys;
+
+namespace {
+
+using namespace arboles;
+
+// A step as seen: its sentence, and the cells the picture lights most
+// (the client it looks at, or the mark of an empty place).
+using Visto = std::pair<std::string, std::string>;
+
+// Types into the headless keyboard as at the form: Tab, Enter, Backspace
+// and Esc written "\t", "\r", "\b" and "\x1b".
+void Teclea(plat::Headless& hl, const std::string& t) {
+  for (const char c : t) {
+    if (c == '\t')
+      teclado::Pulsa(hl, teclado::kTab);
+    else if (c == '\r')
+      teclado::Enter(hl);
+    else if (c == '\b')
+      teclado::Retroceso(hl);
+    else if (c == 27)
+      teclado::Esc(hl);
+    else
+      hl.key(0x10, static_cast<unsigned char>(c));
+  }
+}
+
+// A screen without the clock, which moves on as the steps wait.
+Buffer SinReloj(Buffer b) {
+  for (int x = 2; x <= 9; ++x) b.bytes[plat::cellOffset(x, 25)] = ' ';
+  return b;
+}
+
+// The cells lit as the step's focus: white on red.
+std::string Foco(const plat::Headless& hl) {
+  std::string t;
+  for (int y = 2; y <= 24; ++y)
+    for (int x = 1; x <= 80; ++x)
+      if (hl.attr(x, y) == A(utils::WHITE, utils::RED)) t += static_cast<char>(hl.ch(x, y));
+  return t;
+}
+
+// A session of arboles with three clients, Marta at the root and Bea and
+// Zoe below it.
+struct ConTres : Sesion {
+  ConTres() {
+    Run();
+    hl->year = 2027;
+    for (const char* n : {"Marta", "Bea", "Zoe"})
+      EXPECT_EQ(Realiza(*desk, Cliente{n, "dir"}).desenlace, Desenlace::kHecho);
+  }
+
+  // Runs command `id` in step mode: each dialog that waits gets the next
+  // of `dialogos`; each step is seen, and then `tecla` goes on.
+  std::vector<Visto> Muestra(unsigned id, std::vector<std::string> dialogos,
+                             unsigned char tecla = keys::kRight) {
+    desk->pasoAPaso = true;
+    std::vector<Visto> vistos;
+    std::size_t siguiente = 0;
+    hl->onIdle = [&] {
+      if (desk->enPasos) {
+        vistos.emplace_back(hl->announced, Foco(*hl));
+        hl->key(tecla);
+        return;
+      }
+      if (siguiente >= dialogos.size()) throw std::runtime_error("a dialog waits for more");
+      Teclea(*hl, dialogos[siguiente++]);
+    };
+    desk->MenuAccion(id);
+    EXPECT_EQ(siguiente, dialogos.size());
+    hl->onIdle = nullptr;
+    return vistos;
+  }
+};
+
+// Each operation's steps: the comparisons on the way down, where the
+// search stopped or what it found, and what was done.
+TEST(Pasos, CadaOperacionSusPasos) {
+  const struct {
+    const char* que;
+    unsigned id;
+    std::vector<std::string> dialogos;
+    std::vector<Visto> pasos;
+  } kCasos[] = {
+      {"a new client",
+       kCrear,
+       {"Carlos\tC 9\r"},
+       {{"\xAE" "Carlos\xAF < \xAEMarta\xAF: sigue a la izquierda", "1 Marta"},
+        {"\xAE" "Carlos\xAF > \xAE" "Bea\xAF: sigue a la derecha", "2 Bea"},
+        {"Lugar vac\xA1o a la derecha de \xAE" "Bea\xAF: ah\xA1 cuelga \xAE" "Carlos\xAF", "\x04"},
+        {"\xAE" "Carlos\xAF es el cliente n\xA3mero 4", "4 Carlos"}}},
+      {"a client already there",
+       kCrear,
+       {"Bea\tC 9\r", "\r"},
+       {{"\xAE" "Bea\xAF < \xAEMarta\xAF: sigue a la izquierda", "1 Marta"},
+        {"\xAE" "Bea\xAF = \xAE" "Bea\xAF: ese cliente ya existe", "2 Bea"}}},
+      {"the client just searched, already there",
+       kCrear,
+       {"Zoe\tC 9\r", "\r"},
+       {{"\xAEZoe\xAF: ese cliente ya existe", "3 Zoe"}}},
+      {"a lookup that finds nothing",
+       kConsultar,
+       {"Ana\r", "\r"},
+       {{"\xAE" "Ana\xAF < \xAEMarta\xAF: sigue a la izquierda", "1 Marta"},
+        {"\xAE" "Ana\xAF < \xAE" "Bea\xAF: sigue a la izquierda", "2 Bea"},
+        {"\xAE" "Ana\xAF no existe: la b\xA3squeda acaba a la izquierda de \xAE" "Bea\xAF",
+         "\x04"}}},
+      {"a rename that moves the client",
+       kConsultar,
+       {"Bea\r", "\b\b\bZara\r"},
+       {{"\xAE" "Bea\xAF < \xAEMarta\xAF: sigue a la izquierda", "1 Marta"},
+        {"\xAE" "Bea\xAF encontrado: cliente n\xA3mero 2", "2 Bea"},
+        {"\xAEZara\xAF > \xAEMarta\xAF: sigue a la derecha", "1 Marta"},
+        {"\xAEZara\xAF < \xAEZoe\xAF: sigue a la izquierda", "3 Zoe"},
+        {"\xAEZara\xAF no es de otro cliente: el nombre est\xA0 libre", "\x04"},
+        {"\xAE" "Bea\xAF sale del \xA0rbol: sin hijos, su lugar queda vac\xA1o", "2 Bea"},
+        {"\xAEZara\xAF > \xAEMarta\xAF: sigue a la derecha", "1 Marta"},
+        {"\xAEZara\xAF < \xAEZoe\xAF: sigue a la izquierda", "3 Zoe"},
+        {"Lugar vac\xA1o a la izquierda de \xAEZoe\xAF: ah\xA1 cuelga \xAEZara\xAF", "\x04"},
+        {"\xAEZara\xAF conserva su n\xA3mero 2 y sus facturas", "2 Zara"}}},
+      {"an invoice for a client",
+       kCrearFactura,
+       {"Zoe\r", "A-1\tTornillo\t2,50\t3\r"},
+       {{"\xAEZoe\xAF > \xAEMarta\xAF: sigue a la derecha", "1 Marta"},
+        {"\xAEZoe\xAF encontrado: cliente n\xA3mero 3", "3 Zoe"},
+        {"Factura n\xA3mero 1 para \xAEZoe\xAF: la \xA3ltima de su lista", "3 Zoe"}}},
+      {"an invoice nobody has",
+       kBorrarFactura,
+       {"7\r", "\r"},
+       {{"\xAE" "Bea\xAF no tiene facturas", "2 Bea"},
+        {"\xAEMarta\xAF no tiene facturas", "1 Marta"},
+        {"\xAEZoe\xAF no tiene facturas", "3 Zoe"},
+        {"Ning\xA3n cliente tiene la factura 7", ""}}},
+  };
+  for (const auto& c : kCasos) {
+    SCOPED_TRACE(c.que);
+    ConTres s;
+    EXPECT_EQ(s.Muestra(c.id, c.dialogos), c.pasos);
+  }
+}
+
+// The walk over the clients for an invoice: each client in name order,
+// its invoices looked at one by one, the invoice taken out of its list.
+TEST(Pasos, BorrarFacturaRecorreLasListas) {
+  ConTres s;
+  const date hoy{2027, 3, 1};
+  for (const char* c : {"Bea", "Zoe", "Zoe", "Zoe"})
+    ASSERT_EQ(Realiza(*s.desk, Factura{c, "A", "B", 100, 1, hoy}).desenlace, Desenlace::kHecho);
+  const std::vector<Visto> pasos = s.Muestra(kBorrarFactura, {"3\r"});
+  const std::vector<Visto> esperados = {
+      {"Se miran las facturas de \xAE" "Bea\xAF", "2 Bea"},
+      {"Factura 1 de \xAE" "Bea\xAF: no es la 3", "2 Bea"},
+      {"\xAEMarta\xAF no tiene facturas", "1 Marta"},
+      {"Se miran las facturas de \xAEZoe\xAF", "3 Zoe"},
+      {"Factura 2 de \xAEZoe\xAF: no es la 3", "3 Zoe"},
+      {"La factura 3 es de \xAEZoe\xAF", "3 Zoe"},
+      {"La factura 3 sale de la lista de \xAEZoe\xAF: quedan 2 4", "3 Zoe"},
+  };
+  EXPECT_EQ(pasos, esperados);
+}
+
+// Going on and back draws a step exactly as it was, the tree set back to
+// how it stood then (the rename writes links and texts): every step, every
+// cell.
+TEST(Pasos, AtrasDibujaElPasoComoEra) {
+  ConTres s;
+  CDesk* desk = s.desk.get();
+  plat::Headless& hl = *s.hl;
+  desk->pasoAPaso = true;
+  std::vector<Buffer> vistas;
+  bool ida = true;
+  int iguales = 0;
+  std::vector<std::string> dialogos = {"Marta\r", "\b\b\b\b\bAna\r"};
+  std::size_t siguiente = 0;
+  hl.onIdle = [&] {
+    if (!desk->enPasos) {
+      Teclea(hl, dialogos.at(siguiente++));
+      return;
+    }
+    // The step's number of all, from the status line.
+    const std::string fila = hl.row(25, 60, 76);
+    const std::size_t barra = fila.find('/');
+    const bool ultimo = fila.substr(fila.rfind(' ', barra) + 1, barra - fila.rfind(' ', barra) - 1) ==
+                        fila.substr(barra + 1, fila.find(' ', barra) - barra - 1);
+    if (ida && !ultimo) {
+      vistas.push_back(SinReloj(s.Pantalla()));
+      hl.key(keys::kRight);
+      hl.key(keys::kLeft);
+      ida = false;
+      return;
+    }
+    if (ida) {
+      hl.key(keys::kRight);
+      return;
+    }
+    EXPECT_TRUE(SinReloj(s.Pantalla()) == vistas.back())
+        << "step " << vistas.size() << ": " << Diferencia(SinReloj(s.Pantalla()), vistas.back());
+    ++iguales;
+    hl.key(keys::kRight);
+    ida = true;
+  };
+  desk->MenuAccion(kConsultar);
+  EXPECT_GT(iguales, 5);
+  EXPECT_EQ(iguales, static_cast<int>(vistas.size()));
+}
+
+// The end of the steps, by End at once or by going through them, leaves
+// the screen the same operation leaves without them (the mark of step mode
+// aside), and the same lesson.
+TEST(Pasos, ElFinEsLoQueDejaSinPasos) {
+  const struct {
+    unsigned id;
+    std::vector<std::string> dialogos;
+  } kOrdenes[] = {
+      {kCrear, {"Carlos\tC 9\r"}},
+      {kConsultar, {"Marta\r", "\b\b\b\b\bAna\r"}},
+      {kCrearFactura, {"Luis\r", "Calle 2\r", "X\tY\t1\t1\r"}},
+      {kBorrarFactura, {"1\r"}},
+      {kBuscarFactura, {"9\r", "\r"}},
+  };
+  for (const auto tecla : {keys::kEnd, keys::kRight}) {
+    std::vector<Buffer> pantallas[2];
+    std::vector<std::string> lecciones[2];
+    for (const bool pasos : {false, true}) {
+      ConTres s;
+      s.desk->pasoAPaso = pasos;
+      std::size_t siguiente = 0;
+      const std::vector<std::string>* dialogos = nullptr;
+      s.hl->onIdle = [&] {
+        if (s.desk->enPasos) {
+          s.hl->key(tecla);
+          return;
+        }
+        Teclea(*s.hl, dialogos->at(siguiente++));
+      };
+      for (const auto& o : kOrdenes) {
+        dialogos = &o.dialogos;
+        siguiente = 0;
+        s.desk->MenuAccion(o.id);
+        s.Run();
+        Buffer b = SinReloj(s.Pantalla());
+        pasoapaso::Marca(b.bytes, false, s.desk->MenuBase->FGColor, s.desk->MenuBase->BGColor);
+        pantallas[pasos].push_back(b);
+      }
+      lecciones[pasos] = s.desk->leccion.Lineas();
+    }
+    for (std::size_t i = 0; i < pantallas[0].size(); ++i)
+      EXPECT_TRUE(pantallas[1][i].LooksLike(pantallas[0][i]))
+          << "command " << i << ": " << Diferencia(pantallas[1][i], pantallas[0][i]);
+    EXPECT_EQ(lecciones[1], lecciones[0]);
+  }
+}
+
+// A chain of 32,767 clients, the last typed the deepest: a new name below
+// it is shown in as many steps as the chain is long, End reaches the end
+// at once, and the steps keep what they need of the path only.
+TEST(Pasos, UnaCadenaLarga) {
+  Sesion s;
+  s.Run();
+  tree& t = s.desk->Miembros().arbol;
+  Cadena(t, 32766, true);
+  const Cliente nuevo{"\xFF", "dir"};
+  Demostracion demo(*s.desk, nuevo);
+  t.testigo = &demo;
+  const Hecho h = Aplica(*s.desk, nuevo);
+  t.testigo = nullptr;
+  demo.Acaba(h);
+  EXPECT_EQ(h.desenlace, Desenlace::kHecho);
+  EXPECT_EQ(demo.Pasos(), 32766 + 2);
+  s.hl->key(keys::kEnd);
+  pasoapaso::Ensena(*s.desk, demo);
+  EXPECT_FALSE(s.desk->enPasos);
+}
+
+}  // namespace
