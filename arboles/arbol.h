@@ -198,6 +198,16 @@ class TrazadoArbol {
   // its centre; false when it is not in the tree.
   bool Posicion(const tree& t, const tree::nodo* n, int& fila, int& centro);
 
+  // Where the last search's way ends (the client it found or made, or the
+  // one under which it stopped): its row and the cell across of its
+  // centre; false when no name was searched or the tree is empty.
+  bool FinDelCamino(const tree& t, int& fila, int& centro);
+  // The drawing's measures, as the next drawing gives them.
+  const ArbolDibujado& Medidas(const tree& t) {
+    if (!Vigente(t)) Traza(t);
+    return medidas_;
+  }
+
   // The tree changed in a way its counts do not show (step mode draws it as
   // it stood at each step): it is laid out afresh for the next drawing.
   void Olvida() { olvidado_ = true; }
@@ -228,6 +238,7 @@ class TrazadoArbol {
   };
   std::vector<Marco> pila_;    // the walk's, kept with its room for the next
   std::vector<Nodo> nodos_;    // by slot
+  int vacio_ = -1;             // the slot under which the last search stopped, or -1
   std::vector<int> porNivel_;  // the slots level by level, in name order within each
   std::vector<int> inicio_;    // where each level starts in porNivel_, and where the last ends
   ArbolDibujado medidas_;

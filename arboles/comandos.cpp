@@ -157,6 +157,9 @@ void DibujaFacturas(CDesk& d, CWnd& w) {
   w.listado.fijas = tree::kPrimeraFactura - 1;
   w.listado.filas = d.Miembros().arbol.show_facturas(w.Contenido, w.listado.fila);
 }
+// Cells either side of a client's centre that its label takes at least.
+constexpr int kAnchoEtiqueta = ArbolDibujado::kAnchoNodo / 2;
+
 void DibujaArbolDeClientes(CDesk& d, CWnd& w) {
   Listado& v = w.listado;
   v.pie = 1;
@@ -166,8 +169,20 @@ void DibujaArbolDeClientes(CDesk& d, CWnd& w) {
   // Drawn as wide as a window can show it, so that zoomed wider it shows
   // the tree at once.
   constexpr int kAnchoMaximo = kColumnas - 2;
-  const ArbolDibujado m = d.Miembros().trazado.Dibuja(d.Miembros().arbol, w.Contenido, v.fila,
-                                                      v.columna, alto, kAnchoMaximo);
+  programa::MiembrosDesk& mm = d.Miembros();
+  // After an operation, where its search ended comes into view (its mark
+  // below it too), when it was out of it.
+  int fr = 0, cn = 0;
+  if (mm.alFinDelCamino && mm.trazado.FinDelCamino(mm.arbol, fr, cn)) {
+    const ArbolDibujado& todo = mm.trazado.Medidas(mm.arbol);
+    if (fr < v.fila || fr + 2 >= v.fila + alto)
+      v.fila = std::clamp(fr - alto / 2, 0, std::max(0, todo.filas - std::max(1, alto)));
+    if (cn - kAnchoEtiqueta < v.columna || cn + kAnchoEtiqueta >= v.columna + ancho)
+      v.columna = std::clamp(cn - ancho / 2, 0, std::max(0, todo.columnas - ancho));
+  }
+  mm.alFinDelCamino = false;
+  const ArbolDibujado m =
+      mm.trazado.Dibuja(mm.arbol, w.Contenido, v.fila, v.columna, alto, kAnchoMaximo);
   v.filas = m.filas;
   v.columnas = m.columnas;
   // Home shows the root, End the lowest level's first client.

@@ -111,6 +111,16 @@ void TrazadoArbol::Traza(const tree& t) {
   const int n = static_cast<int>(nodos_.size());
   medidas_.clientes = n;
   medidas_.filas = medidas_.altura > 0 ? 2 * medidas_.altura - 1 : 0;
+  // The empty place where the search stopped: under the last client of
+  // its way, on the side it went; its mark takes two rows below a client
+  // of the lowest level.
+  vacio_ = -1;
+  for (int s = 0; s < n; ++s) {
+    const Nodo& x = nodos_[static_cast<std::size_t>(s)];
+    if (x.hacia != 0 && (x.hacia < 0 ? x.izquierdo : x.derecho) < 0) vacio_ = s;
+  }
+  if (vacio_ >= 0 && nodos_[static_cast<std::size_t>(vacio_)].nivel + 1 == medidas_.altura)
+    medidas_.filas += 2;
   medidas_.columnas = n * ArbolDibujado::kAnchoNodo;
   // The slots level by level, each level in name order: counted, each
   // level's end found, and filled from the ends back, which leaves each
@@ -136,6 +146,18 @@ bool TrazadoArbol::Posicion(const tree& t, const tree::nodo* n, int& fila, int& 
       return true;
     }
   return false;
+}
+
+bool TrazadoArbol::FinDelCamino(const tree& t, int& fila, int& centro) {
+  if (!Vigente(t)) Traza(t);
+  std::size_t fondo = nodos_.size();
+  for (std::size_t slot = 0; slot < nodos_.size(); ++slot)
+    if (nodos_[slot].camino && (fondo == nodos_.size() || nodos_[slot].nivel > nodos_[fondo].nivel))
+      fondo = slot;
+  if (fondo == nodos_.size()) return false;
+  fila = 2 * nodos_[fondo].nivel;
+  centro = Centro(static_cast<int>(fondo));
+  return true;
 }
 
 ArbolDibujado TrazadoArbol::Dibuja(const tree& t, unsigned char* c, int fila, int columna, int alto,
@@ -168,20 +190,15 @@ ArbolDibujado TrazadoArbol::Dibuja(const tree& t, unsigned char* c, int fila, in
   int vacioSlot = -1;
   bool vacioIzquierda = false;
   if (r == nullptr) {
-    for (std::size_t s = 0; s < nodos_.size(); ++s) {
-      const Nodo& n = nodos_[s];
-      if (n.hacia != 0 && (n.hacia < 0 ? n.izquierdo : n.derecho) < 0) {
-        vacioSlot = static_cast<int>(s);
-        vacioIzquierda = n.hacia < 0;
-      }
-    }
+    vacioSlot = vacio_;
+    vacioIzquierda = vacioSlot >= 0 && nodo(vacioSlot).hacia < 0;
   } else if (r->vacio && r->padre != nullptr) {
     for (std::size_t s = 0; s < nodos_.size() && vacioSlot < 0; ++s)
       if (nodos_[s].cliente == r->padre) vacioSlot = static_cast<int>(s);
     vacioIzquierda = r->izquierda;
+    if (vacioSlot >= 0 && nodo(vacioSlot).nivel + 1 == medidas_.altura)
+      medidas.filas = 2 * medidas_.altura + 1;  // the mark's row below the lowest level
   }
-  if (vacioSlot >= 0 && nodo(vacioSlot).nivel + 1 >= medidas_.altura)
-    medidas.filas = 2 * medidas_.altura + 1;  // the mark's row below the lowest level
 
   const int derecha = columna + ancho - 1;  // the last cell across that shows
   const int tope = std::max(medidas_.columnas, ancho) - 1;  // where a label may reach

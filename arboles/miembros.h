@@ -20,6 +20,9 @@ struct MiembrosDesk {
   tree arbol;
   // The tree window's drawing, laid out while the tree keeps its shape.
   TrazadoArbol trazado;
+  // An operation searched a name with the tree window open: its next
+  // drawing brings where the search ended into view.
+  bool alFinDelCamino = false;
   // The client whose invoices the window "Facturas de" lists (clients are
   // never freed while the program runs).
   const tree::nodo* facturasDe = nullptr;

@@ -7,6 +7,7 @@
 
 #include "cifras.h"
 #include "leccion.h"
+#include "comandos.h"
 #include "demostracion.h"
 #include "miembros.h"
 #include "tecleo.h"
@@ -244,6 +245,8 @@ Hecho Realiza(CDesk& d, const Operacion& op) {
   tree& t = d.Miembros().arbol;
   const std::string antes = t.buscado;
   const Hecho h = d.pasoAPaso ? PasoAPaso(d, op) : Aplica(d, op);
+  if (PrimeraBusqueda(op) != nullptr && d.Ventana(kArbol) != nullptr)
+    d.Miembros().alFinDelCamino = true;
   if (std::holds_alternative<BuscaFactura>(op)) return h;  // nothing changed
   leccion::Leccion& l = d.leccion;
   // What is kept: the operation, or the search it left behind.

@@ -663,19 +663,24 @@ TEST_F(Desplaza, TheTreeWindowFollowsTheTree) {
   Corre(kConsultar, {Llena({"Ana"}), Llena({"", "otra"})});  // the name unchanged
   EXPECT_NE(desk->WndActiva, a);
 
-  // Wider than it shows: Right moves a client's slot at a time. (Names
-  // lower than Ana's, in order: a chain down from under her.)
+  // Wider than it shows: each client made with the window open comes
+  // into view, its label whole. (Names lower than Ana's, in order: a chain
+  // down and to the right from under her.)
   for (int i = 0; i < 12; ++i) Cliente(NombreEnCadena(i).c_str());
   Key(keys::kF(6));
   EXPECT_EQ(desk->WndActiva, a);
   EXPECT_EQ(Ve(*a, 21, 26), " Clientes: 14   Altura: 14");
   const int der = a->iX + a->iAncho - 1, abajo = a->iY + a->iAlto - 1;
-  EXPECT_EQ(hl.ch(der - 2, abajo), 0x10);  // more to the right
-  EXPECT_NE(hl.ch(a->iX + 1, abajo), 0x11);
+  const std::string ultimo = "14 " + NombreEnCadena(11);
+  bool visto = false;
+  for (int y = 1; y <= 20; ++y) visto = visto || Ve(*a, y, 78).find(ultimo) != std::string::npos;
+  EXPECT_TRUE(visto) << "the last client made is out of view";
+  // Left moves a client's slot at a time, and shows more to the right.
   const int columna = a->listado.columna;
-  Key(keys::kRight);
-  EXPECT_EQ(a->listado.columna, columna + ArbolDibujado::kAnchoNodo);
-  EXPECT_EQ(hl.ch(a->iX + 1, abajo), 0x11);  // and to the left now
+  ASSERT_GT(columna, 0);
+  Key(keys::kLeft);
+  EXPECT_EQ(a->listado.columna, columna - ArbolDibujado::kAnchoNodo);
+  EXPECT_EQ(hl.ch(der - 2, abajo), 0x10);  // more to the right
 }
 
 // The tree window is drawn once for each raise and each command while it
@@ -700,9 +705,10 @@ TEST_F(Desplaza, TheTreeWindowIsDrawnOnceAndLaidOutOnlyForAChange) {
          Corre(kCrear, {Llena({"Mario", "dir"})});
        },
        1, 1},
-      {"Down", [&] { Key(plat::keys::kDown); }, 1, 0},
-      {"Right", [&] { Key(plat::keys::kRight); }, 1, 0},
-      {"PgDn", [&] { Key(plat::keys::kPgDn); }, 1, 0},
+      // Mario came into view, at the chain's lower end.
+      {"Up", [&] { Key(plat::keys::kUp); }, 1, 0},
+      {"Left", [&] { Key(plat::keys::kLeft); }, 1, 0},
+      {"PgUp", [&] { Key(plat::keys::kPgUp); }, 1, 0},
       {"End", [&] { Key(plat::keys::kEnd); }, 1, 0},
       {"the wheel",
        [&] {
