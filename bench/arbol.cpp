@@ -137,6 +137,29 @@ void EnElPrograma() {
   }
 }
 
+// Step mode at the chain's end: a client made below its last one shows as
+// many steps as the chain is long; End at the first reaches the end.
+void PasoAPaso() {
+  plat::Headless hl;
+  plat::install(&hl);
+  auto desk = std::make_unique<CDesk>();
+  arranque::Inicia(*desk);
+  tree& t = desk->Miembros().arbol;
+  Cadena(t, kClientes - kRepeticiones, true);
+  desk->pasoAPaso = true;
+  int k = kClientes - kRepeticiones;
+  Mide(
+      "a client at the chain's end in step mode, End at its first step", kRepeticiones - 1,
+      [&] { desk->MenuAccion(arboles::kCrear); },
+      [&] {
+        desk->MenuAccion(arboles::kListaClientes);
+        TecleaCliente(hl, Nombre(k++));
+        hl.key(plat::keys::kEnd);
+      });
+  desk.reset();
+  plat::install(nullptr);
+}
+
 }  // namespace
 
 int main() {
@@ -147,5 +170,6 @@ int main() {
   Dibujos();
   plat::install(nullptr);
   EnElPrograma();
+  PasoAPaso();
   return 0;
 }

@@ -555,6 +555,16 @@ void arboles() {
     s.step(nothing, ticked());
     rows.push_back(s.measure(
         "tree window scrolled a client across (Left)", [&] { t.key(Key::Left); }, shows("2 Alba")));
+
+    // Step mode: a tenth client's steps, one comparison after another
+    // (the lit client moves, the sentence on the status line changes).
+    s.step([&] { t.key(Key::F9); }, at(77, 25, "PASO"));
+    s.step([&] { t.alt('c'); }, shows("Lista clientes"));
+    s.step([&] { t.type("c"); }, shows("Crear un nuevo cliente..."));
+    s.step([&] { t.type("Ivan\tCalle 1\r"); }, shows("1/"));
+    s.step(nothing, ticked());
+    rows.push_back(
+        s.measure("a step of step mode (Right)", [&] { t.key(Key::Right); }, shows("2/")));
   }
   print("arboles", rows, s.setupBytes(), 1.1);
 }

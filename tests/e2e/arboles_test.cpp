@@ -468,5 +468,50 @@ TEST_F(Arboles, TheTreeWindowDrawsTheChainAndScrollsToItsEnd) {
   EXPECT_TRUE(t().terminalRestored());
 }
 
+// Step by step in a real terminal: F9's mark, a new client's steps gone
+// through with Right and Left and played with Space, Esc at their end, the
+// sentence on the status line and the cursor on the lit client; F9 again
+// takes the mark away.
+TEST_F(Arboles, StepByStepThroughANewClient) {
+  for (const char* n : {"Marta", "Bea"}) {
+    ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
+    ASSERT_TRUE(fill("Crear un nuevo cliente...", {n, "Sur"}));
+  }
+  t().key(Key::F9);
+  ASSERT_TRUE(t().waitForText(77, 25, "PASO"));
+  EXPECT_EQ(cellProblem(t(), 77, 25, 15, 1), "");  // white on blue
+  ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
+  ASSERT_TRUE(fill("Crear un nuevo cliente...", {"Carlos", "Sur"}));
+  // Marta compared first: lit white on red, the cursor on her.
+  const std::string primero = "\u00ABCarlos\u00BB < \u00ABMarta\u00BB: sigue a la izquierda";
+  ASSERT_TRUE(t().waitForText(11, 25, primero));
+  EXPECT_EQ(t().text(71, 25, 3), "1/4");
+  ASSERT_TRUE(t().waitForText(7, 2, "4\u2550 Arbol de clientes "));
+  EXPECT_EQ(cellProblem(t(), 14, 3, 15, 4), "");  // "1 Marta", lit
+  int cx = 0, cy = 0;
+  t().cursorAt(cx, cy);
+  EXPECT_EQ(cy, 3);
+  t().key(Key::Right);
+  ASSERT_TRUE(t().waitForText(11, 25, "\u00ABCarlos\u00BB > \u00ABBea\u00BB: sigue a la derecha"));
+  EXPECT_EQ(cellProblem(t(), 4, 5, 15, 4), "");  // "2 Bea", lit
+  t().key(Key::Left);
+  ASSERT_TRUE(t().waitForText(11, 25, primero));
+  // Space plays the rest at a step a second, and stops at the last.
+  t().type(" ");
+  ASSERT_TRUE(t().waitForText(11, 25, "\u00ABCarlos\u00BB es el cliente n\u00FAmero 3"));
+  EXPECT_EQ(t().text(71, 25, 3), "4/4");
+  t().key(Key::Esc);
+  ASSERT_TRUE(waitShown(t(), "Arbol de clientes", false));
+  ASSERT_TRUE(t().waitForText(1, 6, "\u2551Carlos "));  // the client list, as after "Crear"
+  EXPECT_EQ(t().text(77, 25, 4), "PASO");
+  t().key(Key::F9);
+  ASSERT_TRUE(t().waitForText(77, 25, "    "));
+  ASSERT_TRUE(t().waitIdle());
+  EXPECT_EQ(t().bells(), 0);
+  t().alt('x');
+  EXPECT_TRUE(t().exitsWith(0));
+  EXPECT_TRUE(t().terminalRestored());
+}
+
 }  // namespace
 }  // namespace e2e
