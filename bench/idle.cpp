@@ -67,6 +67,22 @@ int main(int argc, char** argv) {
                            return bool(e2e::waitShown(t, "Escriba el tipo del campo:"));
                          },
                      .timeStart = false});
+  // arboles paused in the middle of a new client's steps: it wakes for
+  // its clock, and for nothing else.
+  rows.push_back(Row{.name = "arboles (steps)",
+                     .options = {.program = "arboles"},
+                     .ready = [](Term& t) { return startShown(t, "arboles"); },
+                     .opens =
+                         [](Term& t) {
+                           t.key(e2e::Key::F9);
+                           t.alt('c');
+                           if (!e2e::waitShown(t, "Lista clientes")) return false;
+                           t.type("c");
+                           if (!e2e::waitShown(t, "Crear un nuevo cliente...")) return false;
+                           t.type("Ana\tSur\r");
+                           return bool(e2e::waitShown(t, "1/2"));
+                         },
+                     .timeStart = false});
 
   // Start-up: several starts each, the median reported.
   for (Row& r : rows) {
@@ -137,6 +153,7 @@ int main(int argc, char** argv) {
   std::printf(
       "start: median from fork to the full start screen, screen: bytes by then; CPU "
       "(ticks), on-CPU, wake-ups (sleeps ended) and out: while idle; (form): arboles "
-      "with its invoice form open; (dialog): campos with \"Nuevo dato\" open\n");
+      "with its invoice form open; (dialog): campos with \"Nuevo dato\" open; (steps): arboles\n"
+      "paused at a new client's first step\n");
   return 0;
 }
