@@ -631,11 +631,11 @@ TEST_F(Desplaza, InvoiceListsReachTheirLastInvoice) {
   EXPECT_EQ(Ve(d, 1, 7), "1      ");
 }
 
-// F6 opens the tree over the whole desktop, its counts on the last row;
+// F8 opens the tree over the whole desktop, its counts on the last row;
 // while open it follows the commands, raised when the tree changed; it
 // scrolls both ways, and its marks show from the start.
 TEST_F(Desplaza, TheTreeWindowFollowsTheTree) {
-  Key(keys::kF(6));
+  Key(keys::kF(8));
   const CWnd* a = Win(kArbol);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(RectOf(*a), (Rect{1, 2, 80, 23}));
@@ -665,7 +665,7 @@ TEST_F(Desplaza, TheTreeWindowFollowsTheTree) {
   // Wider than it shows: Right moves a client's slot at a time. (Names
   // lower than Ana's, in order: a chain down from under her.)
   for (int i = 0; i < 12; ++i) Cliente(NombreEnCadena(i).c_str());
-  Key(keys::kF(6));
+  Key(keys::kF(8));
   EXPECT_EQ(desk->WndActiva, a);
   EXPECT_EQ(Ve(*a, 21, 26), " Clientes: 14   Altura: 14");
   const int der = a->iX + a->iAncho - 1, abajo = a->iY + a->iAlto - 1;
