@@ -153,8 +153,8 @@ std::string ManPage(const Documento& d, bool es, const std::vector<std::string>&
   head += ".\\\" A terminal without these characters shows the nearest ASCII ones.\n";
   for (char32_t u : t.Used()) {
     char line[64];
-    std::snprintf(line, sizeof line, ".if !c\\[u%04X] .char \\[u%04X] %c\n", static_cast<unsigned>(u),
-                  static_cast<unsigned>(u), Fallback(u));
+    std::snprintf(line, sizeof line, ".if !c\\[u%04X] .char \\[u%04X] %c\n",
+                  static_cast<unsigned>(u), static_cast<unsigned>(u), Fallback(u));
     head += line;
   }
   return head + title + ".nh\n" + body;
@@ -193,14 +193,19 @@ std::string Html(std::string_view marked) {
 
 std::string WebPage(const Documento& d) {
   const std::string& p = d.programa;
-  std::string out = "<!doctype html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n"
-                    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-                    "<title>" + p + ": ayuda</title>\n"
-                    "<link rel=\"stylesheet\" href=\"ventanas.css\">\n"
-                    "<link rel=\"icon\" href=\"data:,\">\n</head>\n<body>\n<main>\n"
-                    "<h1>Ayuda de " + p + "</h1>\n"
-                    "<p><a href=\"" + p + ".html\">Volver a " + p +
-                    "</a> · <a href=\"index.html\">Los tres programas</a></p>\n";
+  std::string out =
+      "<!doctype html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      "<title>" +
+      p +
+      ": ayuda</title>\n"
+      "<link rel=\"stylesheet\" href=\"ventanas.css\">\n"
+      "<link rel=\"icon\" href=\"data:,\">\n</head>\n<body>\n<main>\n"
+      "<h1>Ayuda de " +
+      p +
+      "</h1>\n"
+      "<p><a href=\"" +
+      p + ".html\">Volver a " + p + "</a> · <a href=\"index.html\">Los tres programas</a></p>\n";
   for (const Seccion& s : d.secciones) {
     if ((s.destinos & ayuda::kVentana) == 0) continue;
     out += "<h2>" + Html(s.titulo.es) + "</h2>\n";
@@ -231,8 +236,8 @@ std::string WebPage(const Documento& d) {
 
 int main(int argc, char** argv) {
   if (argc < 7) {
-    std::fprintf(stderr,
-                 "usage: manual man|html|uso es|en PROGRAM COMMON.txt PROGRAM.txt OUT [OTHER...]\n");
+    std::fprintf(
+        stderr, "usage: manual man|html|uso es|en PROGRAM COMMON.txt PROGRAM.txt OUT [OTHER...]\n");
     return 2;
   }
   try {

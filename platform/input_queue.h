@@ -59,9 +59,7 @@ class InputQueue {
   // The shift state (kShiftAlt, kShiftLeft): Alt and Shift count as held
   // when the key taken last came with them, so keys typed ahead each keep
   // their own.
-  unsigned shiftState() const {
-    return (lastAlt_ ? kShiftAlt : 0) | (lastShift_ ? kShiftLeft : 0);
-  }
+  unsigned shiftState() const { return (lastAlt_ ? kShiftAlt : 0) | (lastShift_ ? kShiftLeft : 0); }
 
   // Applies queued reports to the current state: a change of a button on
   // its own, or motion with the buttons unchanged merged up to the next

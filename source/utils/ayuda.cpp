@@ -28,7 +28,8 @@ bool Empieza(std::string_view linea, std::string_view prefijo) {
 
 std::string_view Recorta(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+    s.remove_suffix(1);
   return s;
 }
 
@@ -129,8 +130,9 @@ bool LeeFichero(std::string_view texto, std::string_view nombre, bool comun, Fic
       const std::string_view termino = Recorta(linea.substr(1));
       const std::size_t barra = termino.find(" | ");
       b->termino.es = std::string(Recorta(termino.substr(0, barra)));
-      b->termino.en = barra == std::string_view::npos ? b->termino.es
-                                                      : std::string(Recorta(termino.substr(barra + 3)));
+      b->termino.en = barra == std::string_view::npos
+                          ? b->termino.es
+                          : std::string(Recorta(termino.substr(barra + 3)));
       if (b->termino.es.empty() || b->termino.en.empty()) return falla("an entry without a term");
     } else if (linea == "-") {
       if (donde != Donde::kNada) return falla("a point starts a block");
@@ -303,8 +305,7 @@ void Compone(std::vector<Linea>& out, const Seccion& s, unsigned destino, int an
     if ((b.destinos & destino) == 0) continue;
     const bool entrada = b.tipo == Bloque::Tipo::kEntrada;
     // Entries follow each other; a paragraph or a point stands apart.
-    if (antes != nullptr && !(entrada && *antes == Bloque::Tipo::kEntrada))
-      out.push_back(Linea{});
+    if (antes != nullptr && !(entrada && *antes == Bloque::Tipo::kEntrada)) out.push_back(Linea{});
     antes = &b.tipo;
     const std::string texto = SinMarcas(b.texto.es);
     const std::string margenes(static_cast<std::size_t>(margen), ' ');

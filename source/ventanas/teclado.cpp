@@ -75,8 +75,9 @@ void PintaPista(const CMenu& cabeza) {
     bool tecla;
   };
   static constexpr Parte kPartes[] = {
-      {"Flechas", true}, {" mueve  ", false},  {"May\xA3s+flechas", true}, {" tama\xA4o  ", false},
-      {"Intro", true},   {" deja  ", false},   {"Esc", true},             {" vuelve", false},
+      {"Flechas", true},       {" mueve  ", false}, {"May\xA3s+flechas", true},
+      {" tama\xA4o  ", false}, {"Intro", true},     {" deja  ", false},
+      {"Esc", true},           {" vuelve", false},
   };
   unsigned char* s = Pantalla();
   int x = programa::kDiferencias.columnaDescripcion;
@@ -96,8 +97,8 @@ int Paso(int v, int d, int desde, int hasta) {
 
 // A mode of its own loop, as a dialog runs one: the window keeps the
 // moving look while it lasts, and nothing but its keys acts. A press of
-// the left button ends it where the window stands, and the event loop then
-// takes the press.
+// the left button ends it where the window stands, and is used up as the
+// press that ends a dialog is.
 void CDesk::AjustaConTeclado() {
   CWnd* a = WndActiva;
   if (a == WndBase || (a->_dwStyle & WS_FIXED) != 0) return;
@@ -112,7 +113,10 @@ void CDesk::AjustaConTeclado() {
   for (bool sigue = true; sigue;) {
     MouseActualiza();
     PintaReloj();
-    if (LB == 1) break;
+    if (LB == 1) {
+      LBON = 1;
+      break;
+    }
     const unsigned char code = Get_Scan_Code();
     const bool mayus = MayusculasPulsada();
     const int dx = code == keys::kLeft ? -1 : code == keys::kRight ? 1 : 0;

@@ -26,8 +26,10 @@ const ayuda::Documento& ayuda::DelPrograma() {
     std::string error;
     if (!Lee(programa::kDiferencias.nombre, kTextoComun, kTextoPrograma, doc, error)) {
       doc = Documento{programa::kDiferencias.nombre, {}, {}, {}};
-      doc.secciones.push_back(
-          Seccion{"error", kVentana | kUso, {"Ayuda", "Help"}, {{{}, kVentana | kUso, {}, {error, error}}}});
+      doc.secciones.push_back(Seccion{"error",
+                                      kVentana | kUso,
+                                      {"Ayuda", "Help"},
+                                      {{{}, kVentana | kUso, {}, {error, error}}}});
     }
     return doc;
   }();

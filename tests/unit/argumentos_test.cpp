@@ -83,8 +83,8 @@ TEST(Argumentos, Ayuda) {
   const std::string uso = "Uso: " + nombre + " [--help | --version]\n";
   const std::string ayuda = argumentos::Ayuda();
   EXPECT_TRUE(ayuda.starts_with(uso)) << ayuda;
-  for (const char* parte : {"--help", "--version", "ESCDELAY", "RePág", "Mayúsculas+F1", "F6",
-                            "Ctrl+F5", "F10"})
+  for (const char* parte :
+       {"--help", "--version", "ESCDELAY", "RePág", "Mayúsculas+F1", "F6", "Ctrl+F5", "F10"})
     EXPECT_NE(ayuda.find(parte, uso.size()), std::string::npos) << parte;
   EXPECT_NE(ayuda.find("\nManual:\n  man " + nombre + " (en ingl\xC3\xA9s), man -L es " + nombre),
             std::string::npos)
