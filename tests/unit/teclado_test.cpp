@@ -71,7 +71,7 @@ TEST_F(Teclado, F6AndShiftF6TakeTheWindowsRound) {
     plat::Key tecla;
     std::vector<unsigned> pila;
   } pasos[] = {
-      {kF6, {6, 7, 5}}, {kF6, {7, 5, 6}},      {kF6, {5, 6, 7}},      {kShiftF6, {7, 5, 6}},
+      {kF6, {6, 7, 5}},      {kF6, {7, 5, 6}},      {kF6, {5, 6, 7}}, {kShiftF6, {7, 5, 6}},
       {kShiftF6, {6, 7, 5}}, {kShiftF6, {5, 6, 7}}, {kF6, {6, 7, 5}}, {kShiftF6, {5, 6, 7}},
   };
   for (const auto& p : pasos) {
