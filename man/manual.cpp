@@ -220,8 +220,13 @@ std::string WebPage(const Documento& d) {
         if (*list != '\0') out += std::string("<") + list + ">\n";
         open = list;
       }
-      if (b.tipo == Bloque::Tipo::kEntrada)
-        out += "<dt>" + Html(b.termino.es) + "</dt>\n<dd>" + Html(b.texto.es) + "</dd>\n";
+      if (b.tipo == Bloque::Tipo::kEntrada) {
+        // A term without marks stands out as the manual pages' do.
+        const std::string t = Html(b.termino.es);
+        const bool plain = t == Html(ayuda::SinMarcas(b.termino.es));
+        out += "<dt>" + (plain ? "<b>" + t + "</b>" : t) + "</dt>\n<dd>" + Html(b.texto.es) +
+               "</dd>\n";
+      }
       else if (b.tipo == Bloque::Tipo::kPunto)
         out += "<li>" + Html(b.texto.es) + "</li>\n";
       else
