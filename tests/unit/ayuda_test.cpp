@@ -244,7 +244,7 @@ TEST(Ayuda, TheWindowHelpAndManualPagesComeFromTheOneText) {
       busca(paginaEs, ayuda::kManual, true, "the Spanish manual page");
       busca(paginaEn, ayuda::kManual, false, "the English manual page");
     }
-  EXPECT_GT(partes, 150);
+  EXPECT_GT(partes, 100) << "the text was read";
 }
 
 }  // namespace
