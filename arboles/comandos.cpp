@@ -81,7 +81,7 @@ void AbreArbol(CDesk& d) {
 
 // While the tree window is open it follows the tree: raised on top when a
 // client was made or moved, so that the tree is seen to grow, and drawn
-// again after every command while it is on top, both as F6 does. Under
+// again after every command while it is on top, both as F8 does. Under
 // other windows it is left as they cover it (what they saved of it stays
 // true) and drawn again when it is raised.
 void SigueArbol(CDesk& d, bool cambio) {

@@ -34,7 +34,7 @@ inline constexpr unsigned int kAbreFacturas = 26;
 inline constexpr unsigned int kMuestraClientes = 30;
 inline constexpr unsigned int kMuestraFacturas = 40;
 
-// The tree window opened (F6), or raised, and drawn again; drawn again
+// The tree window opened (F8), or raised, and drawn again; drawn again
 // where it is (after a resize).
 inline constexpr unsigned int kAbreArbol = 62;
 inline constexpr unsigned int kDibujaArbol = 63;

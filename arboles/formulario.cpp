@@ -343,8 +343,14 @@ bool Formulario::Tecla(const TeclaDialogo& t) {
     if (k == plat::keys::scanOf('A')) Acepta(false);
     if (k == plat::keys::scanOf('C')) dentro_ = false;
   } else if (t.caracter != 0) {
-    Escribe(t.caracter);  // an extended key (an arrow, a function key) does nothing
-  }
+    Escribe(t.caracter);
+  } else if (t.scan == plat::keys::kTab) {
+    // Shift+Tab: back a field, from the first round to the last there is.
+    int n = actual_;
+    do n = n == 1 ? 4 : n - 1;
+    while (!hay_[n - 1]);
+    Enfoca(n);
+  }  // any other extended key (an arrow, a function key) does nothing
   Total();
   return !dentro_;
 }

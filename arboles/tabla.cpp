@@ -3,6 +3,7 @@
 // the program's members.
 #include "comandos.h"
 #include "miembros.h"
+#include "ventana_ayuda.h"
 #include "ventanas.h"
 
 namespace programa {
@@ -11,28 +12,17 @@ namespace {
 
 constexpr ContenidoVentana kContenido[] = {{arboles::kClientes, arboles::kMuestraClientes},
                                            {arboles::kArbol, arboles::kDibujaArbol}};
-constexpr TeclaComando kTeclas[] = {{plat::keys::kF(6), arboles::kAbreArbol}};
+constexpr TeclaComando kTeclas[] = {{plat::keys::kF(8), arboles::kAbreArbol}};
 constexpr ListadoVentana kListados[] = {{arboles::kClientes, arboles::DibujaClientes},
                                         {arboles::kFacturas, arboles::DibujaFacturas},
                                         {arboles::kFacturasDe, arboles::DibujaFacturasDe},
-                                        {arboles::kArbol, arboles::DibujaArbolDeClientes}};
+                                        {arboles::kArbol, arboles::DibujaArbolDeClientes},
+                                        {ID_AYUDA, DibujaAyuda}};
 
 }  // namespace
 
 const Diferencias kDiferencias{
     .nombre = "arboles",
-    .descripcion =
-        "Arboles binarios y listas: clientes en un arbol binario de busqueda, cada\n"
-        "uno con su lista de facturas.",
-    .ayudaTeclas = "F6 dibuja el arbol de clientes.",
-    .ayudaCampos =
-        "Formularios:\n"
-        "  Los textos toman letras, cifras, signos y las letras del castellano; las\n"
-        "  mayusculas que faltan (A, I, O, U con acento agudo, vocales con grave o\n"
-        "  circunflejo) se toman sin acento. Un nombre se guarda sin blancos en sus\n"
-        "  extremos. Precio y cantidad toman cifras y un punto o una coma decimal\n"
-        "  (2,50 es 2.50; la cantidad deja los decimales). Las demas teclas no hacen\n"
-        "  nada; pita al escribir en un campo lleno o al borrar en uno vacio.\n",
     .esperaRetrazo = true,
     .tituloExtra = 0,
     .conjunto4000 = true,

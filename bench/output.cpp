@@ -551,7 +551,7 @@ void arboles() {
     s.step(nothing, ticked());
     rows.push_back(s.measure(
         "client list scrolled a row (Down)", [&] { t.key(Key::Down); }, at(2, 11, "Hugo")));
-    s.step([&] { t.key(Key::F6); }, shows("Arbol de clientes"));
+    s.step([&] { t.key(Key::F8); }, shows("Arbol de clientes"));
     s.step(nothing, ticked());
     rows.push_back(s.measure(
         "tree window scrolled a client across (Left)", [&] { t.key(Key::Left); }, shows("2 Alba")));

@@ -3,6 +3,7 @@
 // program's members.
 #include "comandos.h"
 #include "miembros.h"
+#include "ventana_ayuda.h"
 #include "ventanas.h"
 #include "vistas.h"
 
@@ -19,24 +20,13 @@ constexpr TeclaComando kTeclas[] = {{plat::keys::kF(2), kConsultar},
                                     {plat::keys::kF(7), kTodo}};
 constexpr ContenidoVentana kContenido[] = {
     {kVentanaEstructura, kEstructura}, {kVentanaMemoria, kMemoria}, {kVentanaPila, kPila}};
-constexpr ListadoVentana kListados[] = {{kVentanaEstructura, DibujaEstructura}};
+constexpr ListadoVentana kListados[] = {{kVentanaEstructura, DibujaEstructura},
+                                        {ID_AYUDA, DibujaAyuda}};
 
 }  // namespace
 
 const Diferencias kDiferencias{
     .nombre = "campos",
-    .descripcion =
-        "Campos estaticos en memoria: campos de diez tipos de C, y arreglos de\n"
-        "ellos, en una memoria simulada de 60 bytes.",
-    .ayudaTeclas = "",
-    .ayudaCampos =
-        "Nuevo dato:\n"
-        "  El tipo toma letras, blancos, cifras y corchetes; el nombre, letras (no una\n"
-        "  palabra de C); el valor, una letra o cifra para char, texto (con letras del\n"
-        "  castellano) para un arreglo de char, cifras para los enteros, con un menos\n"
-        "  delante en int, short int, long y los flotantes (-5 es fb ff) y un punto\n"
-        "  decimal en los flotantes, o una coma en un valor solo (2,5); en un arreglo\n"
-        "  la coma separa los elementos. Otras teclas no hacen nada; una de mas pita.\n",
     .esperaRetrazo = false,
     .tituloExtra = 1,
     .conjunto4000 = false,

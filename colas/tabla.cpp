@@ -4,6 +4,7 @@
 #include "colas.h"
 #include "comandos.h"
 #include "miembros.h"
+#include "ventana_ayuda.h"
 #include "ventanas.h"
 
 namespace programa {
@@ -12,17 +13,13 @@ namespace {
 
 constexpr unsigned int kVentanasFijas[] = {colas::kAbreMensajes, colas::kAbreCajas};
 constexpr ContenidoVentana kContenido[] = {{colas::kVentanaCajas, colas::kMuestraCajas}};
-constexpr ListadoVentana kListados[] = {{colas::kVentanaCajas, colas::DibujaCajas}};
+constexpr ListadoVentana kListados[] = {{colas::kVentanaCajas, colas::DibujaCajas},
+                                        {ID_AYUDA, DibujaAyuda}};
 
 }  // namespace
 
 const Diferencias kDiferencias{
     .nombre = "colas",
-    .descripcion =
-        "Colas por prioridad: cinco cajas, cada una una cola cuyos elementos\n"
-        "llevan una prioridad de 1, 2 o 3.",
-    .ayudaTeclas = "",
-    .ayudaCampos = "",
     .esperaRetrazo = false,
     .tituloExtra = 1,
     .conjunto4000 = false,

@@ -1,6 +1,7 @@
 // The About box that command 29 opens in every program: a grey box of
-// credits at column 20, row 6, opened once; and the credits the programs
-// share, in the box and in their closing lines.
+// credits at column 20, row 6, opened once, which also says where help is;
+// and the credits the programs share, in the box and in their closing
+// lines.
 #pragma once
 
 #include <span>
@@ -19,6 +20,7 @@ namespace creditos {
 inline constexpr char kInstitucion[] = "Taller Abierto de Programacion";
 inline constexpr char kGrupo[] = "Grupo de Software Educativo";
 inline constexpr char kAutoria[] = "Software libre, 1998 - 2026";
+inline constexpr char kDondeAyuda[] = "May\xA3sculas+F1: ayuda";
 }  // namespace creditos
 
 // Opens the About box with its lines, unless it (or a dialog) is open

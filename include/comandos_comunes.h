@@ -20,5 +20,7 @@ inline constexpr unsigned int kCerrarTodas = 22;
 inline constexpr unsigned int kSeparadorVentana = 23;
 inline constexpr unsigned int kAyuda = 28;  // the help menu's bar item
 inline constexpr unsigned int kAcercaDe = 29;
+// The help window (Shift+F1), which no menu names.
+inline constexpr unsigned int kVentanaAyuda = 90;
 
 }  // namespace comando

@@ -43,14 +43,9 @@ enum class Resultado {
 
 // The program's choices inside the toolkit.
 struct Diferencias {
-  const char* nombre;       // the program's name, as the command line gives it
-  const char* descripcion;  // what it teaches, as --help tells it
-  // Its own keys, as --help tells them after the common ones (a sentence,
-  // or empty when it has none).
-  const char* ayudaTeclas;
-  // What the fields of its dialogs take, as --help tells it under its
-  // heading (the heading's line first); empty when it has no fields.
-  const char* ayudaCampos;
+  // The program's name, as the command line gives it. What it teaches, its
+  // keys and its fields are told by its help (ayuda.txt in its folder).
+  const char* nombre;
 
   bool esperaRetrazo;  // the window painter waits for the display's retrace
   int tituloExtra;     // title room beyond the common limit of the top frame line
@@ -78,7 +73,8 @@ struct Diferencias {
   std::span<const ContenidoVentana> contenidoVentana;
   // They rebuild them after a zoom, a minimise or a restore too.
   bool contenidoTrasZoom;
-  // The windows whose listings scroll.
+  // The windows whose listings scroll (the help window, ID_AYUDA, among
+  // them).
   std::span<const ListadoVentana> listados;
 };
 

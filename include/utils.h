@@ -84,8 +84,10 @@ unsigned char Get_Scan_Code();
 unsigned char To_Scan_Code(unsigned char Ascii, int A = 0);
 unsigned char Get_Ascii_Key();
 unsigned int Get_Control_Keys(unsigned int mask);
-// Alt was held with the last key taken.
+// Alt, or Shift, was held with the last key taken (Shift is told apart
+// for the cursor and editing keys, whose codes do not say it).
 bool AltPulsada();
+bool MayusculasPulsada();
 
 // Console-style reading for the dialogs: a key without a character arrives
 // as 0, and the next read gives its scan code.

@@ -70,6 +70,7 @@ inline constexpr unsigned int HT_SIZE_BR = 0x4002;
 
 // Identifiers every program shares.
 inline constexpr unsigned int ID_DIALOGO = 50;
+inline constexpr unsigned int ID_AYUDA = 90;  // the help window
 inline constexpr unsigned int ID_MENU = 100;
 
 // Menu item kinds.
@@ -260,6 +261,10 @@ class CDesk : public OBJ {
   CWnd* Abre(const char* WindowName, unsigned long dwStyle, unsigned int nID, int x, int y, int w,
              int h);
   unsigned char BringWindowToTop(unsigned int nID);
+  // The window on top goes to the bottom of the stack, just above the
+  // root, and the one below it becomes the active one (nothing with fewer
+  // than two windows open).
+  void BajaAlFondo();
   // The open window with identifier nID (the root is not one), or null.
   CWnd* Ventana(unsigned int nID) const;
   // Paints the active window; the root is never painted.
@@ -396,7 +401,19 @@ class CDesk : public OBJ {
   unsigned char ComandoDeTecla(unsigned char Code, bool alt);
   void PrimeraPulsacion();
   void Arrastra();
-  void Redimensiona(unsigned int esquina);
+  void Redimensiona(unsigned int esquina, int x, int y);
+  // Places the active window at a new rectangle and, when it moved or
+  // changed its size, draws its contents again for that size (the
+  // program's windows that rebuild theirs) and paints it.
+  void ColocaActiva(int x, int y, int w, int h);
+  // The keys that do by keyboard what the mouse does to the windows: the
+  // next window (F6) and the previous one (Shift+F6) to the top, moving
+  // and resizing the active one (Ctrl+F5), and the help window
+  // (Shift+F1); false for any other key.
+  bool TeclaDeVentanas(unsigned char Code);
+  void SiguienteVentana();
+  void VentanaAnterior();
+  void AjustaConTeclado();
   void CambiaZoom();
   // Maximizes, minimizes or restores the active window (a ShowWindow
   // code); where the program's table asks for it, its contents are then

@@ -45,7 +45,7 @@ bool Headless::keyWaiting() {
 
 Key Headless::takeKey() { return input.takeKey(); }
 
-unsigned Headless::shiftState() { return input.altHeld() ? kShiftAlt : 0; }
+unsigned Headless::shiftState() { return input.shiftState(); }
 
 bool Headless::mouseReset() {
   mouseShown = false;

@@ -47,8 +47,8 @@ class Headless : public Platform {
   void leave(std::string_view closingLines) override;
 
   // Script.
-  void key(unsigned char scan, unsigned char ascii = 0, bool alt = false) {
-    input.pushKey(Key{scan, ascii, alt});
+  void key(unsigned char scan, unsigned char ascii = 0, bool alt = false, bool shift = false) {
+    input.pushKey(Key{scan, ascii, alt, shift});
   }
   void mouse(int x, int y, bool left, bool right = false) {
     input.pushMouse(Mouse{left, right, x, y});

@@ -7,6 +7,7 @@ Key InputQueue::takeKey() {
   Key k = keys_.front();
   keys_.pop();
   lastAlt_ = k.alt;
+  lastShift_ = k.shift;
   return k;
 }
 
@@ -43,7 +44,7 @@ void InputQueue::releaseButtons() {
 void InputQueue::clear() {
   keys_.clear();
   mice_.clear();
-  lastAlt_ = false;
+  lastAlt_ = lastShift_ = false;
 }
 
 }  // namespace plat

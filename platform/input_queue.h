@@ -56,9 +56,10 @@ class InputQueue {
   bool keyWaiting() const { return !keys_.empty(); }
   Key takeKey();
 
-  // Alt counts as held when the key taken last came with it: keys typed
-  // ahead each keep their own Alt.
-  bool altHeld() const { return lastAlt_; }
+  // The shift state (kShiftAlt, kShiftLeft): Alt and Shift count as held
+  // when the key taken last came with them, so keys typed ahead each keep
+  // their own.
+  unsigned shiftState() const { return (lastAlt_ ? kShiftAlt : 0) | (lastShift_ ? kShiftLeft : 0); }
 
   // Applies queued reports to the current state: a change of a button on
   // its own, or motion with the buttons unchanged merged up to the next
@@ -90,6 +91,7 @@ class InputQueue {
   Ring<Mouse> mice_{kCapacity};
   Mouse current_{};
   bool lastAlt_ = false;
+  bool lastShift_ = false;
 };
 
 }  // namespace plat

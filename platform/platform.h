@@ -31,15 +31,19 @@ inline void fillCells(unsigned char* buf, unsigned char ch, unsigned char attr) 
 }
 
 // One key as the PC keyboard service reports it. `alt` says it was typed
-// with Alt held (a terminal sends such keys behind an Esc prefix).
+// with Alt held (a terminal sends such keys behind an Esc prefix); `shift`
+// that a cursor or editing key came with Shift held (the PC gives such a
+// key its plain code and tells Shift in the shift state; a character, a
+// function key and Shift+Tab say it by their codes).
 struct Key {
   unsigned char scan = 0;
   unsigned char ascii = 0;
   bool alt = false;
+  bool shift = false;
 };
 
 inline bool operator==(const Key& a, const Key& b) {
-  return a.scan == b.scan && a.ascii == b.ascii && a.alt == b.alt;
+  return a.scan == b.scan && a.ascii == b.ascii && a.alt == b.alt && a.shift == b.shift;
 }
 
 // The pointer's cell (1-based) and the two buttons.
@@ -57,7 +61,9 @@ inline bool operator==(const Mouse& a, const Mouse& b) {
   return a.left == b.left && a.right == b.right && a.x == b.x && a.y == b.y && a.wheel == b.wheel;
 }
 
-// Shift-state bits, as the PC keyboard service reports them.
+// Shift-state bits, as the PC keyboard service reports them: the left
+// Shift key (a terminal's Shift reads as that one) and Alt.
+inline constexpr unsigned kShiftLeft = 0x02;
 inline constexpr unsigned kShiftAlt = 0x08;
 
 class Platform {

@@ -113,6 +113,9 @@ constexpr int kKeypadLast = kKeypadFirst + kKeypadTextCount + sizeof kKeypadNav 
 // The last, KP_BEGIN (the centre key), also comes as CSI 57427 ~.
 constexpr int kKeypadBegin = kKeypadLast;
 
+// A cursor or editing key with the modifiers that come with it.
+Key navKey(unsigned char scan, const Modifiers& m) { return Key{scan, 0, m.alt, m.shift}; }
+
 // The key a CSI ... u sequence reports by its code, as the same key typed
 // without the keyboard protocol reads: a Unicode character (Esc, Enter,
 // Tab and Backspace among them, with Ctrl as its control code), or a key
@@ -126,7 +129,7 @@ std::optional<Key> keyForCode(int code, const Modifiers& m) {
   if (code >= kKeypadFirst && code <= kKeypadLast) {
     const int i = code - kKeypadFirst;
     if (i < kKeypadTextCount) return keyForByte(static_cast<unsigned char>(kKeypadText[i]), m.alt);
-    return Key{kKeypadNav[i - kKeypadTextCount], 0, m.alt};
+    return navKey(kKeypadNav[i - kKeypadTextCount], m);
   }
   if (code < 0) return std::nullopt;
   return keyForChar(static_cast<char32_t>(code), m.alt);
@@ -191,7 +194,7 @@ std::optional<Key> tildeKey(const std::vector<int>& p, const Modifiers& m) {
   const int n = p[0];
   if (n == 27 && p.size() >= 3) return keyForCode(p[2], m);
   if (n == kKeypadBegin) return keyForCode(n, m);
-  if (n >= 1 && n <= 8) return Key{kTildeEditing[n - 1], 0, m.alt};
+  if (n >= 1 && n <= 8) return navKey(kTildeEditing[n - 1], m);
   for (const TildeFunctions& f : kTildeFunctions)
     if (n >= f.first && n <= f.last)
       return functionKey(f.function + n - f.first, m.shift || f.shift, m.ctrl, m.alt);
@@ -209,7 +212,7 @@ std::optional<Key> csiKey(std::string_view params, char final, bool alt) {
   const std::vector<int> p = numbers(params);
   Modifiers m = modifiers(p.size() >= 2 ? p[1] : 1);
   m.alt = m.alt || alt;
-  if (const unsigned char scan = cursorKey(final); scan != 0) return Key{scan, 0, m.alt};
+  if (const unsigned char scan = cursorKey(final); scan != 0) return navKey(scan, m);
   switch (final) {
     case 'P':
     case 'Q':
@@ -423,7 +426,7 @@ void KeyDecoder::ss3(std::string_view params, char final, bool alt, std::vector<
   const std::vector<int> p = numbers(params);
   Modifiers m = modifiers(p.back());
   m.alt = m.alt || alt;
-  auto nav = [&](unsigned char scan) { out.emplace_back(Key{scan, 0, m.alt}); };
+  auto nav = [&](unsigned char scan) { out.emplace_back(navKey(scan, m)); };
   auto text = [&](char c) { out.emplace_back(keyForByte(static_cast<unsigned char>(c), m.alt)); };
   if (const unsigned char scan = cursorKey(final); scan != 0) return nav(scan);
   switch (final) {

@@ -471,10 +471,14 @@ Mouse Terminal::mouseRead() {
 }
 
 unsigned Terminal::shiftState() {
-  unsigned s = input_.altHeld() ? kShiftAlt : 0;
+  unsigned s = input_.shiftState();
   if (consoleShift_) {
+    // The console sends Shift with an arrow as the arrow alone.
     char arg = TIOCL_GETSHIFTSTATE;
-    if (ioctl(STDIN_FILENO, TIOCLINUX, &arg) == 0 && (arg & (1 << KG_ALT)) != 0) s |= kShiftAlt;
+    if (ioctl(STDIN_FILENO, TIOCLINUX, &arg) == 0) {
+      if ((arg & (1 << KG_ALT)) != 0) s |= kShiftAlt;
+      if ((arg & (1 << KG_SHIFT)) != 0) s |= kShiftLeft;
+    }
   }
   return s;
 }

@@ -100,7 +100,7 @@ class Web : public Platform {
 
   bool keyWaiting() override { return input_.keyWaiting(); }
   Key takeKey() override { return input_.takeKey(); }
-  unsigned shiftState() override { return input_.altHeld() ? kShiftAlt : 0; }
+  unsigned shiftState() override { return input_.shiftState(); }
 
   // The browser shows its own pointer and cannot be told to move it.
   bool mouseReset() override { return true; }

@@ -1,6 +1,6 @@
 # The site that `make web` builds into build-web/site/: an index page, one
-# page per program (its HTML, its JavaScript and WebAssembly), the page
-# script and style they share, and the code page 437 font, converted here
+# page per program (its HTML, its JavaScript and WebAssembly) and one of its
+# help, the page script and style they share, and the code page 437 font, converted here
 # from two VGA console fonts of Debian's console-setup-linux (the first has
 # all but four accented letters, which the second gives) by the native tool
 # fuente_cp437 (FUENTE_CP437, built by the plain build).
@@ -50,6 +50,24 @@ set(SITE_FILES index.html pagina.js ventanas.css manifest.webmanifest icono.svg)
 foreach(f IN LISTS SITE_FILES)
   configure_file(${PAGINA_DIR}/${f} ${SITE_DIR}/${f} COPYONLY)
 endforeach()
+
+# Each program's help as a page of its own (<program>-ayuda.html), made by
+# the native tool `manual` (beside fuente_cp437) from the words the help
+# window and the manual pages come from.
+get_filename_component(HERRAMIENTAS ${FUENTE_CP437} DIRECTORY)
+set(AYUDAS_WEB "")
+foreach(p IN LISTS PROGRAMAS)
+  set(pagina ${SITE_DIR}/${p}-ayuda.html)
+  add_custom_command(
+    OUTPUT ${pagina}
+    COMMAND ${HERRAMIENTAS}/manual html es ${p} ${AYUDA_COMUN} ${CMAKE_SOURCE_DIR}/${p}/ayuda.txt
+            ${pagina}
+    DEPENDS ${HERRAMIENTAS}/manual ${AYUDA_COMUN} ${CMAKE_SOURCE_DIR}/${p}/ayuda.txt
+    COMMENT "Making the help page of ${p}"
+    VERBATIM)
+  list(APPEND AYUDAS_WEB ${pagina})
+endforeach()
+add_custom_target(ayudas_web ALL DEPENDS ${AYUDAS_WEB})
 
 add_custom_command(
   OUTPUT ${SITE_DIR}/cp437.fnt

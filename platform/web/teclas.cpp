@@ -74,7 +74,7 @@ std::optional<Key> keyFromBrowser(std::string_view key, std::string_view code, u
 
   if (auto f = funcion(key, mods)) return f;
   for (const auto& [nombre, scan] : kNavegacion)
-    if (key == nombre) return Key{scan, 0, alt && !ctrl};
+    if (key == nombre) return Key{scan, 0, alt && !ctrl, (mods & kShift) != 0};
   for (const auto& [nombre, c] : kControl) {
     if (key != nombre) continue;
     if (ctrl && !alt) return std::nullopt;

@@ -42,6 +42,8 @@ unsigned int Get_Control_Keys(unsigned int mask) { return plat::current().shiftS
 
 bool AltPulsada() { return Get_Control_Keys(plat::kShiftAlt) != 0; }
 
+bool MayusculasPulsada() { return Get_Control_Keys(plat::kShiftLeft) != 0; }
+
 bool Key_Waiting() { return pendiente != 0 || plat::current().keyWaiting(); }
 
 unsigned char Get_Char() {

@@ -1,7 +1,9 @@
 // The command dispatcher every program shares, and the desktop commands
-// common to all of them: redraw, end, zoom, cascade, close and close all.
+// common to all of them: redraw, end, zoom, cascade, close, close all and
+// the help window.
 // Everything else goes to the program's own commands.
 #include "comandos_comunes.h"
+#include "ventana_ayuda.h"
 #include "ventanas.h"
 
 using namespace utils;
@@ -28,6 +30,9 @@ unsigned char CDesk::MenuAccion(unsigned int nID) {
       break;
     case kCerrarTodas:
       CierraTodas();
+      break;
+    case kVentanaAyuda:
+      AbreAyuda(*this);
       break;
     default:
       switch (programa::Comando(*this, nID)) {

@@ -17,6 +17,8 @@ void AcercaDe(CDesk& d, std::span<const LineaAcerca> lineas) {
     if (primera == nullptr || l.y < primera->y || (l.y == primera->y && l.x < primera->x))
       primera = &l;
   }
+  // Where help is, on the one row of the credits every box leaves free.
+  print(10, 9, creditos::kDondeAyuda, BLUE, LIGHTGRAY, a->Contenido);
   if (primera != nullptr) a->PonFoco(primera->x, primera->y);
   a->PaintWindow(Pantalla());
   MouseShow();

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "ayuda.h"
 #include "diferencias.h"
 
 namespace argumentos {
@@ -49,47 +50,7 @@ Lectura Lee(int argc, const char* const* argv) {
   return {};
 }
 
-namespace {
-
-// A text in lines of at most 76 characters, broken between words.
-std::string Parrafo(std::string_view texto) {
-  constexpr std::size_t kAncho = 76;
-  std::string out, linea;
-  while (!texto.empty()) {
-    const std::size_t fin = texto.find(' ');
-    const std::string_view palabra = texto.substr(0, fin);
-    texto = fin == std::string_view::npos ? std::string_view() : texto.substr(fin + 1);
-    if (palabra.empty()) continue;
-    if (!linea.empty() && linea.size() + 1 + palabra.size() > kAncho) {
-      out += linea + "\n";
-      linea.clear();
-    }
-    if (!linea.empty()) linea += ' ';
-    linea += palabra;
-  }
-  return linea.empty() ? out : out + linea + "\n";
-}
-
-}  // namespace
-
-std::string Ayuda() {
-  return LineaDeUso() + programa::kDiferencias.descripcion + "\n" +
-         Parrafo(std::string("Para aprender estructuras de datos en un terminal de 80 x 25 o mas, "
-                             "con teclado y raton; Alt+X sale. Flechas, RePag, AvPag, Inicio, "
-                             "Fin y la rueda recorren lo que una ventana no muestra. ") +
-                 programa::kDiferencias.ayudaTeclas) +
-         "\n" + std::string(programa::kDiferencias.ayudaCampos) +
-         (*programa::kDiferencias.ayudaCampos != '\0' ? "\n" : "") +
-         "Opciones:\n"
-         "      --help     muestra esta ayuda y sale\n"
-         "      --version  muestra el nombre y la version del programa y sale\n"
-         "\n"
-         "Entorno:\n"
-         "  ESCDELAY  milisegundos que espera una tecla Esc sola, de 1 a 1000 (10)\n"
-         "\n"
-         "Manual: man " +
-         programa::kDiferencias.nombre + "\n";
-}
+std::string Ayuda() { return LineaDeUso() + ayuda::TextoDeUso(ayuda::DelPrograma()); }
 
 std::string Version() {
   return std::string(programa::kDiferencias.nombre) + " (" VENTANAS_PAQUETE ") " VENTANAS_VERSION

@@ -382,7 +382,11 @@ void CDesk::TrackMenu() {
 unsigned char CDesk::MenuKey(unsigned char Code, bool alt) {
   if (Code == 0) return 1;
   if (OnMenu == 0) {
-    CMenu* bar = alt ? BarItemWithKey(MenuBase, Code) : nullptr;
+    // F10 opens the first pull-down, as a menu bar's users expect; with a
+    // menu open it only closes it (below).
+    CMenu* bar = alt                    ? BarItemWithKey(MenuBase, Code)
+                 : Code == keys::kF(10) ? BarFrom(MenuBase->NextMenu)
+                                        : nullptr;
     if (bar == nullptr || !Activate(*this, 1)) return 1;
     return OpenForKeyboard(*this, bar) ? 1 : 0;
   }

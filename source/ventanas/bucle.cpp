@@ -75,7 +75,8 @@ unsigned char CDesk::OnFly() {
       return 1;
     }
     if (EsRedimension(Accion)) {
-      Redimensiona(Accion >> 12);
+      const unsigned int esquina = Accion >> 12;
+      Redimensiona(esquina, MouseX + (esquina == 4 ? XEsquina : 0), MouseY);
     } else if (Accion == HT_CAPTION) {
       Arrastra();
     } else if (Accion == HT_ZOOM || Accion == HT_MINIMIZE || Accion == HT_RESTORE) {
@@ -159,15 +160,19 @@ void SigueAlPuntero(CWnd& w, int xdif, int ydif) {
 }
 
 // Resizes the active window by one corner (1 top-left, 2 top-right,
-// 3 bottom-left, 4 bottom-right); the opposite edges stay, and the window
-// keeps at least 16 columns and 2 rows besides its shadow.
-void CDesk::Redimensiona(unsigned int esquina) {
+// 3 bottom-left, 4 bottom-right) to the cell (x, y); the opposite edges
+// stay, and the window keeps at least 16 columns and 2 rows besides its
+// shadow.
+void CDesk::Redimensiona(unsigned int esquina, int x, int y) {
   CWnd* a = WndActiva;
-  const Eje h = AjustaEje(esquina == 1 || esquina == 3, a->iX, a->iAncho, a->PlusShadowX, 16,
-                          MouseX + (esquina == 4 ? XEsquina : 0));
-  const Eje v = AjustaEje(esquina <= 2, a->iY, a->iAlto, a->PlusShadowY, 2, MouseY);
-  unsigned char* s = Pantalla();
-  Dif = a->MoveWindow(h.origen, v.origen, h.tam, v.tam, MW_MOVED, s);
+  const Eje h = AjustaEje(esquina == 1 || esquina == 3, a->iX, a->iAncho, a->PlusShadowX, 16, x);
+  const Eje v = AjustaEje(esquina <= 2, a->iY, a->iAlto, a->PlusShadowY, 2, y);
+  ColocaActiva(h.origen, v.origen, h.tam, v.tam);
+}
+
+void CDesk::ColocaActiva(int x, int y, int w, int h) {
+  CWnd* a = WndActiva;
+  Dif = a->MoveWindow(x, y, w, h, MW_MOVED, Pantalla());
   if (Dif != MW_MOVED) return;
   RehaceContenido();
 }
@@ -176,9 +181,13 @@ void CDesk::Redimensiona(unsigned int esquina) {
 unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
   switch (Code) {
     case keys::kEsc:
-      if (OnDlg == 1) {
+      // The About box, else the help window on top.
+      if (OnDlg == 1 || nTopWindow == ID_AYUDA) {
         MouseHide();
-        CierraDialogo();
+        if (OnDlg == 1)
+          CierraDialogo();
+        else
+          Destroy();
         MouseShow();
       }
       return 1;
@@ -201,7 +210,7 @@ unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
       MouseShow();
       return 1;
     default:
-      if (!alt && Desplaza(Code)) return 1;
+      if (!alt && (Desplaza(Code) || TeclaDeVentanas(Code))) return 1;
       for (const programa::TeclaComando& t : programa::kDiferencias.teclasComando)
         if (t.tecla == Code) return MenuAccion(t.comando);
       return 1;

@@ -250,6 +250,43 @@ void CDesk::PintaActiva() {
   if (WndActiva != WndBase) WndActiva->PaintWindow(Pantalla());
 }
 
+namespace {
+
+// Takes the windows from the top down to `hasta` off the screen, lets
+// `reordena` relink them, and puts them back on from where `hasta` stood
+// upwards; the window then on top becomes the active one. Composed in a
+// scratch buffer and shown at once; without memory for it the same steps
+// are drawn on the screen one after the other.
+template <class Reordena>
+void Reapila(CDesk& d, CWnd* hasta, Reordena reordena) {
+  const std::unique_ptr<unsigned char[]> scratch(NuevoArray<unsigned char>(kBytesPantalla));
+  unsigned char* screen = Pantalla();
+  unsigned char* buf = scratch ? scratch.get() : screen;
+  MouseHide();
+  if (scratch) std::memcpy(buf, screen, kBytesPantalla);
+
+  d.WndActiva->Turn(0, buf);
+  for (CWnd* w = d.WndActiva;; w = w->PrevWnd) {
+    w->EnableWindow(0, buf);
+    if (w == hasta) break;
+  }
+  CWnd* debajo = hasta->PrevWnd;  // stays where it is
+  reordena();
+  CWnd* arriba = debajo;
+  for (CWnd* w = debajo->NextWnd; w != nullptr; w = w->NextWnd) {
+    w->EnableWindow(1, buf);
+    arriba = w;
+  }
+
+  d.WndActiva = arriba;
+  arriba->Turn(1, buf);
+  d.nTopWindow = arriba->_nID;
+  if (scratch) std::memcpy(screen, buf, kBytesPantalla);
+  MouseShow();
+}
+
+}  // namespace
+
 unsigned char CDesk::BringWindowToTop(unsigned int nID) {
   if (nTopWindow == nID) return 1;
   // The root never leaves the bottom, so it is not a window to raise.
@@ -259,34 +296,28 @@ unsigned char CDesk::BringWindowToTop(unsigned int nID) {
     beep();
     return 0;
   }
-
-  // Composed in a scratch buffer and shown at once; without memory for it
-  // the same steps are drawn on the screen one after the other.
-  const std::unique_ptr<unsigned char[]> scratch(NuevoArray<unsigned char>(kBytesPantalla));
-  unsigned char* screen = Pantalla();
-  unsigned char* buf = scratch ? scratch.get() : screen;
-  MouseHide();
-  if (scratch) std::memcpy(buf, screen, kBytesPantalla);
-
-  WndActiva->Turn(0, buf);
-  for (CWnd* w = WndActiva;; w = w->PrevWnd) {
-    w->EnableWindow(0, buf);
-    if (w == target) break;
-  }
-  CWnd* above = target->NextWnd;
-  target->PrevWnd->NextWnd = above;
-  above->PrevWnd = target->PrevWnd;
-  target->PrevWnd = WndActiva;
-  WndActiva->NextWnd = target;
-  target->NextWnd = nullptr;
-  for (CWnd* w = above; w != nullptr; w = w->NextWnd) w->EnableWindow(1, buf);
-
-  WndActiva = target;
-  target->Turn(1, buf);
-  nTopWindow = static_cast<std::uint16_t>(nID);
-  if (scratch) std::memcpy(screen, buf, kBytesPantalla);
-  MouseShow();
+  Reapila(*this, target, [&] {
+    CWnd* above = target->NextWnd;
+    target->PrevWnd->NextWnd = above;
+    above->PrevWnd = target->PrevWnd;
+    target->PrevWnd = WndActiva;
+    WndActiva->NextWnd = target;
+    target->NextWnd = nullptr;
+  });
   return 1;
+}
+
+void CDesk::BajaAlFondo() {
+  CWnd* fondo = WndBase->NextWnd;
+  if (WndActiva == WndBase || WndActiva == fondo) return;
+  Reapila(*this, fondo, [&] {
+    CWnd* t = WndActiva;
+    t->PrevWnd->NextWnd = nullptr;
+    t->PrevWnd = WndBase;
+    t->NextWnd = fondo;
+    fondo->PrevWnd = t;
+    WndBase->NextWnd = t;
+  });
 }
 
 unsigned char CDesk::Cascade() {

@@ -431,7 +431,7 @@ TEST_F(Arboles, TheWheelScrollsTheClientListThreeRowsANotch) {
   EXPECT_TRUE(t().terminalRestored());
 }
 
-// F6 in a real terminal: the clients typed in order make the diagonal
+// F8 in a real terminal: the clients typed in order make the diagonal
 // chain, its lines in box-drawing glyphs, the last client's way lit; the
 // frame marks more to the right, and End takes the view to the chain's
 // end, marking more to the left.
@@ -442,7 +442,7 @@ TEST_F(Arboles, TheTreeWindowDrawsTheChainAndScrollsToItsEnd) {
     ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
     ASSERT_TRUE(fill("Crear un nuevo cliente...", {nombres[i], "Sur"}));
   }
-  t().key(Key::F6);
+  t().key(Key::F8);
   // The window fills the desktop: its content starts at (2, 3).
   ASSERT_TRUE(t().waitUntil([&] { return t().textProblem(7, 2, "3\u2550 Arbol de clientes "); }));
   EXPECT_EQ(t().text(2, 3, 6), "  1 An");

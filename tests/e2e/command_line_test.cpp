@@ -57,11 +57,15 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 class CommandLine : public ::testing::TestWithParam<Case> {};
 
 // Run in a terminal from a shell prompt: the answer is written as plain
-// text under the prompt, and nothing else is sent or changed.
+// text under the prompt, and nothing else is sent or changed. The terminal
+// is tall enough for the whole of --help to stay under the prompt.
 TEST_P(CommandLine, AnswersWithoutTouchingTheTerminal) {
   const auto& [program, i] = GetParam();
   const Answer& a = kAnswers[i];
-  Term t({.program = program, .args = a.args, .shellText = "$ " + program + "\r\n"});
+  Term t({.program = program,
+          .args = a.args,
+          .rows = 60,
+          .shellText = "$ " + program + "\r\n"});
   ASSERT_TRUE(t.exitsWith(a.status));
   EXPECT_TRUE(t.raw().starts_with(onTerminal(a.starts(program)))) << escaped(t.raw());
   EXPECT_EQ(t.raw().find('\x1b'), std::string::npos) << escaped(t.raw());

@@ -85,6 +85,11 @@ bool plainExtendedKey(unsigned char s) {
 
 // Why `k` is no key the PC keyboard service could report, or null.
 const char* keyProblem(const Key& k) {
+  static constexpr unsigned char kNavigation[] = {kHome, kUp,   kPgUp, kLeft, kCentre, kRight,
+                                                  kEnd,  kDown, kPgDn, kIns,  kDel};
+  if (k.shift &&
+      std::find(std::begin(kNavigation), std::end(kNavigation), k.scan) == std::end(kNavigation))
+    return "Shift told with a key that is no cursor or editing key";
   if (k.scan == 0) return k.ascii >= 0x80 ? nullptr : "no scan code and no code page 437 character";
   if (k.ascii != 0) {
     if (k.alt) return "an Alt key that still carries a character";

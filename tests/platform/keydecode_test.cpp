@@ -18,6 +18,7 @@ using Events = std::vector<InputEvent>;
 
 InputEvent K(unsigned char scan, unsigned char ascii = 0) { return Key{scan, ascii, false}; }
 InputEvent A(unsigned char scan, unsigned char ascii = 0) { return Key{scan, ascii, true}; }
+InputEvent S(unsigned char scan) { return Key{scan, 0, false, true}; }
 InputEvent M(bool left, bool right, int x, int y) { return Mouse{left, right, x, y}; }
 // A turn of the wheel by `notches` (negative: up) with the buttons given.
 InputEvent W(int notches, int x, int y, bool left = false, bool right = false) {
@@ -99,6 +100,9 @@ const std::vector<Case> kCases = {
     {"\x1b[1;2P", {K(kShiftF(1))}},
     {"\x1bO2P", {K(kShiftF(1))}},
     {"\x1b[15;2~", {K(kShiftF(5))}},
+    {"\x1b[17;2~", {K(kShiftF(6))}},
+    {"\x1b[32~", {K(kShiftF(6))}},
+    {"\x1b[15;5~", {K(kCtrlF(5))}},
     {"\x1b[25~", {K(kShiftF(1))}},
     {"\x1b[34~", {K(kShiftF(8))}},
     {"\x1b[1;5P", {K(kCtrlF(1))}},
@@ -130,6 +134,11 @@ const std::vector<Case> kCases = {
     {"\x1b[2~", {K(kIns)}},
     {"\x1b[3~", {K(kDel)}},
     {"\x1b[Z", {K(kTab)}},
+    // Shift with a cursor or editing key: the plain key, with Shift told.
+    {"\x1b[1;2A", {S(kUp)}},
+    {"\x1b[1;2D", {S(kLeft)}},
+    {"\x1bO2B", {S(kDown)}},
+    {"\x1b[5;2~", {S(kPgUp)}},
     {"\x1b[1;5A", {K(kUp)}},
     {"\x1b[1;3A", {A(kUp)}},
     {"\x1b\x1b[A", {A(kUp)}},

@@ -11,9 +11,9 @@
 namespace plat {
 
 inline void PrintTo(const Key& k, std::ostream* os) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "Key{scan 0x%02X, ascii 0x%02X%s}", k.scan, k.ascii,
-                k.alt ? ", alt" : "");
+  char buf[56];
+  std::snprintf(buf, sizeof buf, "Key{scan 0x%02X, ascii 0x%02X%s%s}", k.scan, k.ascii,
+                k.alt ? ", alt" : "", k.shift ? ", shift" : "");
   *os << buf;
 }
 

@@ -30,6 +30,10 @@ const Caso kCasos[] = {
     {"Backspace", "Backspace", "Backspace", 0, Key{keys::kBackspace, 8}},
     {"Space", " ", "Space", 0, Key{keys::kSpace, ' '}},
     {"Up", "ArrowUp", "ArrowUp", 0, Key{keys::kUp, 0}},
+    // Shift with a cursor key is told apart, as a PC's shift state does.
+    {"Shift+Right", "ArrowRight", "ArrowRight", kShift, Key{keys::kRight, 0, false, true}},
+    {"Ctrl+F5, which the page keeps from reloading it", "F5", "F5", kCtrl, Key{keys::kCtrlF(5), 0}},
+    {"Shift+F6", "F6", "F6", kShift, Key{keys::kShiftF(6), 0}},
     {"Right", "ArrowRight", "ArrowRight", 0, Key{keys::kRight, 0}},
     {"Delete", "Delete", "Delete", 0, Key{keys::kDel, 0}},
     {"F1", "F1", "F1", 0, Key{keys::kF(1), 0}},

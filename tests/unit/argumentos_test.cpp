@@ -75,26 +75,28 @@ TEST(Argumentos, NothingToAnswerWithoutArguments) {
   EXPECT_EQ(argumentos::Atiende(1, argv), std::nullopt);
 }
 
-// The usage line first, then what the program teaches; lines that fit a
-// terminal of 80 columns.
+// The usage line first, then what the program teaches (its help's words,
+// whose every part for --help ayuda_test checks); lines that fit a
+// terminal of 80 columns, in UTF-8 without the marks of the help's text.
 TEST(Argumentos, Ayuda) {
   const std::string nombre = programa::kDiferencias.nombre;
   const std::string uso = "Uso: " + nombre + " [--help | --version]\n";
   const std::string ayuda = argumentos::Ayuda();
-  EXPECT_TRUE(ayuda.starts_with(uso + programa::kDiferencias.descripcion + "\n")) << ayuda;
+  EXPECT_TRUE(ayuda.starts_with(uso)) << ayuda;
   for (const char* parte :
-       {"--help", "--version", "ESCDELAY", "RePag", "rueda", programa::kDiferencias.ayudaTeclas})
+       {"--help", "--version", "ESCDELAY", "RePág", "Mayúsculas+F1", "F6", "Ctrl+F5", "F10"})
     EXPECT_NE(ayuda.find(parte, uso.size()), std::string::npos) << parte;
-  // What the fields take, under its heading and before the options.
-  const std::string campos = programa::kDiferencias.ayudaCampos;
-  if (!campos.empty()) {
-    EXPECT_NE(ayuda.find("\n\n" + campos + "\nOpciones:"), std::string::npos) << ayuda;
-  }
-  EXPECT_TRUE(ayuda.ends_with("\nManual: man " + nombre + "\n")) << ayuda;
+  EXPECT_NE(ayuda.find("\nManual:\n  man " + nombre + " (en ingl\xC3\xA9s), man -L es " + nombre),
+            std::string::npos)
+      << ayuda;
   std::istringstream lineas(ayuda);
   for (std::string linea; std::getline(lineas, linea);) {
-    EXPECT_LE(linea.size(), 79u) << linea;
-    for (unsigned char c : linea) EXPECT_TRUE(c >= 0x20 && c < 0x7F) << linea;
+    std::size_t caracteres = 0;
+    for (unsigned char c : linea) {
+      caracteres += (c & 0xC0) != 0x80;
+      EXPECT_TRUE(c >= 0x20 && c != 0x7F && c != '*' && c != '_') << linea;
+    }
+    EXPECT_LE(caracteres, 79u) << linea;
   }
 }
 

@@ -109,6 +109,23 @@ class Caminante {
       hl.key(plat::keys::kF(1 + Pick(10)));
     } else if (r < 880) {
       hl.key(plat::keys::kAltF(1 + Pick(10)), 0, true);
+    } else if (r < 900) {
+      // The keys that do the mouse's work on the windows: the previous
+      // window (F6 is among the function keys), the help window, Shift
+      // with an arrow, and moving and resizing by keyboard, whose arrows
+      // and Enter or Esc come in the same go.
+      const int k = Pick(4);
+      if (k == 0) {
+        hl.key(plat::keys::kShiftF(6));
+      } else if (k == 1) {
+        hl.key(plat::keys::kShiftF(1));
+      } else if (k == 2) {
+        hl.key(kMovimiento[Pick(4)], 0, false, true);
+      } else {
+        hl.key(plat::keys::kCtrlF(5));
+        for (int n = Pick(7); n > 0; --n) hl.key(kMovimiento[Pick(4)], 0, false, Pick(2) == 0);
+        hl.key(Pick(3) == 0 ? plat::keys::kEsc : plat::keys::kEnter);
+      }
     } else if (r < 998) {
       hl.key(static_cast<unsigned char>(1 + Pick(0x58)), 0, Pick(4) == 0);
     } else {

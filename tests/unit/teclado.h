@@ -30,7 +30,7 @@ inline void Teclea(plat::Headless& hl, std::string_view texto) {
     hl.key(scan, a);
   }
 }
-inline void Pulsa(plat::Headless& hl, plat::Key k) { hl.key(k.scan, k.ascii, k.alt); }
+inline void Pulsa(plat::Headless& hl, plat::Key k) { hl.key(k.scan, k.ascii, k.alt, k.shift); }
 inline void Enter(plat::Headless& hl) { Pulsa(hl, kEnter); }
 inline void Esc(plat::Headless& hl) { Pulsa(hl, kEsc); }
 inline void Retroceso(plat::Headless& hl) { Pulsa(hl, kBorra); }

@@ -31,17 +31,20 @@ test('the site for every student', async (t) => {
          ['tecla Alt+KeyC', 'tecla KeyC']],
         ['campos\'s closing lines', 'campos.html', {}, ['tecla Alt+KeyX']],
       ];
-      for (const [que, pagina, {tactil}, pasos] of casos) {
-        const p = await b.newPage();
-        await p.setViewport({width: tactil ? 390 : 1366, height: tactil ? 844 : 768,
-                             deviceScaleFactor: tactil ? 3 : 1, hasTouch: !!tactil, isMobile: !!tactil});
-        await p.goto(url + pagina);
-        if (pagina !== 'index.html') await c.enCalma(p);
-        for (const s of pasos) await c.paso(p, s);
-        assert.deepStrictEqual(await infracciones(p), [], que);
-        await p.close();
+      try {
+        for (const [que, pagina, {tactil}, pasos] of casos) {
+          const p = await b.newPage();
+          await p.setViewport({width: tactil ? 390 : 1366, height: tactil ? 844 : 768,
+                               deviceScaleFactor: tactil ? 3 : 1, hasTouch: !!tactil, isMobile: !!tactil});
+          await p.goto(url + pagina);
+          if (pagina !== 'index.html') await c.enCalma(p);
+          for (const s of pasos) await c.paso(p, s);
+          assert.deepStrictEqual(await infracciones(p), [], que);
+          await p.close();
+        }
+      } finally {
+        srv.close();  // a failure must not leave the test waiting on its server
       }
-      srv.close();
     });
 
     await t.test('offline after one visit, and a new version replaces the old', async () => {

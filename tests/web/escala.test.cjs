@@ -9,12 +9,13 @@ const assert = require('node:assert');
 const c = require('./comun.cjs');
 
 // Windows (CSS pixels and device pixels per CSS pixel), and the screen's
-// size in device pixels there.
+// size in device pixels there, the row of keys under it (on a touch
+// device, in the bar).
 const CASOS = [
-  {que: 'a small laptop, 1366 × 768', ancho: 1366, alto: 768, dpr: 1, w: 1228, h: 768},
-  {que: '1920 × 1080', ancho: 1920, alto: 1080, dpr: 1, w: 1728, h: 1080},
-  {que: 'two whole steps nearly fill 1300 × 820', ancho: 1300, alto: 820, dpr: 1, w: 1280, h: 800},
-  {que: '1366 × 768 zoomed to 150 %', ancho: 911, alto: 512, dpr: 1.5, w: 1228, h: 768},
+  {que: 'a small laptop, 1366 × 768', ancho: 1366, alto: 768, dpr: 1, w: 1195, h: 747},
+  {que: '1920 × 1080', ancho: 1920, alto: 1080, dpr: 1, w: 1694, h: 1059},
+  {que: 'two whole steps nearly fill 1300 × 842', ancho: 1300, alto: 842, dpr: 1, w: 1280, h: 800},
+  {que: '1366 × 768 zoomed to 150 %', ancho: 911, alto: 512, dpr: 1.5, w: 1132, h: 708},
   {que: 'a small window scrolls, one step kept', ancho: 500, alto: 300, dpr: 1, w: 640, h: 400},
   {que: 'a phone upright', ancho: 390, alto: 844, dpr: 3, tactil: true, w: 1170, h: 731, barra: 'debajo'},
   {que: 'a phone on its side', ancho: 844, alto: 390, dpr: 3, tactil: true, w: 1860, h: 1162, barra: 'al lado'},

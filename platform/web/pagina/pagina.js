@@ -187,14 +187,27 @@ const Pagina = (() => {
       }
       return m;
     }
+    // The buttons of step by step send their keys, the focus left where it was.
+    for (const b of document.querySelectorAll('#pasos button')) {
+      b.addEventListener('pointerdown', (e) => e.preventDefault());
+      b.addEventListener('mousedown', (e) => e.preventDefault());
+      b.addEventListener('click', () => {
+        if (actual !== null) actual.envia(b.dataset.tecla, b.dataset.codigo || b.dataset.tecla, 0);
+      });
+    }
     teclado.addEventListener('focus', () => botonTeclado.setAttribute('aria-pressed', 'true'));
     teclado.addEventListener('blur', () => botonTeclado.setAttribute('aria-pressed', 'false'));
 
     // Touch devices show the bar, beside the screen or under it, wherever
     // it leaves the screen larger.
     const tactil = matchMedia('(any-pointer: coarse)');
+    const pie = $('pie');
     function disposicion() {
       app.classList.toggle('tactil', tactil.matches);
+      // On a touch device the row under the screen goes into the bar, which
+      // has room to spare; elsewhere it stays under the screen.
+      if (tactil.matches) barra.appendChild(pie);
+      else $('columna').appendChild(pie);
       if (!tactil.matches) return;
       app.classList.remove('lado');
       const abajo = tamano(zona.clientWidth, zona.clientHeight);

@@ -99,7 +99,7 @@ class ArbolesTest : public ConBucle<DeskTest> {
   void Tecla(unsigned char scan, unsigned char ascii = 0, bool alt = false) {
     hl.key(scan, ascii, alt);
   }
-  void Tecla(plat::Key k) { hl.key(k.scan, k.ascii, k.alt); }
+  void Tecla(plat::Key k) { hl.key(k.scan, k.ascii, k.alt, k.shift); }
   void Escribe(const std::string& s) {
     for (char c : s) hl.key(plat::keys::scanOf('Q'), static_cast<unsigned char>(c));
   }

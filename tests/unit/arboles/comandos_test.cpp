@@ -632,11 +632,11 @@ TEST_F(Desplaza, InvoiceListsReachTheirLastInvoice) {
   EXPECT_EQ(Ve(d, 1, 7), "1      ");
 }
 
-// F6 opens the tree over the whole desktop, its counts on the last row;
+// F8 opens the tree over the whole desktop, its counts on the last row;
 // while open it follows the commands, raised when the tree changed; it
 // scrolls both ways, and its marks show from the start.
 TEST_F(Desplaza, TheTreeWindowFollowsTheTree) {
-  Key(keys::kF(6));
+  Key(keys::kF(8));
   const CWnd* a = Win(kArbol);
   ASSERT_NE(a, nullptr);
   EXPECT_EQ(RectOf(*a), (Rect{1, 2, 80, 23}));
@@ -667,7 +667,7 @@ TEST_F(Desplaza, TheTreeWindowFollowsTheTree) {
   // into view, its label whole. (Names lower than Ana's, in order: a chain
   // down and to the right from under her.)
   for (int i = 0; i < 12; ++i) Cliente(NombreEnCadena(i).c_str());
-  Key(keys::kF(6));
+  Key(keys::kF(8));
   EXPECT_EQ(desk->WndActiva, a);
   EXPECT_EQ(Ve(*a, 21, 26), " Clientes: 14   Altura: 14");
   const int der = a->iX + a->iAncho - 1, abajo = a->iY + a->iAlto - 1;
@@ -689,7 +689,7 @@ TEST_F(Desplaza, TheTreeWindowFollowsTheTree) {
 // shows from the layout it has.
 TEST_F(Desplaza, TheTreeWindowIsDrawnOnceAndLaidOutOnlyForAChange) {
   for (int i = 0; i < 30; ++i) Cliente(NombreEnCadena(i).c_str());
-  Key(plat::keys::kF(6));
+  Key(plat::keys::kF(8));
   const CWnd* a = Win(kArbol);
   ASSERT_NE(a, nullptr);
   const TrazadoArbol& t = desk->Miembros().trazado;
@@ -717,9 +717,9 @@ TEST_F(Desplaza, TheTreeWindowIsDrawnOnceAndLaidOutOnlyForAChange) {
        },
        1, 0},
       {"Home", [&] { Key(plat::keys::kHome); }, 1, 0},
-      {"F6 with the tree on top", [&] { Key(plat::keys::kF(6)); }, 1, 0},
+      {"F8 with the tree on top", [&] { Key(plat::keys::kF(8)); }, 1, 0},
       {"the list over the tree again", [&] { desk->MenuAccion(kListaClientes); }, 0, 0},
-      {"F6: raised", [&] { Key(plat::keys::kF(6)); }, 1, 0},
+      {"F8: raised", [&] { Key(plat::keys::kF(8)); }, 1, 0},
       {"a lookup: another way lit",
        [&] {
          Corre(kConsultar, {Llena({NombreEnCadena(3)}), Llena({NombreEnCadena(3), "otra"})});

@@ -180,6 +180,46 @@ TEST_F(Formulario, FocusAndTab) {
   EXPECT_EQ(Factura(), 0);
 }
 
+// Shift+Tab (the Tab key without its character) walks them back, from the
+// first round to the last there is.
+TEST_F(Formulario, ShiftTabGoesBack) {
+  Guion({[&] {
+           ExpectFoco(23, 9, "");
+           for (int i = 0; i < 3; ++i) Tecla(keys::kTab, 0);
+         },
+         [&] {
+           ExpectFoco(23, 12, "");  // the description
+           Tecla(keys::kTab, 0);
+         },
+         [&] {
+           ExpectFoco(23, 9, "");
+           Tecla(keys::kTab, 0);
+         },
+         [&] {
+           ExpectFoco(52, 15, "");  // the quantity
+           Tecla(teclado::kEsc);
+         }});
+  EXPECT_EQ(Factura(), 0);
+  EXPECT_TRUE(GuionAcabado());
+  Guion({[&] { Tecla(keys::kTab, 0); },
+         [&] {
+           ExpectFoco(23, 14, "");
+           Tecla(keys::kTab, 0);
+         },
+         [&] {
+           ExpectFoco(23, 11, "");
+           Tecla(teclado::kEsc);
+         }});
+  EXPECT_EQ(Cliente(), 0);
+  Guion({[&] { Tecla(keys::kTab, 0); },
+         [&] {
+           ExpectFoco(23, 11, "");  // one field: it stays
+           Tecla(teclado::kEsc);
+         }});
+  EXPECT_EQ(Nombre(), 0);
+  EXPECT_EQ(hl.beeps, 0);
+}
+
 // Accepting with a field empty moves the focus to the first empty one:
 // quietly by Enter, with a beep by the mouse. Cancelling writes nothing back.
 TEST_F(Formulario, AcceptingNeedsEveryField) {
@@ -230,9 +270,14 @@ TEST_F(Formulario, TypingIntoFields) {
            EXPECT_EQ(Dlg()->Contenido[plat::cellOffset(41, 6) + 1], A(LIGHTGRAY, BLUE));
            hl.key(keys::kUp, 0);  // extended, nothing
            hl.key(keys::kF(1), 0);
-           hl.key(keys::scanOf('X'), 0, true);  // Alt+X
-           hl.key(keys::scanOf('6'), 0x1E);     // a control character
-           hl.key(0, 0xC4);                     // a box-drawing character
+           // The desktop's keys too: they wait for the form to close.
+           for (unsigned char k : {keys::kF(6), keys::kShiftF(6), keys::kCtrlF(5), keys::kShiftF(1),
+                                   keys::kF(10), keys::kF(8)})
+             hl.key(k, 0);
+           hl.key(keys::kLeft, 0, false, true);  // Shift+Left
+           hl.key(keys::scanOf('X'), 0, true);   // Alt+X
+           hl.key(keys::scanOf('6'), 0x1E);      // a control character
+           hl.key(0, 0xC4);                      // a box-drawing character
            Tecla(teclado::kTab);
            Tecla(teclado::kTab);
          },

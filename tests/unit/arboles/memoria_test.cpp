@@ -57,7 +57,7 @@ const std::vector<Paso>& Guion() {
       {"Crear: Alba", Orden(kCrear, "Alba\tCalle 5\r"), Cambio::kCliente},
       clientes,
       {"Crear: Zamora", Orden(kCrear, "Zamora\tx\r"), Cambio::kCliente},
-      {"F6: the tree window", Tecla(keys::kF(6))},
+      {"F8: the tree window", Tecla(keys::kF(8))},
       clientes,
       {"Crear: Nieto, the tree window raised and drawn again", Orden(kCrear, "Nieto\tSur 3\r"),
        Cambio::kCliente},

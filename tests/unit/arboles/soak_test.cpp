@@ -155,7 +155,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
     const int r = Pick(10);
     if (r < 4) return Caminante::Tecla(hl);
     // The tree window, and scrolling whatever is on top.
-    if (r == 4) return hl.key(keys::kF(6));
+    if (r == 4) return hl.key(keys::kF(8));
     if (r == 5) return Desplaza(hl);
     const CMenu* item = MenuItem(*s_->desk, kOrdenes[Pick(sizeof kOrdenes / sizeof *kOrdenes)]);
     for (const CMenu* m : barra_)
