@@ -146,20 +146,8 @@ TEST(Operaciones, LaLeccionRepetidaDaLasMismasPantallas) {
       [](Sesion& s, const auto& marca) {
         plat::Headless& hl = *s.hl;
         hl.year = 2027, hl.month = 1, hl.day = 3;
-        const auto teclea = [&hl](const std::string& t) {
-          for (const char c : t) {
-            if (c == '\t')
-              teclado::Pulsa(hl, teclado::kTab);
-            else if (c == '\r')
-              teclado::Enter(hl);
-            else if (c == '\b')
-              teclado::Retroceso(hl);
-            else
-              hl.key(0x10, static_cast<unsigned char>(c));
-          }
-        };
         const auto orden = [&](unsigned id, const std::string& teclas) {
-          teclea(teclas);
+          teclado::Teclea(hl, teclas);
           s.desk->MenuAccion(id);
           marca();
         };

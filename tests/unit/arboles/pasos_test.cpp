@@ -26,22 +26,7 @@ using namespace arboles;
 // (the client it looks at, or the mark of an empty place).
 using Visto = std::pair<std::string, std::string>;
 
-// Types into the headless keyboard as at the form: Tab, Enter, Backspace
-// and Esc written "\t", "\r", "\b" and "\x1b".
-void Teclea(plat::Headless& hl, const std::string& t) {
-  for (const char c : t) {
-    if (c == '\t')
-      teclado::Pulsa(hl, teclado::kTab);
-    else if (c == '\r')
-      teclado::Enter(hl);
-    else if (c == '\b')
-      teclado::Retroceso(hl);
-    else if (c == 27)
-      teclado::Esc(hl);
-    else
-      hl.key(0x10, static_cast<unsigned char>(c));
-  }
-}
+using teclado::Teclea;
 
 // A screen without the clock, which moves on as the steps wait.
 Buffer SinReloj(Buffer b) {
