@@ -1,7 +1,7 @@
 // Idle pages cost nothing: over 10 s without input, no script runs and no
 // style is recalculated in colas's and campos's pages, also with the text
 // cursor blinking in a dialog, and one task a second in arboles's (its
-// clock), also with its form open. One trace of the whole browser counts
+// clock), also with its form open or paused at a step of step by step. One trace of the whole browser counts
 // the script and the style work of each page's frame, all pages at once.
 'use strict';
 
@@ -19,6 +19,9 @@ const PAGINAS = [
   {nombre: 'arboles', programa: 'arboles', pasos: []},
   {nombre: 'arboles, its client form open', programa: 'arboles',
    pasos: ['tecla Alt+KeyC', 'tecla KeyC', 'texto Ana']},
+  {nombre: 'arboles, paused at a step of step by step', programa: 'arboles',
+   pasos: ['tecla F9', 'tecla Alt+KeyC', 'tecla KeyC', 'texto Ana', 'tecla Tab', 'texto Sur',
+           'tecla Enter']},
   {nombre: 'campos, Nuevo dato open', programa: 'campos', pasos: ['tecla F3', 'texto in']},
 ];
 
