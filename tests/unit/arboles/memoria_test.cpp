@@ -152,7 +152,7 @@ std::set<long> nodos;
 
 // Runs the script with allocation `falla` refused (0: none), checking
 // every step.
-Recorrido<Rastro> Corre(long falla) {
+::Recorrido<Rastro> Corre(long falla) {
   auto anotador = std::make_unique<Anotador>();
   Anotador& notas = *anotador;
   Sesion s(falla, std::move(anotador));
@@ -169,7 +169,7 @@ Recorrido<Rastro> Corre(long falla) {
     vigia::Revisa(s, modelo, false, true);
     teclado::Esc(*s.hl);
   };
-  Recorrido<Rastro> r = CorreGuion<Rastro>(
+  ::Recorrido<Rastro> r = CorreGuion<Rastro>(
       s, falla, Guion().size(),
       [](Sesion& s, std::size_t k) {
         Guion()[k - 1].accion(s);
@@ -201,7 +201,7 @@ TEST(SinMemoria, EveryAllocationRefusedInTurn) {
         n = falla;
         return Corre(falla);
       },
-      [&](std::size_t k, const Recorrido<Rastro>& completo, const Recorrido<Rastro>& r) {
+      [&](std::size_t k, const ::Recorrido<Rastro>& completo, const ::Recorrido<Rastro>& r) {
         const Rastro& esperado = completo.rastros[k];
         const Rastro& visto = r.rastros[k];
         const int extra = visto.huella.pitidos - esperado.huella.pitidos;
