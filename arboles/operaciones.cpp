@@ -249,8 +249,11 @@ namespace {
 Hecho PasoAPaso(CDesk& d, const Operacion& op) {
   tree& t = d.Miembros().arbol;
   const std::string* primera = PrimeraBusqueda(op);
-  Demostracion demo(d, op, primera != nullptr && !std::holds_alternative<BuscaCliente>(op) &&
-                               *primera == t.buscado);
+  // A lookup or a removal asks for its name itself: its search is always
+  // shown.
+  const bool propia =
+      std::holds_alternative<BuscaCliente>(op) || std::holds_alternative<BorraCliente>(op);
+  Demostracion demo(d, op, primera != nullptr && !propia && *primera == t.buscado);
   t.testigo = &demo;
   const Hecho h = Aplica(d, op);
   t.testigo = nullptr;
