@@ -19,19 +19,26 @@ using arboles::Recorrido;
 constexpr Recorrido kTodos[] = {Recorrido::kEnOrden, Recorrido::kPreorden, Recorrido::kPostorden,
                                 Recorrido::kPorNiveles};
 
-// The names in the order walk `r` visits them, from the tree itself.
-std::vector<std::string> Orden(const tree& t, Recorrido r) {
-  std::vector<std::string> v;
+// Walk `r` of the tree itself: `visita(n, espera)` told each client and
+// those waiting.
+template <class F>
+void Recorre(const tree& t, Recorrido r, F visita) {
   arboles::Recorre(
       r, static_cast<const tree::nodo*>(t.raiz), static_cast<const tree::nodo*>(nullptr),
       [](const tree::nodo* n) {
         return std::pair{n->left, n->right};
       },
       [&](const arboles::EnEspera<const tree::nodo*>& e, arboles::Motivo,
-          const arboles::Espera<const tree::nodo*>&) {
-        v.emplace_back(e.n->nombre);
+          const arboles::Espera<const tree::nodo*>& w) {
+        visita(*e.n, w);
         return true;
       });
+}
+
+// The names in the order walk `r` visits them.
+std::vector<std::string> Orden(const tree& t, Recorrido r) {
+  std::vector<std::string> v;
+  Recorre(t, r, [&](const tree::nodo& n, const auto&) { v.emplace_back(n.nombre); });
   return v;
 }
 
@@ -90,18 +97,11 @@ TEST_F(Recorridos, LosQueEsperan) {
   for (const char* n : {"M", "F", "T", "B", "H"}) ASSERT_NE(t.insert(n, "dir"), nullptr);
   const auto espera = [&](Recorrido r) {
     std::vector<std::string> v;
-    arboles::Recorre(
-        r, static_cast<const tree::nodo*>(t.raiz), static_cast<const tree::nodo*>(nullptr),
-        [](const tree::nodo* n) {
-          return std::pair{n->left, n->right};
-        },
-        [&](const arboles::EnEspera<const tree::nodo*>& e, arboles::Motivo,
-            const arboles::Espera<const tree::nodo*>& w) {
-          std::string s = std::string(e.n->nombre) + ":";
-          for (std::size_t i = 0; i < w.size(); ++i) s += std::string(" ") + w[i]->nombre;
-          v.push_back(s);
-          return true;
-        });
+    Recorre(t, r, [&](const tree::nodo& n, const arboles::Espera<const tree::nodo*>& w) {
+      std::string s = std::string(n.nombre) + ":";
+      for (std::size_t i = 0; i < w.size(); ++i) s += std::string(" ") + w[i]->nombre;
+      v.push_back(s);
+    });
     return v;
   };
   using V = std::vector<std::string>;
@@ -155,17 +155,10 @@ TEST_F(Recorridos, UnaCadenaDeCadaNumeroEnPilaPequena) {
         SCOPED_TRACE(arboles::NombreRecorrido(r));
         int vistos = 0;
         std::string primero, ultimo;
-        arboles::Recorre(
-            r, static_cast<const tree::nodo*>(t.raiz), static_cast<const tree::nodo*>(nullptr),
-            [](const tree::nodo* n) {
-              return std::pair{n->left, n->right};
-            },
-            [&](const arboles::EnEspera<const tree::nodo*>& e, arboles::Motivo,
-                const arboles::Espera<const tree::nodo*>&) {
-              if (vistos++ == 0) primero = e.n->nombre;
-              ultimo = e.n->nombre;
-              return true;
-            });
+        Recorre(t, r, [&](const tree::nodo& n, const auto&) {
+          if (vistos++ == 0) primero = n.nombre;
+          ultimo = n.nombre;
+        });
         EXPECT_EQ(vistos, kClientes);
         // From the root down the chain, or from its far end up.
         const std::string raiz = t.raiz->nombre;
