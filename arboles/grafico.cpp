@@ -32,9 +32,9 @@ constexpr int kNumero = WHITE, kFondoNumero = MAGENTA;
 constexpr char kVacio = '\x04';
 
 int Centro(int slot) { return slot * ArbolDibujado::kAnchoNodo + kCentro; }
-// How far left of its centre the longest label (a number and forty
-// characters) may start.
-constexpr int kAlcance = (8 + kLargoTexto) / 2;
+// How far left of its centre the longest label (a walk's number, a
+// client's number and forty characters) may start.
+constexpr int kAlcance = (14 + kLargoTexto) / 2;
 
 // The part of the drawing that shows: rows and cells of the drawing from
 // (fila, columna), `alto` rows by `ancho` cells, at content (1, 1).
