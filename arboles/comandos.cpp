@@ -166,6 +166,7 @@ constexpr int kAnchoEtiqueta = ArbolDibujado::kAnchoNodo / 2;
 // order, as many whole ones as fit.
 std::string PieDeRecorrido(programa::MiembrosDesk& mm, int ancho) {
   std::string t = std::string(NombreRecorrido(mm.recorrido)) + ":";
+  if (mm.arbol.raiz == nullptr) return t + " no hay clientes";
   // No more names than a row can hold, at two cells each at least.
   const auto nombres =
       mm.trazado.Visitados(mm.arbol, mm.recorrido, static_cast<std::size_t>(ancho / 2));
@@ -494,7 +495,7 @@ Resultado Ejecuta(CDesk& d, unsigned int nID) {
       if (CWnd* w = d.Ventana(kArbol)) d.DibujaListado(*w);
       break;
     case kBorraCliente:
-      // A key beyond the described ones: nothing while the About box is up.
+      // Supr does nothing while the About box is up.
       if (d.OnDlg == 0 && m.borra_cliente() != 0) Refresca(d);
       break;
     default:

@@ -38,7 +38,7 @@ inline constexpr unsigned int kMuestraFacturas = 40;
 // where it is (after a resize).
 inline constexpr unsigned int kAbreArbol = 62;
 inline constexpr unsigned int kDibujaArbol = 63;
-// A client removed (Supr): the described "Borrar" item stays grayed.
+// A client removed (Supr); the menu's "Borrar" item stays grayed.
 inline constexpr unsigned int kBorraCliente = 64;
 
 // Window identifiers.

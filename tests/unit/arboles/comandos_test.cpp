@@ -833,6 +833,15 @@ TEST_F(Desplaza, TheWalksNumberTheTreeWindow) {
   Key(keys::scanOf('P'));
   EXPECT_TRUE(ScreenNow().LooksLike(antes));
   EXPECT_EQ(desk->Miembros().recorrido, Recorrido::kNinguno);
+  // More names than the row holds: as many whole ones as fit, then dots.
+  for (int i = 0; i < 40; ++i) Cliente(NombreEnCadena(i).c_str());
+  Key(keys::kF(6));
+  Key(keys::scanOf('I'));
+  std::string pie = Ve(*a, 21, 78);
+  pie.erase(pie.find_last_not_of(' ') + 1);
+  EXPECT_EQ(pie.substr(0, 15), " En orden: " + NombreEnCadena(0) + ", ");
+  EXPECT_TRUE(pie.ends_with(", ...")) << pie;
+  EXPECT_GT(pie.size(), 70u) << pie;
 }
 
 TEST(Despedida, WritesTheClosingLines) {
