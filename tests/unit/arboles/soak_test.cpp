@@ -161,14 +161,16 @@ class Paseo : public PaseoConDialogos<Cifras> {
                                             comando::kCerrar,
                                             comando::kCerrarTodas,
                                             comando::kRedibujar};
-    const int r = Pick(12);
-    if (r < 4) return Caminante::Tecla(hl);
+    // A client removed and a walk's numbers now and then, so that the tree
+    // still grows.
+    const int r = Pick(40);
+    if (r < 14) return Caminante::Tecla(hl);
     // The tree window, scrolling whatever is on top, a client removed and
     // a walk's numbers.
-    if (r == 4) return hl.key(keys::kF(6));
-    if (r == 5) return Desplaza(hl);
-    if (r == 6) return hl.key(keys::kDel);
-    if (r == 7) return hl.key(keys::scanOf("IPON"[Pick(4)]), 0, Pick(8) == 0);
+    if (r < 18) return hl.key(keys::kF(6));
+    if (r < 22) return Desplaza(hl);
+    if (r == 22) return hl.key(keys::kDel);
+    if (r == 23) return hl.key(keys::scanOf("IPON"[Pick(4)]), 0, Pick(8) == 0);
     const CMenu* item = MenuItem(*s_->desk, kOrdenes[Pick(sizeof kOrdenes / sizeof *kOrdenes)]);
     for (const CMenu* m : barra_)
       if (m->_nID == item->nParent) hl.key(m->FastKey, 0, true);
@@ -358,7 +360,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
   Grabacion<vigia::Replica> grabacion_;
 };
 
-constexpr Caminata kCaminatas[] = {{1, 10000}, {2, 10000}, {3, 10000}, {4, 10000}};
+constexpr Caminata kCaminatas[] = {{1, 8000}, {2, 8000}, {3, 8000}, {4, 8000}, {5, 8000}};
 
 // The forms and the messages of the failure table the walks must reach.
 constexpr const char* kDialogos[] = {
