@@ -104,9 +104,15 @@ void tree::quita(nodo* cliente) {
     if (testigo != nullptr) testigo->Sale(*cliente, hijo, false);
     Escribe(*enlace, hijo);
   } else {
-    // The next name up takes the client's place.
+    // The next name up takes the client's place: the lowest name of its
+    // right subtree, the first on the way down its left children that has
+    // none.
     nodo** e = &cliente->right;
-    while ((*e)->left != nullptr) e = &(*e)->left;
+    if (testigo != nullptr) testigo->Sucesor(**e);
+    while ((*e)->left != nullptr) {
+      e = &(*e)->left;
+      if (testigo != nullptr) testigo->Sucesor(**e);
+    }
     nodo* sucesor = *e;
     if (testigo != nullptr) testigo->Sale(*cliente, sucesor, true);
     Escribe(*e, sucesor->right);
@@ -116,6 +122,12 @@ void tree::quita(nodo* cliente) {
   }
   Escribe(cliente->left, nullptr);
   Escribe(cliente->right, nullptr);
+}
+
+void tree::borra(nodo* cliente) {
+  ++cambios;
+  quita(cliente);
+  borrado_.reset(cliente);
 }
 
 void tree::cuelga(nodo* cliente) {

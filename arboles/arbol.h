@@ -4,10 +4,13 @@
 // walked, searched and released in constant stack.
 #pragma once
 
+#include <climits>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "lista.h"
+#include "recorridos.h"
 
 class tree {
  public:
@@ -40,6 +43,9 @@ class tree {
     // empties); `sucesor` when `hijo` is the next name up, taken from the
     // bottom of the right subtree.
     virtual void Sale(const nodo& n, const nodo* hijo, bool sucesor) = 0;
+    // Looking for the next name up of a client with two children: its
+    // right child first, then each left child down to one that has none.
+    virtual void Sucesor(const nodo& n) = 0;
     // A client looked through for an invoice, and each invoice looked at.
     virtual void Visita(const nodo& n) = 0;
     virtual void Mira(const nodo& n, const lista::nodo& f) = 0;
@@ -94,6 +100,14 @@ class tree {
   // changed, when another client has that name.
   unsigned char renombra(nodo* cliente, const char* nombre, const char* addr);
 
+  // Takes a client out of the tree: a leaf's place empties, an only child
+  // takes its parent's place, and a client with two children gives its
+  // place to the next name up, which leaves its own to its right child.
+  // The other clients keep their numbers, addresses and invoices. The
+  // client's memory is kept until the next removal, so that what showed
+  // the removal step by step may still read it.
+  void borra(nodo* cliente);
+
   // Visits the clients below `desde` in name order. Threads the tree while
   // it walks (and takes every thread out again), so the visitor must not
   // change the tree.
@@ -130,8 +144,8 @@ class tree {
   // The name the last lookup or insertion searched for ("" before any):
   // the tree window shows the way a search for it goes.
   char buscado[kLargoTexto + 1] = {};
-  // Changes of a client's name so far: they move a client without making
-  // one.
+  // Renames and removals so far: they change the tree without making a
+  // client.
   unsigned long cambios = 0;
   // The number the next client gets; wider than the numbers themselves,
   // so that it can say they are used up.
@@ -144,6 +158,8 @@ class tree {
   void cuelga(nodo* cliente);
   // Writes a link, told to the witness first.
   void Escribe(nodo*& enlace, nodo* valor);
+
+  std::unique_ptr<nodo> borrado_;  // the client removed last
 };
 
 // The print-out of invoice `numero` of client `cliente`: a raised box
@@ -171,6 +187,8 @@ struct ArbolDibujado {
 // window's scrolling, a raise) costs what the window shows.
 class TrazadoArbol {
  public:
+  using Recorrido = arboles::Recorrido;
+
   // What a step of step mode lights in the place of the last search's
   // way: the clients it went through, the one it looks at, and the empty
   // place it points to.
@@ -182,6 +200,13 @@ class TrazadoArbol {
     bool izquierda = false;             // on this side
   };
 
+  // The clients a walk numbers: the first `hasta` it visits, each with its
+  // place in the walk in front of its label, in a colour of its own.
+  struct Numeros {
+    Recorrido orden = Recorrido::kNinguno;
+    int hasta = INT_MAX;
+  };
+
   // Draws the clients as a binary tree into content rows 1 to `alto`,
   // cells 1 to `ancho`: the part of the drawing from its row `fila` and
   // cell `columna`. Each client is its number and as much of its name as
@@ -189,10 +214,13 @@ class TrazadoArbol {
   // order across and a level down per generation, with lines to its
   // children; the clients of the last search's way, and the lines between
   // them, in other colours, and the empty place where a search that found
-  // nothing stopped marked. With `r`, what it lights instead. "Arbol
-  // vacio" when there are no clients.
+  // nothing stopped marked. With `r`, what it lights instead; with
+  // `numeros`, a walk's numbers. "Arbol vacio" when there are no clients.
   ArbolDibujado Dibuja(const tree& t, unsigned char* Contenido, int fila, int columna, int alto,
-                       int ancho, const Resalte* r = nullptr);
+                       int ancho, const Resalte* r = nullptr, const Numeros* numeros = nullptr);
+
+  // The first `n` clients walk `orden` visits, in its order.
+  std::vector<const tree::nodo*> Visitados(const tree& t, Recorrido orden, std::size_t n);
 
   // Where client `n` stands in the drawing: its row and the cell across of
   // its centre; false when it is not in the tree.
@@ -225,6 +253,8 @@ class TrazadoArbol {
   };
   bool Vigente(const tree& t) const;
   void Traza(const tree& t);
+  // Numbers the slots in walk `orden`, unless they are already.
+  void Numera(Recorrido orden);
 
   // A client on the walk's stack.
   struct Marco {
@@ -242,6 +272,9 @@ class TrazadoArbol {
   std::vector<int> porNivel_;  // the slots level by level, in name order within each
   std::vector<int> inicio_;    // where each level starts in porNivel_, and where the last ends
   ArbolDibujado medidas_;
+  Recorrido numerado_ = Recorrido::kNinguno;  // the walk numero_ and secuencia_ are of
+  std::vector<int> numero_;                   // by slot: its place in that walk, from 1
+  std::vector<int> secuencia_;                // the slots in the walk's order
   // What it was laid out for: the tree, its clients and renames so far,
   // and the last name searched.
   const tree::nodo* raiz_ = nullptr;

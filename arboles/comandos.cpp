@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "acerca.h"
 #include "miembros.h"
 #include "operaciones.h"
+#include "recorridos.h"
 #include "ventanas.h"
 
 using namespace utils;
@@ -160,6 +162,27 @@ void DibujaFacturas(CDesk& d, CWnd& w) {
 // Cells either side of a client's centre that its label takes at least.
 constexpr int kAnchoEtiqueta = ArbolDibujado::kAnchoNodo / 2;
 
+// The last row under a walk's numbers: its name and the names in its
+// order, as many whole ones as fit.
+std::string PieDeRecorrido(programa::MiembrosDesk& mm, int ancho) {
+  std::string t = std::string(NombreRecorrido(mm.recorrido)) + ":";
+  if (mm.arbol.raiz == nullptr) return t + " no hay clientes";
+  // No more names than a row can hold, at two cells each at least.
+  const auto nombres =
+      mm.trazado.Visitados(mm.arbol, mm.recorrido, static_cast<std::size_t>(ancho / 2));
+  for (std::size_t i = 0; i < nombres.size(); ++i) {
+    const std::string siguiente = (i == 0 ? " " : ", ") + std::string(nombres[i]->nombre);
+    const bool ultimo = i + 1 == static_cast<std::size_t>(mm.trazado.Medidas(mm.arbol).clientes);
+    // Room for ", ..." after it unless it is the last.
+    if (static_cast<int>(t.size() + siguiente.size()) + (ultimo ? 0 : 5) > ancho - 1) {
+      t += i == 0 ? " ..." : ", ...";
+      break;
+    }
+    t += siguiente;
+  }
+  return t;
+}
+
 void DibujaArbolDeClientes(CDesk& d, CWnd& w) {
   Listado& v = w.listado;
   v.pie = 1;
@@ -181,20 +204,47 @@ void DibujaArbolDeClientes(CDesk& d, CWnd& w) {
       v.columna = std::clamp(cn - ancho / 2, 0, std::max(0, todo.columnas - ancho));
   }
   mm.alFinDelCamino = false;
-  const ArbolDibujado m =
-      mm.trazado.Dibuja(mm.arbol, w.Contenido, v.fila, v.columna, alto, kAnchoMaximo);
+  if (mm.quitaRecorrido) mm.recorrido = Recorrido::kNinguno;
+  mm.quitaRecorrido = false;
+  const TrazadoArbol::Numeros numeros{mm.recorrido};
+  const ArbolDibujado m = mm.trazado.Dibuja(mm.arbol, w.Contenido, v.fila, v.columna, alto,
+                                            kAnchoMaximo, nullptr, &numeros);
   v.filas = m.filas;
   v.columnas = m.columnas;
   // Home shows the root, End the lowest level's first client.
   v.columnaInicio = std::max(0, m.centroRaiz - ancho / 2);
   v.columnaFin = std::max(0, m.centroFondo - ancho / 2);
-  char pie[48];
-  std::snprintf(pie, sizeof pie, "Clientes: %d   Altura: %d", m.clientes, m.altura);
+  char cuentas[48];
+  std::snprintf(cuentas, sizeof cuentas, "Clientes: %d   Altura: %d", m.clientes, m.altura);
+  const std::string pie = mm.recorrido == Recorrido::kNinguno ? cuentas : PieDeRecorrido(mm, ancho);
   // The counts on the last row, and blanks below it, which a window
   // zoomed larger shows until the tree is drawn for its new size.
   for (int y = alto + 1; y < kLineas; ++y)
     for (int x = 1; x <= kAnchoMaximo; ++x) print(x, y, ' ', WHITE, BLUE, w.Contenido);
-  printHasta(2, kAnchoMaximo, alto + 1, pie, WHITE, BLUE, w.Contenido);
+  printHasta(2, kAnchoMaximo, alto + 1, pie.c_str(), WHITE, BLUE, w.Contenido);
+}
+
+void RedibujaArbol(CDesk& d) {
+  CWnd* w = d.Ventana(kArbol);
+  if (w == nullptr || d.WndActiva != w) return;
+  MouseHide();
+  d.DibujaListado(*w);
+  w->PaintWindow(Pantalla());
+  MouseShow();
+}
+
+bool TeclaArriba(CDesk& d, CWnd& arriba, unsigned char tecla, bool alt) {
+  const Recorrido r = RecorridoDeTecla(tecla, alt);
+  if (r != Recorrido::kNinguno && arriba._nID == kArbol) {
+    Numera(d, r);
+    return true;
+  }
+  programa::MiembrosDesk& m = d.Miembros();
+  if (m.recorrido != Recorrido::kNinguno) {
+    m.quitaRecorrido = true;
+    RedibujaArbol(d);
+  }
+  return false;
 }
 
 void DibujaFacturasDe(CDesk& d, CWnd& w) {
@@ -343,6 +393,23 @@ void programa::MiembrosDesk::borrar_por_cliente() {
   MouseShow();
 }
 
+std::int16_t programa::MiembrosDesk::borra_cliente() {
+  char nombre[kLargoTexto + 1] = {};
+  if (pide_cliente("Borrar un cliente...", "Escriba el nombre del cliente que", "desea borrar.",
+                   nombre) == 0)
+    return 0;
+  switch (Realiza(desk, BorraCliente{nombre}).desenlace) {
+    case Desenlace::kHecho:
+      return 1;
+    case Desenlace::kConFacturas:
+      mensaje("AVISO!", "Cliente con facturas: no se borra.", "Borre antes sus facturas.");
+      return 0;
+    default:
+      mensaje("AVISO!", "El cliente especificado no existe.", "Verifique el nombre.");
+      return 0;
+  }
+}
+
 std::int16_t programa::MiembrosDesk::consulta_cliente() {
   char nombre[kLargoTexto + 1] = {};
   tree::nodo* cliente = buscar_cliente(nombre);
@@ -426,6 +493,10 @@ Resultado Ejecuta(CDesk& d, unsigned int nID) {
       break;
     case kDibujaArbol:
       if (CWnd* w = d.Ventana(kArbol)) d.DibujaListado(*w);
+      break;
+    case kBorraCliente:
+      // Supr does nothing while the About box is up.
+      if (d.OnDlg == 0 && m.borra_cliente() != 0) Refresca(d);
       break;
     default:
       return Resultado::kNoEs;

@@ -38,6 +38,8 @@ inline constexpr unsigned int kMuestraFacturas = 40;
 // where it is (after a resize).
 inline constexpr unsigned int kAbreArbol = 62;
 inline constexpr unsigned int kDibujaArbol = 63;
+// A client removed (Supr); the menu's "Borrar" item stays grayed.
+inline constexpr unsigned int kBorraCliente = 64;
 
 // Window identifiers.
 inline constexpr unsigned int kClientes = 1;
@@ -52,5 +54,14 @@ void DibujaClientes(CDesk& d, CWnd& w);
 void DibujaFacturas(CDesk& d, CWnd& w);
 void DibujaFacturasDe(CDesk& d, CWnd& w);
 void DibujaArbolDeClientes(CDesk& d, CWnd& w);
+
+// The tree window drawn again, when it is on top. Under other windows it
+// is left as they cover it, and drawn again when it is raised.
+void RedibujaArbol(CDesk& d);
+
+// A key typed at the desktop, with `arriba` the window on top: I, P, O and
+// N number the clients in a walk when that is the tree window; any other
+// takes the numbers away (and is not taken).
+bool TeclaArriba(CDesk& d, CWnd& arriba, unsigned char tecla, bool alt);
 
 }  // namespace arboles

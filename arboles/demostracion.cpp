@@ -16,9 +16,6 @@ namespace arboles {
 
 namespace {
 
-// A name as the sentences quote it: «Ana».
-std::string Q(const std::string& nombre) { return "\xAE" + nombre + "\xAF"; }
-std::string Q(const tree::nodo* n) { return Q(std::string(n != nullptr ? n->nombre : "")); }
 std::string Lado(bool izquierda) { return izquierda ? "izquierda" : "derecha"; }
 
 // The name each search of an operation looks for: a lookup's, a new
@@ -29,6 +26,7 @@ std::string Buscado(const Operacion& op, int busqueda) {
                                    [](const Factura& o) { return o.cliente; },
                                    [&](const Modifica& o) { return busqueda == 0 ? o.nombre : o.nuevo; },
                                    [](const BuscaCliente& o) { return o.nombre; },
+                                   [](const BorraCliente& o) { return o.nombre; },
                                    [](const auto&) { return std::string(); }},
                     op);
 }
@@ -47,17 +45,63 @@ std::string Numeros(const tree::nodo& c) {
   return t;
 }
 
+// A client's children, in a sentence: "hijos «Ana» y «Zoe»".
+std::string Hijos(const tree::nodo& n) {
+  if (n.left != nullptr && n.right != nullptr) return "hijos " + Q(n.left) + " y " + Q(n.right);
+  if (n.left != nullptr) return "hijo izquierdo " + Q(n.left);
+  if (n.right != nullptr) return "hijo derecho " + Q(n.right);
+  return "sin hijos";
+}
+
 }  // namespace
+
+std::string Q(const std::string& nombre) { return "\xAE" + nombre + "\xAF"; }
+std::string Q(const tree::nodo* n) { return Q(std::string(n != nullptr ? n->nombre : "")); }
+
+CWnd* VentanaDePasos(CDesk& d, bool& abierta) {
+  const bool nueva = d.Ventana(kPasos) == nullptr;
+  CWnd* w = d.Abre("Arbol de clientes", WS_STANDARD, kPasos, 1, 2, 80, 23);
+  abierta = abierta || (w != nullptr && nueva);
+  return w;
+}
+
+void CierraPasos(CDesk& d) {
+  if (d.Ventana(kPasos) == nullptr) return;
+  d.BringWindowToTop(kPasos);
+  d.Destroy();
+}
+
+ArbolDibujado DibujaPaso(CDesk& d, CWnd& w, TrazadoArbol& trazado, const TrazadoArbol::Resalte& r,
+                         const TrazadoArbol::Numeros* numeros) {
+  const tree& t = d.Miembros().arbol;
+  // The view: what the step looks at in its middle, the whole drawing
+  // from its corner when it fits.
+  const int alto = w.FilasVistas() - 1, ancho = w.ColumnasVistas();
+  const ArbolDibujado todo = trazado.Dibuja(t, w.Contenido, 0, 0, alto, ancho, &r, numeros);
+  int fila = 0, columna = 0, fr = 0, cn = 0;
+  const tree::nodo* mira = r.foco != nullptr ? r.foco : r.padre;
+  if (mira != nullptr && trazado.Posicion(t, mira, fr, cn)) {
+    if (r.vacio) fr += 2, cn += r.izquierda ? -3 : 3;
+    if (todo.filas > alto) fila = std::max(0, fr - alto / 2);
+    if (std::max(todo.columnas, cn + 1) > ancho) columna = std::max(0, cn - ancho / 2);
+  }
+  const ArbolDibujado m = trazado.Dibuja(t, w.Contenido, fila, columna, alto, ancho, &r, numeros);
+  if (mira != nullptr) w.PonFoco(cn - columna + 1, fr - fila + 1);
+  return m;
+}
+
+void PieDePaso(CWnd& w, const std::string& texto) {
+  const int y = w.FilasVistas(), ancho = w.ColumnasVistas();
+  for (int x = 1; x <= ancho; ++x) print(x, y, ' ', WHITE, BLUE, w.Contenido);
+  printHasta(2, ancho, y, texto.c_str(), WHITE, BLUE, w.Contenido);
+}
 
 Demostracion::Demostracion(CDesk& d, const Operacion& op, bool repetida)
     : desk_(d), op_(op), repetida_(repetida) {}
 
 Demostracion::~Demostracion() {
   Hasta(diario_.size());
-  if (ventana_ && desk_.Ventana(kPasos) != nullptr) {
-    desk_.BringWindowToTop(kPasos);
-    desk_.Destroy();
-  }
+  if (ventana_) CierraPasos(desk_);
 }
 
 Demostracion::Paso& Demostracion::Nuevo(Clase clase, const tree::nodo* n) {
@@ -71,7 +115,15 @@ Demostracion::Paso& Demostracion::Nuevo(Clase clase, const tree::nodo* n) {
 }
 
 void Demostracion::Compara(const tree::nodo& n, int c) {
-  if (c == 0 && busqueda_ == 0) hallado_ = &n;
+  if (busqueda_ == 0) {
+    if (c == 0) {
+      hallado_ = &n;
+      padre_ = comparado_;
+    } else {
+      comparado_ = &n;
+      padreIzquierda_ = c < 0;
+    }
+  }
   if (repetida_ && busqueda_ == 0) {
     if (c == 0) ++busqueda_;
     return;
@@ -93,6 +145,7 @@ void Demostracion::Vacio(const tree::nodo* padre, bool izquierda) {
   }
   Paso& p = Nuevo(Clase::kVacio, nullptr);
   p.otro = padre;
+  p.vacio = true;
   p.izquierda = izquierda;
   ++busqueda_;
   caminoDesde_ = vistos_.size();
@@ -104,6 +157,15 @@ void Demostracion::Enlace(tree::nodo*& enlace) {
   c.valor = enlace;
   diario_.push_back(c);
   ++hechos_;
+  // A removed client's next name up leaves its place: the first link its
+  // removal writes. Shown with that link written.
+  if (sucesores_.empty() || subio_) return;
+  subio_ = true;
+  const tree::nodo* s = sucesores_.back();
+  Paso& p = Nuevo(Clase::kSube, s->right);
+  p.otro = sucesores_.size() > 1 ? sucesores_[sucesores_.size() - 2] : hallado_;
+  p.izquierda = sucesores_.size() > 1;
+  p.vacio = s->right == nullptr;
 }
 
 void Demostracion::Textos(tree::nodo& n) {
@@ -116,9 +178,20 @@ void Demostracion::Textos(tree::nodo& n) {
 }
 
 void Demostracion::Sale(const tree::nodo& n, const tree::nodo* hijo, bool sucesor) {
-  Paso& p = Nuevo(Clase::kSale, &n);
-  p.otro = hijo;
+  // A removal's next name up is what that step looks at, found at the end
+  // of the way down to it; the client it replaces is lit.
+  const bool borra = std::holds_alternative<BorraCliente>(op_) && sucesor;
+  Paso& p = Nuevo(Clase::kSale, borra ? hijo : &n);
+  p.otro = borra ? &n : hijo;
   p.c = sucesor ? 1 : 0;
+  caminoDesde_ = vistos_.size();
+}
+
+void Demostracion::Sucesor(const tree::nodo& n) {
+  if (!std::holds_alternative<BorraCliente>(op_)) return;
+  sucesores_.push_back(&n);
+  vistos_.push_back(&n);
+  Nuevo(Clase::kSucesor, &n);
 }
 
 void Demostracion::Visita(const tree::nodo& n) { Nuevo(Clase::kVisita, &n); }
@@ -133,12 +206,23 @@ void Demostracion::Acaba(const Hecho& h) {
   const bool dice =
       h.desenlace == Desenlace::kHecho
           ? !std::holds_alternative<BuscaCliente>(op_) && !std::holds_alternative<BuscaFactura>(op_)
-          : h.desenlace == Desenlace::kNoHecho || pasos_.empty() ||
-                (NumeroBuscado(op_) != 0 && h.desenlace == Desenlace::kNoExiste);
+          : h.desenlace == Desenlace::kNoHecho || h.desenlace == Desenlace::kConFacturas ||
+                pasos_.empty() || (NumeroBuscado(op_) != 0 && h.desenlace == Desenlace::kNoExiste);
   if (!dice) return;
   Paso& p = Nuevo(Clase::kFin, h.cliente);
   p.c = static_cast<int>(h.desenlace);
   p.numero = NumeroBuscado(op_);
+  if (!std::holds_alternative<BorraCliente>(op_) || h.desenlace != Desenlace::kHecho) return;
+  // A removal ends on the place the client left: who took it, or the
+  // empty place under its parent.
+  for (auto q = pasos_.rbegin(); q != pasos_.rend(); ++q) {
+    if (q->clase != Clase::kSale) continue;
+    p.nodo = q->c != 0 ? q->nodo : q->otro;
+    break;
+  }
+  p.otro = padre_;
+  p.izquierda = padreIzquierda_;
+  p.vacio = p.nodo == nullptr;
 }
 
 // Each change is a swap with its kept value, so setting it back and
@@ -185,12 +269,26 @@ std::string Demostracion::Frase(const Paso& p) const {
       return x + " no existe: la b\xA3squeda acaba a la " + Lado(p.izquierda) + " de " +
              Q(p.otro);
     case Clase::kSale: {
+      if (std::holds_alternative<BorraCliente>(op_)) {
+        if (p.c != 0) return Q(p.nodo) + " no tiene hijo izquierdo: es el siguiente de " + x;
+        if (p.otro == nullptr) return x + " no tiene hijos: basta con vaciar su lugar";
+        return x + " tiene un solo hijo, " + Q(p.otro) + ": " + Q(p.otro) + " ocupa su lugar";
+      }
       const std::string n = Q(modifica != nullptr ? modifica->nombre : p.nodo->nombre);
       if (p.otro == nullptr) return n + " sale del \xA0rbol: sin hijos, su lugar queda vac\xA1o";
       if (p.c == 0) return n + " sale del \xA0rbol: su \xA3nico hijo, " + Q(p.otro) + ", ocupa su lugar";
       return n + " sale: tiene dos hijos; " + Q(p.otro) +
              ", el siguiente por nombre, ocupa su lugar";
     }
+    case Clase::kSucesor: {
+      const auto i = std::find(sucesores_.begin(), sucesores_.end(), p.nodo);
+      if (i == sucesores_.begin())
+        return x + " tiene dos hijos: lo sustituye el menor a su derecha";
+      return Q(*(i - 1)) + " tiene hijo izquierdo: se baja a " + Q(p.nodo);
+    }
+    case Clase::kSube:
+      if (p.nodo == nullptr) return Q(sucesores_.back()) + " deja su lugar, que queda vac\xA1o";
+      return Q(sucesores_.back()) + " deja su lugar a su hijo derecho, " + Q(p.nodo);
     case Clase::kVisita: {
       const std::size_t i = static_cast<std::size_t>(&p - pasos_.data());
       if (i + 1 < pasos_.size() && pasos_[i + 1].clase == Clase::kMira)
@@ -216,12 +314,33 @@ std::string Demostracion::Frase(const Paso& p) const {
            (quedan.empty() ? ": no le quedan facturas" : ": quedan" + quedan);
   }
   if (d == Desenlace::kNoHecho) return "No se pudo: no hay memoria o n\xA3meros";
+  if (d == Desenlace::kConFacturas) {
+    const int n = p.nodo->facturas.cuenta();
+    return x + " tiene " + std::to_string(n) + (n == 1 ? " factura" : " facturas") +
+           ": no se borra sin borrarlas antes";
+  }
   if (d == Desenlace::kYaExiste) return x + ": ese cliente ya existe";
   if (d == Desenlace::kNoExiste) return x + " no existe";
   if (d == Desenlace::kOtroNombre) return x + " ya es el nombre de otro cliente: no se cambia";
   if (const auto* f = std::get_if<arboles::Factura>(&op_))
     return "Factura n\xA3mero " + std::to_string(registro - 1) + " para " + Q(f->cliente) +
            ": la \xA3ltima de su lista";
+  if (std::holds_alternative<BorraCliente>(op_)) {
+    const std::string sale = ": " + x + " sali\xA2 del \xA0rbol";
+    const std::string padre = Q(p.otro);
+    if (p.nodo == nullptr) {
+      if (p.otro == nullptr) return "El \xA0rbol queda vac\xA1o" + sale;
+      return padre + " ya no tiene hijo a la " + Lado(p.izquierda) + sale;
+    }
+    const bool dos = std::any_of(pasos_.begin(), pasos_.end(),
+                                 [](const Paso& q) { return q.clase == Clase::kSale && q.c != 0; });
+    if (dos)
+      return Q(p.nodo) +
+             (p.otro == nullptr ? " es la nueva ra\xA1z: " : " ocupa el lugar de " + x + ": ") +
+             Hijos(*p.nodo);
+    if (p.otro == nullptr) return Q(p.nodo) + " es la nueva ra\xA1z" + sale;
+    return padre + " enlaza a su " + Lado(p.izquierda) + " con " + Q(p.nodo) + sale;
+  }
   if (modifica != nullptr) {
     if (modifica->nombre == modifica->nuevo)
       return Q(modifica->nombre) + " cambia de direcci\xA2n y sigue en su lugar";
@@ -232,8 +351,6 @@ std::string Demostracion::Frase(const Paso& p) const {
 }
 
 void Demostracion::Pie(const Paso& p, CWnd& w, const ArbolDibujado& m) const {
-  const int y = w.FilasVistas(), ancho = w.ColumnasVistas();
-  for (int x = 1; x <= ancho; ++x) print(x, y, ' ', WHITE, BLUE, w.Contenido);
   std::string t;
   if (p.clase == Clase::kVisita || p.clase == Clase::kMira) {
     // Those looked at so far, this one in brackets.
@@ -245,46 +362,31 @@ void Demostracion::Pie(const Paso& p, CWnd& w, const ArbolDibujado& m) const {
                 numeros;
     }
     t = "Facturas de " + Q(p.nodo) + ":" + numeros;
-  } else if (p.clase == Clase::kFin && NumeroBuscado(op_) != 0 && p.nodo != nullptr) {
+  } else if (p.clase == Clase::kFin && p.nodo != nullptr &&
+             (NumeroBuscado(op_) != 0 || static_cast<Desenlace>(p.c) == Desenlace::kConFacturas)) {
     t = "Facturas de " + Q(p.nodo) + ":" + Numeros(*p.nodo);
   } else {
     t = "Clientes: " + std::to_string(m.clientes) + "   Altura: " + std::to_string(m.altura);
   }
-  printHasta(2, ancho, y, t.c_str(), WHITE, BLUE, w.Contenido);
+  PieDePaso(w, t);
 }
 
 std::string Demostracion::Dibuja(CDesk& d, int n) {
   const Paso& p = pasos_[static_cast<std::size_t>(n)];
   const std::string frase = Frase(p);
-  const bool nueva = d.Ventana(kPasos) == nullptr;
-  CWnd* w = d.Abre("Arbol de clientes", WS_STANDARD, kPasos, 1, 2, 80, 23);
+  CWnd* w = VentanaDePasos(d, ventana_);
   if (w == nullptr) return frase;
-  ventana_ = ventana_ || nueva;
   Hasta(p.diario);
-  const tree& t = d.Miembros().arbol;
   TrazadoArbol::Resalte r;
   r.camino.assign(vistos_.begin() + static_cast<long>(p.camino),
                   vistos_.begin() + static_cast<long>(p.vistos));
-  if (p.clase == Clase::kCompara) r.camino.pop_back();
-  r.foco = p.clase == Clase::kVacio ? nullptr : p.nodo;
+  if (p.clase == Clase::kCompara || p.clase == Clase::kSucesor) r.camino.pop_back();
+  r.foco = p.vacio ? nullptr : p.nodo;
   if (p.clase == Clase::kSale && p.otro != nullptr) r.camino.push_back(p.otro);
-  r.vacio = p.clase == Clase::kVacio;
+  r.vacio = p.vacio;
   r.padre = p.otro;
   r.izquierda = p.izquierda;
-  // The view: what the step looks at in its middle, the whole drawing
-  // from its corner when it fits.
-  const int alto = w->FilasVistas() - 1, ancho = w->ColumnasVistas();
-  const ArbolDibujado todo = trazado_.Dibuja(t, w->Contenido, 0, 0, alto, ancho, &r);
-  int fila = 0, columna = 0, fr = 0, cn = 0;
-  const tree::nodo* mira = r.foco != nullptr ? r.foco : r.padre;
-  if (mira != nullptr && trazado_.Posicion(t, mira, fr, cn)) {
-    if (r.vacio) fr += 2, cn += r.izquierda ? -3 : 3;
-    if (todo.filas > alto) fila = std::max(0, fr - alto / 2);
-    if (std::max(todo.columnas, cn + 1) > ancho) columna = std::max(0, cn - ancho / 2);
-  }
-  const ArbolDibujado m = trazado_.Dibuja(t, w->Contenido, fila, columna, alto, ancho, &r);
-  Pie(p, *w, m);
-  if (mira != nullptr) w->PonFoco(cn - columna + 1, fr - fila + 1);
+  Pie(p, *w, DibujaPaso(d, *w, trazado_, r));
   Hasta(diario_.size());
   w->PaintWindow(Pantalla());
   return frase;

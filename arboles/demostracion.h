@@ -22,6 +22,23 @@ namespace arboles {
 // The window the steps are drawn in: the tree window's place and size.
 inline constexpr unsigned int kPasos = 4;
 
+// The steps' window, opened over the desktop when it is not open (`abierta`
+// then says so); null without memory for it.
+CWnd* VentanaDePasos(CDesk& d, bool& abierta);
+// Closes it, giving back the screen beneath it.
+void CierraPasos(CDesk& d);
+// Draws a step's tree into the steps' window, with what `r` lights and the
+// walk's numbers `numeros`: the whole drawing from its corner when it fits,
+// else the view on what the step looks at, where the focus rests. Leaves
+// the window's last row, below the tree, to the caller.
+ArbolDibujado DibujaPaso(CDesk& d, CWnd& w, TrazadoArbol& trazado, const TrazadoArbol::Resalte& r,
+                         const TrazadoArbol::Numeros* numeros = nullptr);
+// The row below the tree in the steps' window: `texto`, as much as fits.
+void PieDePaso(CWnd& w, const std::string& texto);
+// A name as the sentences quote it: «Ana».
+std::string Q(const std::string& nombre);
+std::string Q(const tree::nodo* n);
+
 class Demostracion : public tree::Testigo, public pasoapaso::Demostracion {
  public:
   // `repetida`: the operation's first search is the one just made (the
@@ -43,16 +60,20 @@ class Demostracion : public tree::Testigo, public pasoapaso::Demostracion {
   void Enlace(tree::nodo*& enlace) override;
   void Textos(tree::nodo& n) override;
   void Sale(const tree::nodo& n, const tree::nodo* hijo, bool sucesor) override;
+  void Sucesor(const tree::nodo& n) override;
   void Visita(const tree::nodo& n) override;
   void Mira(const tree::nodo& n, const lista::nodo& f) override;
 
  private:
-  enum class Clase { kCompara, kVacio, kSale, kVisita, kMira, kFin };
+  // kSucesor: a client looked at on the way to a removed client's next
+  // name up; kSube: that one left its place, to its right child or empty.
+  enum class Clase { kCompara, kVacio, kSale, kSucesor, kSube, kVisita, kMira, kFin };
   struct Paso {
     Clase clase;
     const tree::nodo* nodo = nullptr;  // what it looks at
     const tree::nodo* otro = nullptr;  // the empty place's client; who takes a place
     int c = 0;           // a comparison's result; an outcome; a successor (1)
+    bool vacio = false;  // it points to the empty place under `otro`, on its `izquierda`
     bool izquierda = false;
     int busqueda = 0;    // which search of the operation it belongs to
     std::size_t camino = 0, vistos = 0;  // its search's compared clients: vistos_[camino, vistos)
@@ -83,6 +104,14 @@ class Demostracion : public tree::Testigo, public pasoapaso::Demostracion {
   std::size_t caminoDesde_ = 0;            // where the search under way started in vistos_
   int busqueda_ = 0;
   const tree::nodo* hallado_ = nullptr;  // what the first search found
+  // Where it was found: under this client (null: at the root), on this side.
+  const tree::nodo* padre_ = nullptr;
+  bool padreIzquierda_ = false;
+  const tree::nodo* comparado_ = nullptr;  // the client the search compared last
+  // The clients on the way to a removed client's next name up, the last
+  // that one; and whether it left its place yet.
+  std::vector<const tree::nodo*> sucesores_;
+  bool subio_ = false;
   bool repetida_;
   std::vector<Cambio> diario_;
   std::size_t hechos_ = 0;  // the changes in effect

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "arbol.h"
+#include "recorridos.h"
 #include "utils.h"
 
 using namespace utils;
@@ -25,13 +26,15 @@ constexpr int kNodo = YELLOW, kLinea = LIGHTGRAY;
 constexpr int kNodoCamino = BLACK, kFondoCamino = CYAN, kLineaCamino = LIGHTCYAN;
 // What a step looks at.
 constexpr int kNodoFoco = WHITE, kFondoFoco = RED;
+// A client's place in a walk.
+constexpr int kNumero = WHITE, kFondoNumero = MAGENTA;
 // An empty place: where a search stopped, or where a client will hang.
 constexpr char kVacio = '\x04';
 
 int Centro(int slot) { return slot * ArbolDibujado::kAnchoNodo + kCentro; }
-// How far left of its centre the longest label (a number and forty
-// characters) may start.
-constexpr int kAlcance = (8 + kLargoTexto) / 2;
+// How far left of its centre the longest label (a walk's number, a
+// client's number and forty characters) may start.
+constexpr int kAlcance = (14 + kLargoTexto) / 2;
 
 // The part of the drawing that shows: rows and cells of the drawing from
 // (fila, columna), `alto` rows by `ancho` cells, at content (1, 1).
@@ -71,6 +74,7 @@ void TrazadoArbol::Traza(const tree& t) {
   clientes_ = t.clientes;
   cambios_ = t.cambios;
   CopiaTexto(buscado_, t.buscado);
+  numerado_ = Recorrido::kNinguno;
   nodos_.clear();
   nodos_.reserve(static_cast<std::size_t>(std::max(0, t.clientes - 1)));
   medidas_ = ArbolDibujado{};
@@ -137,6 +141,39 @@ void TrazadoArbol::Traza(const tree& t) {
   }
 }
 
+// The same walk as the tree's, over the slots of the layout.
+void TrazadoArbol::Numera(Recorrido orden) {
+  if (numerado_ == orden) return;
+  numerado_ = orden;
+  numero_.assign(nodos_.size(), 0);
+  secuencia_.clear();
+  secuencia_.reserve(nodos_.size());
+  int raiz = -1;
+  for (std::size_t s = 0; s < nodos_.size() && raiz < 0; ++s)
+    if (nodos_[s].nivel == 0) raiz = static_cast<int>(s);
+  arboles::Recorre(
+      orden, raiz, -1,
+      [this](int s) {
+        const Nodo& n = nodos_[static_cast<std::size_t>(s)];
+        return std::pair{n.izquierdo, n.derecho};
+      },
+      [this](const arboles::EnEspera<int>& e, arboles::Motivo, const arboles::Espera<int>&) {
+        secuencia_.push_back(e.n);
+        numero_[static_cast<std::size_t>(e.n)] = static_cast<int>(secuencia_.size());
+        return true;
+      });
+}
+
+std::vector<const tree::nodo*> TrazadoArbol::Visitados(const tree& t, Recorrido orden,
+                                                       std::size_t n) {
+  if (!Vigente(t)) Traza(t);
+  Numera(orden);
+  std::vector<const tree::nodo*> v;
+  for (std::size_t i = 0; i < n && i < secuencia_.size(); ++i)
+    v.push_back(nodos_[static_cast<std::size_t>(secuencia_[i])].cliente);
+  return v;
+}
+
 bool TrazadoArbol::Posicion(const tree& t, const tree::nodo* n, int& fila, int& centro) {
   if (!Vigente(t)) Traza(t);
   for (std::size_t slot = 0; slot < nodos_.size(); ++slot)
@@ -161,9 +198,11 @@ bool TrazadoArbol::FinDelCamino(const tree& t, int& fila, int& centro) {
 }
 
 ArbolDibujado TrazadoArbol::Dibuja(const tree& t, unsigned char* c, int fila, int columna, int alto,
-                                   int ancho, const Resalte* r) {
+                                   int ancho, const Resalte* r, const Numeros* numeros) {
   ++dibujos;
   if (!Vigente(t)) Traza(t);
+  const bool numera = numeros != nullptr && numeros->orden != Recorrido::kNinguno;
+  if (numera) Numera(numeros->orden);
   const Vista v{c, fila, columna, alto, ancho};
   for (int y = 1; y <= alto; ++y)
     for (int x = 1; x <= ancho; ++x) print(x, y, ' ', WHITE, kFondo, c);
@@ -223,17 +262,23 @@ ArbolDibujado TrazadoArbol::Dibuja(const tree& t, unsigned char* c, int fila, in
         // Its room: halfway to its neighbours on the level, a blank between.
         const int lo = it == b ? 0 : (Centro(*(it - 1)) + cn) / 2 + 1;
         const int hi = it + 1 == e ? tope : (cn + Centro(*(it + 1))) / 2 - 1;
-        char etiqueta[8 + kLargoTexto];
-        int largo =
-            std::snprintf(etiqueta, sizeof etiqueta, "%d ", static_cast<int>(n.cliente->numero));
+        // A walk's number in front, as long as the room lets it.
+        const int k = numera ? numero_[static_cast<std::size_t>(*it)] : 0;
+        char etiqueta[16 + kLargoTexto];
+        const int delante =
+            k > 0 && k <= numeros->hasta ? std::snprintf(etiqueta, sizeof etiqueta, "%d", k) : 0;
+        int largo = delante + std::snprintf(etiqueta + delante, sizeof etiqueta - delante,
+                                            delante > 0 ? " %d " : "%d ",
+                                            static_cast<int>(n.cliente->numero));
         for (const char* p = n.cliente->nombre; *p != '\0'; ++p) etiqueta[largo++] = *p;
         largo = std::min(largo, hi - lo + 1);
         int x0 = std::clamp(cn - (largo - 1) / 2, lo, hi - largo + 1);
         const bool foco = r != nullptr && n.cliente == r->foco;
         const bool lit = enCamino(*it);
         for (int i = 0; i < largo; ++i)
-          v.Pon(fr, x0 + i, etiqueta[i], foco ? kNodoFoco : lit ? kNodoCamino : kNodo,
-                foco ? kFondoFoco : lit ? kFondoCamino : kFondo);
+          v.Pon(fr, x0 + i, etiqueta[i],
+                i < delante ? kNumero : foco ? kNodoFoco : lit ? kNodoCamino : kNodo,
+                i < delante ? kFondoNumero : foco ? kFondoFoco : lit ? kFondoCamino : kFondo);
       }
     }
     if (!v.MuestraFila(fr + 1)) continue;

@@ -23,6 +23,12 @@ struct MiembrosDesk {
   // An operation searched a name with the tree window open: its next
   // drawing brings where the search ended into view.
   bool alFinDelCamino = false;
+  // The walk whose numbers the tree window shows (I, P, O, N); another key
+  // or an operation takes them away at the window's next drawing, which
+  // comes at once when it is on top (under other windows it keeps what
+  // they cover of it).
+  arboles::Recorrido recorrido = arboles::Recorrido::kNinguno;
+  bool quitaRecorrido = false;
   // The client whose invoices the window "Facturas de" lists (clients are
   // never freed while the program runs).
   const tree::nodo* facturasDe = nullptr;
@@ -72,6 +78,9 @@ struct MiembrosDesk {
   // Shows a client asked by name in the form, to change its name and
   // address: 1 when it was changed.
   std::int16_t consulta_cliente();
+  // Removes a client asked by name (Supr): 1 when one was removed; one with
+  // invoices is not, and the user is told why.
+  std::int16_t borra_cliente();
 };
 
 }  // namespace programa

@@ -35,6 +35,7 @@ const std::string* PrimeraBusqueda(const Operacion& op) {
                           [](const Factura& o) { return &o.cliente; },
                           [](const Modifica& o) { return &o.nombre; },
                           [](const BuscaCliente& o) { return &o.nombre; },
+                          [](const BorraCliente& o) { return &o.nombre; },
                           [](const auto&) -> const std::string* { return nullptr; }},
                     op);
 }
@@ -123,6 +124,17 @@ Hecho Aplica(CDesk& d, const Operacion& op) {
             [&](const BuscaFactura& o) -> Hecho {
               tree::nodo* c = t.busca(o.numero);
               return {c != nullptr ? Desenlace::kHecho : Desenlace::kNoExiste, c};
+            },
+            [&](const BorraCliente& o) -> Hecho {
+              Hecho h = Busca(t, o.nombre);
+              if (h.cliente == nullptr) return h;
+              // Nothing is lost without the user knowing: its invoices first.
+              if (h.cliente->facturas.actual != nullptr)
+                return {Desenlace::kConFacturas, h.cliente};
+              programa::MiembrosDesk& m = d.Miembros();
+              if (m.facturasDe == h.cliente) m.facturasDe = nullptr;
+              t.borra(h.cliente);
+              return h;
             }},
       op);
 }
@@ -152,6 +164,9 @@ std::string Texto(const Operacion& op) {
                    },
                    [&](const BuscaFactura& o) {
                      l.Palabra("buscar").Palabra("factura").Numero(o.numero);
+                   },
+                   [&](const BorraCliente& o) {
+                     l.Palabra("borrar").Palabra("cliente").Palabra(o.nombre);
                    }},
              op);
   return l.Texto();
@@ -201,11 +216,16 @@ bool Lee(std::string_view linea, Operacion& op, std::string& error) {
     return true;
   }
   if ((clave == "buscar" || clave == "borrar") && p.size() >= 2) {
-    if (clave == "buscar" && p[1] == "cliente") {
-      if (p.size() != 3) return falla("buscar cliente lleva un nombre");
-      BuscaCliente b;
-      if (!nombre(2, b.nombre)) return false;
-      op = std::move(b);
+    if (p[1] == "cliente") {
+      if (p.size() != 3)
+        return falla(clave == "buscar" ? "buscar cliente lleva un nombre"
+                                       : "borrar cliente lleva un nombre");
+      std::string n;
+      if (!nombre(2, n)) return false;
+      if (clave == "buscar")
+        op = BuscaCliente{std::move(n)};
+      else
+        op = BorraCliente{std::move(n)};
       return true;
     }
     if (p[1] == "factura") {
@@ -229,8 +249,11 @@ namespace {
 Hecho PasoAPaso(CDesk& d, const Operacion& op) {
   tree& t = d.Miembros().arbol;
   const std::string* primera = PrimeraBusqueda(op);
-  Demostracion demo(d, op, primera != nullptr && !std::holds_alternative<BuscaCliente>(op) &&
-                               *primera == t.buscado);
+  // A lookup or a removal asks for its name itself: its search is always
+  // shown.
+  const bool propia =
+      std::holds_alternative<BuscaCliente>(op) || std::holds_alternative<BorraCliente>(op);
+  Demostracion demo(d, op, primera != nullptr && !propia && *primera == t.buscado);
   t.testigo = &demo;
   const Hecho h = Aplica(d, op);
   t.testigo = nullptr;
@@ -244,6 +267,8 @@ Hecho PasoAPaso(CDesk& d, const Operacion& op) {
 Hecho Realiza(CDesk& d, const Operacion& op) {
   tree& t = d.Miembros().arbol;
   const std::string antes = t.buscado;
+  // An operation takes a walk's numbers away.
+  d.Miembros().quitaRecorrido = true;
   const Hecho h = d.pasoAPaso ? PasoAPaso(d, op) : Aplica(d, op);
   if (PrimeraBusqueda(op) != nullptr && d.Ventana(kArbol) != nullptr)
     d.Miembros().alFinDelCamino = true;

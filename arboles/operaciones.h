@@ -10,6 +10,7 @@
 //   buscar cliente "Ana Gil"                  a client looked up by name
 //   borrar factura 3                          invoice number 3 removed
 //   buscar factura 3                          its print-out shown
+//   borrar cliente "Ana Gil"                  a client without invoices removed
 #pragma once
 
 #include <cstdint>
@@ -52,6 +53,11 @@ struct BorraFactura {
   int numero;  // -32768 to 32767, not 0
   bool operator==(const BorraFactura&) const = default;
 };
+// A client taken out of the tree (Supr); one with invoices is not.
+struct BorraCliente {
+  std::string nombre;
+  bool operator==(const BorraCliente&) const = default;
+};
 // An invoice looked up by number ("Buscar factura"): it changes nothing,
 // so it is never kept in the lesson, but a lesson may show one.
 struct BuscaFactura {
@@ -59,7 +65,8 @@ struct BuscaFactura {
   bool operator==(const BuscaFactura&) const = default;
 };
 
-using Operacion = std::variant<Cliente, Factura, Modifica, BuscaCliente, BorraFactura, BuscaFactura>;
+using Operacion =
+    std::variant<Cliente, Factura, Modifica, BuscaCliente, BorraFactura, BuscaFactura, BorraCliente>;
 
 // How an operation ended.
 enum class Desenlace {
@@ -67,11 +74,14 @@ enum class Desenlace {
   kYaExiste,   // a client of that name exists already
   kNoExiste,   // no client of that name, or no invoice of that number
   kOtroNombre, // the new name is another client's
+  kConFacturas, // the client to remove has invoices
   kNoHecho,    // no memory, or the numbers are used up (that beeped)
 };
 struct Hecho {
   Desenlace desenlace;
-  tree::nodo* cliente = nullptr;  // the client made, found or changed
+  // The client made, found or changed; one removed is out of the tree,
+  // readable until the next removal.
+  tree::nodo* cliente = nullptr;
 };
 
 // Applies `op` to the tree. Whatever the end, the names it searched for

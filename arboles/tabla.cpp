@@ -12,7 +12,8 @@ namespace {
 
 constexpr ContenidoVentana kContenido[] = {{arboles::kClientes, arboles::kMuestraClientes},
                                            {arboles::kArbol, arboles::kDibujaArbol}};
-constexpr TeclaComando kTeclas[] = {{plat::keys::kF(8), arboles::kAbreArbol}};
+constexpr TeclaComando kTeclas[] = {{plat::keys::kF(8), arboles::kAbreArbol},
+                                    {plat::keys::kDel, arboles::kBorraCliente}};
 constexpr ListadoVentana kListados[] = {{arboles::kClientes, arboles::DibujaClientes},
                                         {arboles::kFacturas, arboles::DibujaFacturas},
                                         {arboles::kFacturasDe, arboles::DibujaFacturasDe},
@@ -38,6 +39,7 @@ const Diferencias kDiferencias{
     .contenidoVentana = kContenido,
     .contenidoTrasZoom = false,
     .listados = kListados,
+    .teclaArriba = arboles::TeclaArriba,
 };
 
 MiembrosDesk* CreaMiembros(CDesk& desk) { return utils::Nuevo<MiembrosDesk>(desk); }

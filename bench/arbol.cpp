@@ -2,10 +2,11 @@
 // 32,767 clients in one chain, names typed in order and backwards, the
 // last search's way (the whole chain) lit. First the tree drawn afresh, at
 // the top of the drawing and at its far end; then, in arboles's desktop on
-// the headless platform, a step of the window's scrolling and a client
-// created with the window open (and, to compare, with only the client
-// list open). Prints the time of one (median and fastest of many), never
-// a verdict; the goal for a drawing is 1 ms.
+// the headless platform, a step of the window's scrolling, a walk numbered
+// in it, and a client created and the deepest removed with the window open
+// (and, to compare, with only the client list open). Prints the time of
+// one (median and fastest of many), never a verdict; the goal for a
+// drawing is 1 ms.
 #include "arbol.h"
 
 #include <algorithm>
@@ -93,12 +94,14 @@ void Dibujos() {
   }
 }
 
-// Types a client into the form the command opens: its name, Tab, its
-// address, Enter.
-void TecleaCliente(plat::Headless& hl, const std::string& nombre) {
+// Types a name into the form the command opens, then Enter; with an
+// address, Tab and the address first.
+void TecleaCliente(plat::Headless& hl, const std::string& nombre, bool direccion = true) {
   for (char c : nombre) hl.key(0, static_cast<unsigned char>(c));
-  hl.key(plat::keys::kTab, plat::keys::kCharTab);
-  hl.key(0, 'd');
+  if (direccion) {
+    hl.key(plat::keys::kTab, plat::keys::kCharTab);
+    hl.key(0, 'd');
+  }
   hl.key(plat::keys::kEnter, plat::keys::kCharEnter);
 }
 
@@ -120,6 +123,12 @@ void EnElPrograma() {
         abajo = !abajo;
         arranque::Pasadas(*desk);
       });
+      // Each a walk other than the last, numbered afresh.
+      int w = 0;
+      Mide("a walk numbered (I, P, O, N in turn) in the tree window", kRepeticiones, [&] {
+        hl.key(plat::keys::scanOf("IPON"[w++ % 4]));
+        arranque::Pasadas(*desk);
+      });
     }
     // Each client made with the client list on top (over the tree
     // window), as after a command on the list.
@@ -131,6 +140,15 @@ void EnElPrograma() {
         [&] {
           desk->MenuAccion(arboles::kListaClientes);
           TecleaCliente(hl, Nombre(k++));
+        });
+    // The deepest client of the chain removed, found at its far end.
+    Mide(
+        arbolAbierto ? "the deepest client removed, the tree window under the list"
+                     : "the deepest client removed, only the client list open",
+        kNuevos, [&] { desk->MenuAccion(arboles::kBorraCliente); },
+        [&] {
+          desk->MenuAccion(arboles::kListaClientes);
+          TecleaCliente(hl, Nombre(--k), false);
         });
     desk.reset();
     plat::install(nullptr);

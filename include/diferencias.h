@@ -15,7 +15,8 @@ namespace programa {
 // What the event loop keeps up to date at the left of the status line.
 enum class ElementoEstado { kNinguno, kReloj, kMemoria };
 
-// A function key the event loop answers with a command of the program.
+// A key without a character (a function key, Supr) the event loop answers
+// with a command of the program.
 struct TeclaComando {
   unsigned char tecla;  // scan code
   unsigned int comando;
@@ -66,8 +67,8 @@ struct Diferencias {
   // The commands that open the standing windows, in order: run at start-up
   // and again by the redraw command.
   std::span<const unsigned int> ventanasFijas;
-  // Function keys answered with one of the program's commands (besides F1,
-  // the About box, in every program).
+  // Keys without a character answered with one of the program's commands
+  // (besides F1, the About box, in every program).
   std::span<const TeclaComando> teclasComando;
   // The commands that rebuild a window's contents after a resize.
   std::span<const ContenidoVentana> contenidoVentana;
@@ -76,6 +77,10 @@ struct Diferencias {
   // The windows whose listings scroll (the help window, ID_AYUDA, among
   // them).
   std::span<const ListadoVentana> listados;
+  // Sees each key typed at the desktop (no menu open) that is not for
+  // scrolling the window on top, `arriba`, before the toolkit answers it;
+  // true when the program took it. Null: the program takes no such key.
+  bool (*teclaArriba)(CDesk& desk, CWnd& arriba, unsigned char tecla, bool alt) = nullptr;
 };
 
 // The table of the program this build serves.

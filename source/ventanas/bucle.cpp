@@ -179,6 +179,10 @@ void CDesk::ColocaActiva(int x, int y, int w, int h) {
 
 // The command keys, answered with no menu open; 0 ends the program.
 unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
+  if (!alt && Desplaza(Code)) return 1;
+  if (const auto tecla = programa::kDiferencias.teclaArriba;
+      tecla != nullptr && WndActiva != WndBase && tecla(*this, *WndActiva, Code, alt))
+    return 1;
   switch (Code) {
     case keys::kEsc:
       // The About box, else the help window on top.
@@ -210,7 +214,7 @@ unsigned char CDesk::ComandoDeTecla(unsigned char Code, bool alt) {
       MouseShow();
       return 1;
     default:
-      if (!alt && (Desplaza(Code) || TeclaDeVentanas(Code))) return 1;
+      if (!alt && TeclaDeVentanas(Code)) return 1;
       for (const programa::TeclaComando& t : programa::kDiferencias.teclasComando)
         if (t.tecla == Code) return MenuAccion(t.comando);
       return 1;

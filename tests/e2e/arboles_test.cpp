@@ -513,5 +513,40 @@ TEST_F(Arboles, StepByStepThroughANewClient) {
   EXPECT_TRUE(t().terminalRestored());
 }
 
+// Supr in a real terminal: the lookup's form under its own caption, the
+// root with two children replaced by the next name up; then P numbers the
+// clients in pre-order, each number in its own colour, the last row
+// naming the walk, and Esc takes the numbers away.
+TEST_F(Arboles, SuprRemovesAClientAndPNumbersAWalk) {
+  for (const char* n : {"Marta", "Bea", "Zoe", "Ana"}) {
+    ASSERT_TRUE(choose(t(), 'c', "Lista clientes", 'c'));
+    ASSERT_TRUE(fill("Crear un nuevo cliente...", {n, "Sur"}));
+  }
+  t().key(Key::F8);
+  ASSERT_TRUE(t().waitUntil([&] { return t().textProblem(2, 23, " Clientes: 4   Altura: 3"); }));
+  t().key(Key::Delete);
+  ASSERT_TRUE(fill("Borrar un cliente...", {"Marta"}));
+  //        3 Zoe
+  //   2 Bea
+  // 4 Ana
+  ASSERT_TRUE(t().waitUntil([&] { return t().textProblem(2, 23, " Clientes: 3   Altura: 3"); }));
+  EXPECT_EQ(t().text(24, 3, 5), "3 Zoe");
+  EXPECT_EQ(t().text(14, 5, 5), "2 Bea");
+  EXPECT_EQ(t().text(4, 7, 5), "4 Ana");
+
+  t().type("p");
+  ASSERT_TRUE(t().waitUntil([&] { return t().textProblem(2, 23, " Preorden: Zoe, Bea, Ana "); }));
+  EXPECT_EQ(t().text(23, 3, 7), "1 3 Zoe");
+  EXPECT_EQ(cellProblem(t(), 23, 3, 15, 5), "");  // white on magenta
+  EXPECT_EQ(t().text(3, 7, 7), "3 4 Ana");
+  t().key(Key::Esc);
+  ASSERT_TRUE(t().waitUntil([&] { return t().textProblem(2, 23, " Clientes: 3   Altura: 3"); }));
+  EXPECT_EQ(t().text(23, 3, 7), " 3 Zoe ");
+  ASSERT_TRUE(t().waitIdle());
+  EXPECT_EQ(t().bells(), 0);
+  t().alt('x');
+  EXPECT_TRUE(t().exitsWith(0));
+}
+
 }  // namespace
 }  // namespace e2e

@@ -10,6 +10,8 @@
 #include "arbol.h"
 #include "arboles_fixture.h"
 #include "glifos.h"
+#include "miembros.h"
+#include "recorridos.h"
 
 namespace keys = plat::keys;
 
@@ -359,6 +361,47 @@ TEST_F(Comandos, ConsultingAndRenamingAClient) {
   EXPECT_NE(Win(1), nullptr);
   EXPECT_NE(Win(2), nullptr);
   EXPECT_STREQ(Busca("Perez")->addr, "Sur 2");
+}
+
+// Supr asks for a name in the lookup's form and removes that client; one
+// with invoices is refused and kept, as is a name nobody has; nothing
+// happens while the About box is open.
+TEST_F(Comandos, RemovingClientsBySupr) {
+  for (const char* n : {"Marta", "Bea", "Zoe"}) Cliente(n);
+  Factura(Busca("Zoe"), "C", "Clavo", 100, 1);
+  const auto supr = [&](std::vector<Paso> pasos) {
+    Guion(std::move(pasos));
+    Key(keys::kDel);
+    EXPECT_TRUE(GuionAcabado());
+    EXPECT_EQ(Dlg(), nullptr);
+  };
+  supr({Ve("Borrar un cliente...", 2, "Escriba el nombre del cliente que", Llena({"Zoe"})),
+        Mensaje("AVISO!", "Cliente con facturas: no se borra.", "Borre antes sus facturas.")});
+  supr({Llena({"Nadie"}),
+        Mensaje("AVISO!", "El cliente especificado no existe.", "Verifique el nombre.")});
+  supr({[&] {
+    Escribe("Marta");
+    Esc();
+  }});
+  EXPECT_EQ(Nombres(), (std::vector<std::string>{"Bea", "Marta", "Zoe"}));
+  EXPECT_EQ(Win(kClientes), nullptr);
+
+  // Removed: the lists drawn again, the client list without it.
+  supr({Llena({"Marta"})});
+  EXPECT_EQ(Nombres(), (std::vector<std::string>{"Bea", "Zoe"}));
+  EXPECT_EQ(desk->Miembros().arbol.raiz, Busca("Zoe"));
+  ASSERT_NE(Win(kClientes), nullptr);
+  ASSERT_NE(Win(kFacturas), nullptr);
+  EXPECT_EQ(Renglon(*Win(kClientes), 3).substr(0, 4), "Bea ");
+  EXPECT_EQ(Renglon(*Win(kClientes), 4).substr(0, 4), "Zoe ");
+  EXPECT_EQ(Renglon(*Win(kClientes), 5).substr(0, 4), "    ");
+
+  // The About box: Supr is not for it.
+  ASSERT_EQ(desk->MenuAccion(kAcercaDe), 1);
+  Guion({});
+  Key(keys::kDel);
+  EXPECT_EQ(std::string(Dlg()->Name), "Acerca de...");
+  EXPECT_EQ(Nombres(), (std::vector<std::string>{"Bea", "Zoe"}));
 }
 
 // Blanks at either end of a client's name are dropped before it is
@@ -734,6 +777,71 @@ TEST_F(Desplaza, TheTreeWindowIsDrawnOnceAndLaidOutOnlyForAChange) {
     EXPECT_EQ(t.trazados - trazados, p.trazados);
   }
   EXPECT_EQ(desk->WndActiva, a);
+}
+
+// With the tree window on top I, P, O and N number its clients in a walk,
+// the number in front of each label in its own colour, and the last row
+// names the walk and its clients in order; any other key, or an
+// operation, takes the numbers away. With another window on top the
+// letters are not for the tree.
+TEST_F(Desplaza, TheWalksNumberTheTreeWindow) {
+  for (const char* n : {"Marta", "Bea", "Zoe", "Ana"}) Cliente(n);
+  Key(keys::kF(8));
+  const CWnd* a = Win(kArbol);
+  ASSERT_NE(a, nullptr);
+  const struct {
+    char tecla;
+    const char* pie;
+    const char* raiz;  // the root's label as it shows
+  } kRecorridos[] = {
+      {'I', " En orden: Ana, Bea, Marta, Zoe", "3 1 Marta"},
+      {'P', " Preorden: Marta, Bea, Ana, Zoe", "1 1 Marta"},
+      {'O', " Postorden: Ana, Bea, Zoe, Marta", "4 1 Marta"},
+      {'N', " Por niveles: Marta, Bea, Zoe, Ana", "1 1 Marta"},
+  };
+  for (const auto& r : kRecorridos) {
+    SCOPED_TRACE(r.pie);
+    Key(keys::scanOf(r.tecla));
+    EXPECT_EQ(desk->WndActiva, a);
+    EXPECT_EQ(Ve(*a, 21, 40),
+              std::string(r.pie) + std::string(40 - std::string(r.pie).size(), ' '));
+    const std::string fila = Ve(*a, 1, 78);
+    const std::size_t en = fila.find(r.raiz);
+    ASSERT_NE(en, std::string::npos) << fila;
+    const int x = a->iX + 1 + static_cast<int>(en);
+    EXPECT_EQ(hl.attr(x, a->iY + 1), A(WHITE, MAGENTA));   // the walk's number
+    EXPECT_EQ(hl.attr(x + 2, a->iY + 1), A(BLACK, CYAN));  // the way to Ana, as before
+  }
+  // Scrolling keeps them; Esc takes them away.
+  Key(keys::kLeft);
+  EXPECT_EQ(Ve(*a, 21, 12), " Por niveles");
+  Key(keys::kEsc);
+  EXPECT_EQ(Ve(*a, 21, 24), " Clientes: 4   Altura: 3");
+  EXPECT_EQ(Ve(*a, 1, 78).find("1 1 Marta"), std::string::npos);
+  // Alt with the letter is not a walk.
+  Key(keys::scanOf('P'), true);
+  EXPECT_EQ(Ve(*a, 21, 10), " Clientes:");
+  // An operation takes them away.
+  Key(keys::scanOf('P'));
+  Corre(kConsultar, {Llena({"Nadie"}), Mensaje("AVISO!", "El cliente especificado no existe.",
+                                               "Verifique el nombre.")});
+  EXPECT_EQ(desk->WndActiva, a);
+  EXPECT_EQ(Ve(*a, 21, 10), " Clientes:");
+  // Under the client list the letters are not for the tree.
+  ASSERT_EQ(desk->MenuAccion(kListaClientes), 1);
+  const Buffer antes = ScreenNow();
+  Key(keys::scanOf('P'));
+  EXPECT_TRUE(ScreenNow().LooksLike(antes));
+  EXPECT_EQ(desk->Miembros().recorrido, Recorrido::kNinguno);
+  // More names than the row holds: as many whole ones as fit, then dots.
+  for (int i = 0; i < 40; ++i) Cliente(NombreEnCadena(i).c_str());
+  Key(keys::kF(8));
+  Key(keys::scanOf('I'));
+  std::string pie = Ve(*a, 21, 78);
+  pie.erase(pie.find_last_not_of(' ') + 1);
+  EXPECT_EQ(pie.substr(0, 15), " En orden: " + NombreEnCadena(0) + ", ");
+  EXPECT_TRUE(pie.ends_with(", ...")) << pie;
+  EXPECT_GT(pie.size(), 70u) << pie;
 }
 
 TEST(Despedida, WritesTheClosingLines) {

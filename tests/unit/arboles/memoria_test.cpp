@@ -1,7 +1,9 @@
 // arboles with memory running out at every point of a scripted session:
 // clients created, invoices for them and for a client made on the way, the
 // list windows, two print-outs, one client's list, a rename through
-// "Consultar", removals, every window closed and the lists reopened. The
+// "Consultar", removals, a client without invoices removed by Supr, a
+// walk numbered in the tree window, every window closed and the lists
+// reopened. The
 // script is run once in full, counting the allocations it asks for, and
 // then once more for each of them with exactly that one refused. The
 // program goes on to the end with the watcher's checks holding after
@@ -97,6 +99,9 @@ const std::vector<Paso>& Guion() {
       {"Alba's invoices in the same window", Orden(kListaPorCliente, "Alba\r")},
       facturas,
       {"Borrar factura 2", Orden(kBorrarFactura, "2\r"), Cambio::kBorrada},
+      {"Supr: Ruiz, without invoices now, removed; the tree window raised",
+       Junto({Tecla(keys::kDel), Escribe("Ruiz\r")}), Cambio::kClienteBorrado},
+      {"P: the tree window's clients numbered in pre-order", Tecla(keys::scanOf('P'))},
       ventana,
       {"Cerrar Todas", Orden(kCerrarTodas)},
       ventana,
@@ -152,7 +157,7 @@ std::set<long> nodos;
 
 // Runs the script with allocation `falla` refused (0: none), checking
 // every step.
-Recorrido<Rastro> Corre(long falla) {
+::Recorrido<Rastro> Corre(long falla) {
   auto anotador = std::make_unique<Anotador>();
   Anotador& notas = *anotador;
   Sesion s(falla, std::move(anotador));
@@ -169,7 +174,7 @@ Recorrido<Rastro> Corre(long falla) {
     vigia::Revisa(s, modelo, false, true);
     teclado::Esc(*s.hl);
   };
-  Recorrido<Rastro> r = CorreGuion<Rastro>(
+  ::Recorrido<Rastro> r = CorreGuion<Rastro>(
       s, falla, Guion().size(),
       [](Sesion& s, std::size_t k) {
         Guion()[k - 1].accion(s);
@@ -201,7 +206,7 @@ TEST(SinMemoria, EveryAllocationRefusedInTurn) {
         n = falla;
         return Corre(falla);
       },
-      [&](std::size_t k, const Recorrido<Rastro>& completo, const Recorrido<Rastro>& r) {
+      [&](std::size_t k, const ::Recorrido<Rastro>& completo, const ::Recorrido<Rastro>& r) {
         const Rastro& esperado = completo.rastros[k];
         const Rastro& visto = r.rastros[k];
         const int extra = visto.huella.pitidos - esperado.huella.pitidos;

@@ -38,6 +38,7 @@ TEST(Operaciones, CadaClaseEsUnaLineaQueSeLeeIgual) {
       {BuscaCliente{"Zoe"}, "buscar cliente Zoe"},
       {BorraFactura{3}, "borrar factura 3"},
       {BorraFactura{-32768}, "borrar factura -32768"},
+      {BorraCliente{"Ana Gil"}, "borrar cliente \"Ana Gil\""},
   };
   ExpectIdaYVuelta(kCasos);
 }
@@ -65,7 +66,9 @@ TEST(Operaciones, LineasQueNoSonOperaciones) {
       {"", "linea vacia"},
       {"clientes Ana x", "palabra desconocida"},
       {"buscar Ana", "palabra desconocida"},
-      {"borrar cliente Ana", "palabra desconocida"},
+      {"borrar clientes Ana", "palabra desconocida"},
+      {"borrar cliente", "borrar cliente lleva un nombre"},
+      {"borrar cliente \" \"", "nombre de cliente no valido"},
       {"cliente Ana", "cliente lleva nombre y direccion"},
       {"cliente \"   \" x", "nombre de cliente no valido"},
       {"cliente " + kCuarenta + "a x", "nombre de cliente no valido"},
@@ -122,6 +125,21 @@ TEST(Operaciones, LoQueLaLeccionGuardaDeCadaDesenlace) {
       {BorraFactura{2}, Desenlace::kNoExiste, {"buscar cliente Zoe"}},
       {BorraFactura{1}, Desenlace::kHecho, {"buscar cliente Zoe", "borrar factura 1"}},
       {Modifica{"Bea", "Bea", "w"}, Desenlace::kHecho, {"borrar factura 1", "modificar Bea Bea w"}},
+      // A client with invoices is not removed: what is kept is its search.
+      {Factura{"Ana", "A", "B", 100, 1, Dia(1, 1, 2000)},
+       Desenlace::kHecho,
+       {"modificar Bea Bea w", "factura Ana A B 1,00 1 01/01/2000"}},
+      {Factura{"Bea", "A", "B", 100, 1, Dia(1, 1, 2000)},
+       Desenlace::kHecho,
+       {"factura Ana A B 1,00 1 01/01/2000", "factura Bea A B 1,00 1 01/01/2000"}},
+      {BorraCliente{"Ana"},
+       Desenlace::kConFacturas,
+       {"factura Bea A B 1,00 1 01/01/2000", "buscar cliente Ana"}},
+      {BorraFactura{2}, Desenlace::kHecho, {"buscar cliente Ana", "borrar factura 2"}},
+      {BorraCliente{"Zoe"}, Desenlace::kNoExiste, {"borrar factura 2", "buscar cliente Zoe"}},
+      {BorraCliente{"Ana"}, Desenlace::kHecho, {"buscar cliente Zoe", "borrar cliente Ana"}},
+      {BorraCliente{"Ana"}, Desenlace::kNoExiste, {"buscar cliente Zoe", "borrar cliente Ana"}},
+      {BorraCliente{"Bea"}, Desenlace::kConFacturas, {"borrar cliente Ana", "buscar cliente Bea"}},
   };
   for (const auto& p : kPasos) {
     const vigia::Replica antes = vigia::LeeReplica(d);
@@ -160,6 +178,8 @@ TEST(Operaciones, LaLeccionRepetidaDaLasMismasPantallas) {
         orden(kConsultar, "Bea\r\b\b\bAna\r");
         orden(kBorrarFactura, "1\r");
         orden(kConsultar, "Nadie\r\r");
+        orden(kBorraCliente, "Zoe\r\r");  // with invoices: the message, closed
+        orden(kBorraCliente, "Marta\r");
         orden(kListaClientes, "");
       },
       RepiteLinea);
@@ -172,6 +192,8 @@ TEST(Operaciones, LaLeccionRepetidaDaLasMismasPantallas) {
       "modificar Bea Ana \"Calle 2\"",
       "borrar factura 1",
       "buscar cliente Nadie",
+      "buscar cliente Zoe",
+      "borrar cliente Marta",
   };
   EXPECT_EQ(lineas, esperadas);
 }

@@ -24,6 +24,7 @@
 #include "comandos.h"
 #include "operaciones.h"
 #include "paseo.h"
+#include "recorridos.h"
 #include "repeticion.h"
 #include "teclado.h"
 #include "vigia.h"
@@ -36,9 +37,10 @@ using vigia::Cambio;
 
 struct Cifras : EventosConDialogos {
   std::map<std::string, long> dialogos;  // by title, and a message by its first line too
-  std::array<long, 7> cambios{};
+  std::array<long, std::size(vigia::kNombreCambio)> cambios{};
   long rotaciones = 0;  // removals of the newest of three or more, which reorder the list
   long clientesMax = 0, facturasMax = 0;
+  long recorridos = 0;  // events after which the tree window showed a walk's numbers
 };
 
 // Texts the user types, by what the field asks for.
@@ -95,19 +97,26 @@ class Paseo : public PaseoConDialogos<Cifras> {
         c_->rotaciones +=
             f.size() > 2 && modelo_.clientes[i].facturas == vigia::Sin(f, f.size() - 1);
       }
-    // The tree window counts the clients there are: a new client raises
-    // it and draws it again.
+    // The tree window counts the clients there are (a new client raises
+    // it and draws it again), or names the walk it numbers them in.
     if (const CWnd* w = s_->desk->Ventana(arboles::kArbol); w != nullptr && !enDialogo) {
+      const arboles::Recorrido r = s_->desk->Miembros().recorrido;
+      const bool cuenta = r == arboles::Recorrido::kNinguno;
+      const std::string pie =
+          cuenta ? "Clientes: " : arboles::NombreRecorrido(r) + std::string(":");
       bool visto = false;
       for (int y = 1; y < plat::kRows && !visto; ++y) {
         const std::string fila = TextoEn(w->Contenido, y, 1, plat::kCols - 2);
-        const std::size_t en = fila.find("Clientes: ");
+        const std::size_t en = fila.find(pie);
         if (en == std::string::npos) continue;
         visto = true;
-        EXPECT_EQ(std::atoi(fila.c_str() + en + 10), static_cast<int>(modelo_.clientes.size()))
-            << "the tree window's count";
+        if (cuenta) {
+          EXPECT_EQ(std::atoi(fila.c_str() + en + 10), static_cast<int>(modelo_.clientes.size()))
+              << "the tree window's count";
+        }
       }
-      EXPECT_TRUE(visto) << "the tree window's count";
+      EXPECT_TRUE(visto) << "the tree window's last row: " << pie;
+      c_->recorridos += !cuenta;
     }
     long facturas = 0;
     for (const vigia::Cliente& c : modelo_.clientes)
@@ -152,11 +161,16 @@ class Paseo : public PaseoConDialogos<Cifras> {
                                             comando::kCerrar,
                                             comando::kCerrarTodas,
                                             comando::kRedibujar};
-    const int r = Pick(10);
-    if (r < 4) return Caminante::Tecla(hl);
-    // The tree window, and scrolling whatever is on top.
-    if (r == 4) return hl.key(keys::kF(8));
-    if (r == 5) return Desplaza(hl);
+    // A client removed and a walk's numbers now and then, so that the tree
+    // still grows.
+    const int r = Pick(40);
+    if (r < 14) return Caminante::Tecla(hl);
+    // The tree window, scrolling whatever is on top, a client removed and
+    // a walk's numbers.
+    if (r < 18) return hl.key(keys::kF(8));
+    if (r < 22) return Desplaza(hl);
+    if (r == 22) return hl.key(keys::kDel);
+    if (r == 23) return hl.key(keys::scanOf("IPON"[Pick(4)]), 0, Pick(8) == 0);
     const CMenu* item = MenuItem(*s_->desk, kOrdenes[Pick(sizeof kOrdenes / sizeof *kOrdenes)]);
     for (const CMenu* m : barra_)
       if (m->_nID == item->nParent) hl.key(m->FastKey, 0, true);
@@ -346,7 +360,7 @@ class Paseo : public PaseoConDialogos<Cifras> {
   Grabacion<vigia::Replica> grabacion_;
 };
 
-constexpr Caminata kCaminatas[] = {{1, 10000}, {2, 10000}, {3, 10000}, {4, 10000}};
+constexpr Caminata kCaminatas[] = {{1, 8000}, {2, 8000}, {3, 8000}, {4, 8000}, {5, 8000}};
 
 // The forms and the messages of the failure table the walks must reach.
 constexpr const char* kDialogos[] = {
@@ -363,6 +377,8 @@ constexpr const char* kDialogos[] = {
     "AVISO! El cliente especificado no existe.",
     "AVISO! No existen facturas del",
     "AVISO! El cliente especificado",
+    "Borrar un cliente...",
+    "AVISO! Cliente con facturas: no se borra.",
 };
 
 TEST(Soak, RandomUseKeepsArbolesCoherent) {
@@ -370,9 +386,11 @@ TEST(Soak, RandomUseKeepsArbolesCoherent) {
   if (!CaminaCorto<Paseo>(kCaminatas, c)) return;
   // The walks reach what they are meant to test.
   for (const char* d : kDialogos) EXPECT_GT(c.dialogos[d], 0) << d;
-  for (Cambio k : {Cambio::kCliente, Cambio::kFactura, Cambio::kBorrada, Cambio::kRenombre})
+  for (Cambio k : {Cambio::kCliente, Cambio::kFactura, Cambio::kBorrada, Cambio::kRenombre,
+                   Cambio::kClienteBorrado})
     EXPECT_GT(c.cambios[static_cast<std::size_t>(k)], 0) << vigia::kNombreCambio[int(k)];
   EXPECT_GT(c.rotaciones, 0);
+  EXPECT_GT(c.recorridos, 0) << "no walk's numbers were shown";
   EXPECT_GT(c.enPasos, 0) << "no operation was shown step by step";
 }
 

@@ -1,10 +1,11 @@
 // Watching arboles while it is driven (sesion.h). After each step the
 // watcher reads the client tree and checks its shape (names in order and
-// each once, the clients numbered 1 to n, every invoice once and below the
-// next number, each list a ring linked both ways), explains how it changed
-// as one command could change it (a client added, an invoice added at the
-// end of its list, one taken out in the order removals leave, a client
-// renamed, or nothing), and checks the windows: a dialog's window only
+// each once, each client's number its own and below the next, every
+// invoice once and below the next number, each list a ring linked both
+// ways), explains how it changed as one command could change it (a client
+// added, an invoice added at the end of its list, one taken out in the
+// order removals leave, a client renamed, a client without invoices
+// removed, or nothing), and checks the windows: a dialog's window only
 // while its dialog waits, on top; outside the dialogs the window stack,
 // the menu, the About box, the status line and the hidden text cursor.
 #pragma once
@@ -126,12 +127,14 @@ inline std::string Lee(const CDesk& d, Arbol& a) {
         return "invoice " + std::to_string(f.numero) + " is held twice";
     }
   }
-  // No client is ever removed: the numbers are 1 to the last one given.
+  // A number is given once: a removed client's is not given again.
   std::sort(numeros.begin(), numeros.end());
-  for (std::size_t i = 0; i < numeros.size(); ++i)
-    if (numeros[i] != static_cast<int>(i) + 1) return "the client numbers are not 1 to n";
-  if (static_cast<int>(numeros.size()) != a.siguiente - 1)
-    return "the next client number does not follow the last";
+  for (std::size_t i = 0; i < numeros.size(); ++i) {
+    if (numeros[i] < 1 || numeros[i] >= a.siguiente)
+      return "client " + std::to_string(numeros[i]) + " is not below the next number";
+    if (i > 0 && numeros[i] == numeros[i - 1])
+      return "two clients have number " + std::to_string(numeros[i]);
+  }
   return "";
 }
 
@@ -176,10 +179,12 @@ enum class Cambio {
   kClienteConFactura,
   kBorrada,
   kRenombre,
+  kClienteBorrado,
   kImposible
 };
 inline constexpr const char* kNombreCambio[] = {
-    "nada", "cliente", "factura", "cliente con factura", "borrada", "renombre", "imposible"};
+    "nada",    "cliente",  "factura",         "cliente con factura",
+    "borrada", "renombre", "cliente borrado", "imposible"};
 
 // The list `v` after removing its element `i`: an older one leaves a gap;
 // the newest, the current node, gives its place to the oldest, which is
@@ -214,6 +219,19 @@ inline Cambio Explica(const Arbol& antes, const Arbol& despues, const int (&hoy)
       (!nuevaFactura && despues.registro != antes.registro))
     return Cambio::kImposible;
 
+  // One client without invoices gone, the others as they were.
+  if (b.size() + 1 == a.size() && !nuevoCliente && !nuevaFactura) {
+    std::vector<const Cliente*> idos;
+    for (const auto& [n, c] : a) {
+      const auto e = b.find(n);
+      if (e == b.end())
+        idos.push_back(c);
+      else if (!(*e->second == *c))
+        return Cambio::kImposible;
+    }
+    return idos.size() == 1 && idos[0]->facturas.empty() ? Cambio::kClienteBorrado
+                                                         : Cambio::kImposible;
+  }
   // The clients that differ, by number.
   std::vector<int> distintos;
   for (const auto& [n, c] : b) {
