@@ -43,15 +43,22 @@ tree::nodo* tree::maketree(const char* nombre, const char* addr) {
   return n;
 }
 
-tree::nodo* tree::insert(const char* nombre, const char* addr) {
-  CopiaTexto(buscado, nombre);
-  nodo* padre = nullptr;
+tree::nodo* tree::encuentra(const char* nombre, nodo** padre) const {
+  nodo* arriba = nullptr;
   for (nodo* p = raiz; p != nullptr;) {
     const int c = Compara(nombre, p->nombre);
     if (c == 0) return p;
-    padre = p;
+    arriba = p;
     p = c < 0 ? p->left : p->right;
   }
+  if (padre != nullptr) *padre = arriba;
+  return nullptr;
+}
+
+tree::nodo* tree::insert(const char* nombre, const char* addr) {
+  CopiaTexto(buscado, nombre);
+  nodo* padre = nullptr;
+  if (nodo* p = encuentra(nombre, &padre)) return p;
   if (addr == nullptr) return nullptr;
   nodo* n = maketree(nombre, addr);
   if (n == nullptr) return nullptr;

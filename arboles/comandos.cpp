@@ -279,6 +279,7 @@ void programa::MiembrosDesk::buscar_por_numero() {
   }
   MouseHide();
   if (CWnd* w = AbreLimpia(desk, "Factura de la empresa X", 0x300A, kImpresion, 5, 2, 70, 24)) {
+    impresa = numero;
     Impresion(*cliente, numero, w->Contenido);
     w->PaintWindow(Pantalla());
   }
@@ -344,12 +345,16 @@ void arboles::Repite(CDesk& d, const Operacion& op) {
   const unsigned long cambios = arbol.cambios;
   MouseHide();
   Realiza(d, op);
+  MuestraListas(d, op);
+  SigueArbol(d, arbol.clientes != clientes || arbol.cambios != cambios);
+  MouseShow();
+}
+
+void arboles::MuestraListas(CDesk& d, const Operacion& op) {
   if (std::holds_alternative<Cliente>(op))
     ListaClientes(d);
   else if (!std::holds_alternative<BuscaCliente>(op))
     Refresca(d);
-  SigueArbol(d, arbol.clientes != clientes || arbol.cambios != cambios);
-  MouseShow();
 }
 
 namespace programa {
@@ -416,6 +421,35 @@ Resultado Comando(CDesk& d, unsigned int nID) {
   if (nID != kAbreArbol && nID != kDibujaArbol)
     SigueArbol(d, arbol.clientes != clientes || arbol.cambios != cambios);
   return r;
+}
+
+// After a lesson was replayed: the lists as after the record's command,
+// the tree window raised when it is open (its clients changed), and the
+// windows of one client's invoices and of one invoice asked again, or
+// closed when what they showed is gone.
+void MuestraModelo(CDesk& d, std::string_view linea) {
+  MiembrosDesk& m = d.Miembros();
+  MouseHide();
+  arboles::Operacion op;
+  std::string error;
+  if (!linea.empty() && Lee(linea, op, error)) MuestraListas(d, op);
+  SigueArbol(d, true);
+  const auto cierra = [&d](unsigned int id) {
+    if (d.BringWindowToTop(id) != 0) d.Destroy();
+  };
+  m.facturasDe = m.arbol.encuentra(m.facturasDeAntes);
+  if (d.Ventana(kFacturasDe) != nullptr &&
+      (m.facturasDe == nullptr || m.facturasDe->facturas.actual == nullptr))
+    cierra(kFacturasDe);
+  if (CWnd* w = d.Ventana(kImpresion)) {
+    if (const tree::nodo* c = m.arbol.busca(m.impresa)) {
+      w->Limpia();
+      Impresion(*c, m.impresa, w->Contenido);
+    } else {
+      cierra(kImpresion);
+    }
+  }
+  MouseShow();
 }
 
 std::string Despedida() {

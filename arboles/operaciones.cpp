@@ -228,8 +228,50 @@ Hecho Realiza(CDesk& d, const Operacion& op) {
   return h;
 }
 
-std::string RepiteLinea(CDesk& d, std::string_view linea) {
-  return leccion::RepiteLinea<Operacion>(d, linea, Lee, Repite);
+std::string PorQueNo(CDesk& d, const Operacion& op) {
+  const tree& t = d.Miembros().arbol;
+  const auto hay = [&t](const std::string& n) { return t.encuentra(n.c_str()) != nullptr; };
+  const std::string kMemoria = "no hay memoria para el registro";
+  return std::visit(
+      Casos{[&](const Cliente& o) {
+              if (hay(o.nombre)) return "ya hay un cliente " + o.nombre;
+              if (t.ClientesAgotados()) return std::string("no quedan numeros de cliente");
+              return kMemoria;
+            },
+            [&](const Factura& o) {
+              if (!hay(o.cliente)) return "no hay ningun cliente " + o.cliente;
+              if (FacturasAgotadas()) return std::string("no quedan numeros de factura");
+              return kMemoria;
+            },
+            [&](const Modifica& o) {
+              if (!hay(o.nombre)) return "no hay ningun cliente " + o.nombre;
+              return "ya hay otro cliente " + o.nuevo;
+            },
+            [&](const BuscaCliente&) { return std::string(); },
+            [&](const BorraFactura& o) {
+              return "no hay ninguna factura " + std::to_string(o.numero);
+            }},
+      op);
+}
+
+namespace {
+
+template <class Hace>
+std::string HazLinea(CDesk& d, std::string_view linea, Hace hace) {
+  return leccion::HazLinea<Operacion>(d, linea, Lee, hace, Texto, PorQueNo);
+}
+
+}  // namespace
+
+std::string AplicaLinea(CDesk& d, std::string_view linea) {
+  return HazLinea(d, linea, [](CDesk& desk, const Operacion& op) { Realiza(desk, op); });
+}
+std::string RepiteLinea(CDesk& d, std::string_view linea) { return HazLinea(d, linea, Repite); }
+
+bool SoloMira(std::string_view linea) {
+  Operacion op;
+  std::string error;
+  return Lee(linea, op, error) && std::holds_alternative<BuscaCliente>(op);
 }
 
 }  // namespace arboles

@@ -3,6 +3,7 @@
 // program's members.
 #include "comandos.h"
 #include "miembros.h"
+#include "operaciones.h"
 #include "ventanas.h"
 #include "vistas.h"
 
@@ -51,10 +52,19 @@ const Diferencias kDiferencias{
     .teclasComando = kTeclas,
     .contenidoVentana = kContenido,
     .listados = kListados,
+    .aplicaLinea = campos::AplicaLinea,
+    .repiteLinea = campos::RepiteLinea,
+    .soloMira = nullptr,
 };
 
 MiembrosDesk* CreaMiembros(CDesk& desk) { return utils::Nuevo<MiembrosDesk>(desk); }
 void DestruyeMiembros(MiembrosDesk* m) { delete m; }
+
+void NuevoModelo(CDesk& desk) { desk.RehaceMiembros(); }
+
+// Every command that changes the fields rebuilds Memoria, Pila and
+// Estructura.
+void MuestraModelo(CDesk& desk, std::string_view) { campos::Refresca(desk); }
 
 // Nothing in campos follows the focus.
 void AntesDeCambiarFoco(CDesk&, unsigned int) {}

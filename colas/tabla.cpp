@@ -4,6 +4,7 @@
 #include "colas.h"
 #include "comandos.h"
 #include "miembros.h"
+#include "operaciones.h"
 #include "ventanas.h"
 
 namespace programa {
@@ -37,9 +38,21 @@ const Diferencias kDiferencias{
     .teclasComando = {},
     .contenidoVentana = kContenido,
     .listados = kListados,
+    .aplicaLinea = colas::AplicaLinea,
+    .repiteLinea = colas::RepiteLinea,
+    .soloMira = nullptr,
 };
 
 MiembrosDesk* CreaMiembros(CDesk& desk) { return utils::Nuevo<MiembrosDesk>(desk); }
 void DestruyeMiembros(MiembrosDesk* m) { delete m; }
+
+void NuevoModelo(CDesk& desk) { desk.RehaceMiembros(); }
+
+// Every command that changes the boxes brings their window up and draws them.
+void MuestraModelo(CDesk& desk, std::string_view) {
+  utils::MouseHide();
+  colas::PintaCajas(desk, colas::MuestraCajas(desk));
+  utils::MouseShow();
+}
 
 }  // namespace programa

@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kAyuda = "--help";
 constexpr std::string_view kVersion = "--version";
+constexpr std::string_view kContinuar = "--continuar";
+constexpr std::string_view kSinEstado = "--sin-estado";
 
 // `a` is `opcion` or the start of it, long enough to name only it.
 bool Nombra(std::string_view a, std::string_view opcion) {
@@ -19,7 +21,7 @@ bool Nombra(std::string_view a, std::string_view opcion) {
 }
 
 std::string LineaDeUso() {
-  return std::string("Uso: ") + programa::kDiferencias.nombre + " [--help | --version]\n";
+  return std::string("Uso: ") + programa::kDiferencias.nombre + " [OPCION]... [LECCION]\n";
 }
 
 // Writes an answer on standard output: 0, or 1 when it could not be
@@ -34,19 +36,29 @@ int Escribe(const std::string& texto) {
 
 Lectura Lee(int argc, const char* const* argv) {
   bool opciones = true;
+  bool archivo = false;
+  Lectura l;
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
+    const bool opcion = opciones && a.starts_with("-") && a != "-";
     if (opciones && a == "--") {
       opciones = false;
-    } else if (opciones && Nombra(a, kAyuda)) {
+    } else if (opcion && Nombra(a, kAyuda)) {
       return {Orden::kAyuda};
-    } else if (opciones && Nombra(a, kVersion)) {
+    } else if (opcion && Nombra(a, kVersion)) {
       return {Orden::kVersion};
+    } else if (opcion && Nombra(a, kContinuar) && !archivo) {
+      l.continuar = true;
+    } else if (opcion && Nombra(a, kSinEstado)) {
+      l.sinEstado = true;
+    } else if (!opcion && !archivo && !l.continuar && !a.empty()) {
+      archivo = true;
+      l.leccion = a;
     } else {
       return {Orden::kError, a};
     }
   }
-  return {};
+  return l;
 }
 
 namespace {
@@ -76,19 +88,38 @@ std::string Ayuda() {
   return LineaDeUso() + programa::kDiferencias.descripcion + "\n" +
          Parrafo(std::string("Para aprender estructuras de datos en un terminal de 80 x 25 o mas, "
                              "con teclado y raton; Alt+X sale. Flechas, RePag, AvPag, Inicio, "
-                             "Fin y la rueda recorren lo que una ventana no muestra. ") +
+                             "Fin y la rueda recorren lo que una ventana no muestra. Ctrl+O abre "
+                             "una leccion, Ctrl+S la guarda, Alt+Retroceso deshace lo ultimo y "
+                             "Ctrl+E guarda la pantalla en texto y en HTML. ") +
                  programa::kDiferencias.ayudaTeclas) +
          "\n" + std::string(programa::kDiferencias.ayudaCampos) +
          (*programa::kDiferencias.ayudaCampos != '\0' ? "\n" : "") +
+         "LECCION es un archivo de leccion, como los que guarda Ctrl+S: el programa\n"
+         "empieza con ella hecha.\n"
+         "\n"
          "Opciones:\n"
-         "      --help     muestra esta ayuda y sale\n"
-         "      --version  muestra el nombre y la version del programa y sale\n"
+         "      --continuar   empieza donde acabo la ultima sesion, acabara como acabara\n"
+         "      --sin-estado  no guarda la sesion en la carpeta de estado\n"
+         "      --help        muestra esta ayuda y sale\n"
+         "      --version     muestra el nombre y la version del programa y sale\n"
          "\n"
          "Entorno:\n"
-         "  ESCDELAY  milisegundos que espera una tecla Esc sola, de 1 a 1000 (10)\n"
+         "  ESCDELAY        milisegundos que espera una tecla Esc sola, de 1 a 1000 (10)\n"
+         "  XDG_STATE_HOME  donde se guarda la sesion, en " +
+         programa::kDiferencias.nombre +
+         "/sesion.leccion\n"
+         "                  (si no, en ~/.local/state)\n"
+         "  " + VariableSinEstado() + "  con un valor que no sea 0, como --sin-estado\n"
          "\n"
          "Manual: man " +
          programa::kDiferencias.nombre + "\n";
+}
+
+std::string VariableSinEstado() {
+  std::string v;
+  for (const char* c = programa::kDiferencias.nombre; *c != '\0'; ++c)
+    v += static_cast<char>(*c >= 'a' && *c <= 'z' ? *c - 'a' + 'A' : *c);
+  return v + "_SIN_ESTADO";
 }
 
 std::string Version() {

@@ -110,7 +110,10 @@ class Caminante {
     } else if (r < 880) {
       hl.key(plat::keys::kAltF(1 + Pick(10)), 0, true);
     } else if (r < 998) {
-      hl.key(static_cast<unsigned char>(1 + Pick(0x58)), 0, Pick(4) == 0);
+      // Any scan code, but Alt+Backspace, undo, which the walks leave to
+      // the lesson's tests.
+      const auto scan = static_cast<unsigned char>(1 + Pick(0x58));
+      hl.key(scan, 0, Pick(4) == 0 && scan != plat::keys::kBackspace);
     } else {
       hl.key(plat::keys::scanOf('X'), 'x', r == 999);
     }
