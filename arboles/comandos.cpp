@@ -424,16 +424,16 @@ Resultado Comando(CDesk& d, unsigned int nID) {
 }
 
 // After a lesson was replayed: the lists as after the record's command,
-// the tree window raised when it is open (its clients changed), and the
-// windows of one client's invoices and of one invoice asked again, or
-// closed when what they showed is gone.
+// and the tree window raised when it is open (its clients changed), for a
+// record undone; the windows of one client's invoices and of one invoice
+// asked again, or closed when what they showed is gone.
 void MuestraModelo(CDesk& d, std::string_view linea) {
   MiembrosDesk& m = d.Miembros();
   MouseHide();
   arboles::Operacion op;
   std::string error;
   if (!linea.empty() && Lee(linea, op, error)) MuestraListas(d, op);
-  SigueArbol(d, true);
+  SigueArbol(d, !linea.empty());
   const auto cierra = [&d](unsigned int id) {
     if (d.BringWindowToTop(id) != 0) d.Destroy();
   };

@@ -64,8 +64,10 @@ std::string Html(const unsigned char* celdas, std::string_view titulo) {
     else
       s += c;
   }
+  // The rows touch: each cell's colour reaches the next row's.
   s += "</title>\n<style>pre{font-family:\"DejaVu Sans Mono\",\"Liberation Mono\",monospace;"
-       "line-height:1.2;display:inline-block;background:#000000;margin:0;padding:0}</style>\n"
+       "line-height:1.2;display:inline-block;background:#000000;margin:0;padding:0}"
+       "span{padding:.15em 0}</style>\n"
        "</head>\n<body>\n<pre>";
   for (int y = 1; y <= utils::kLineas; ++y) {
     int antes = -1;

@@ -92,11 +92,12 @@ std::string Ayuda() {
                              "una leccion, Ctrl+S la guarda, Alt+Retroceso deshace lo ultimo y "
                              "Ctrl+E guarda la pantalla en texto y en HTML. ") +
                  programa::kDiferencias.ayudaTeclas) +
-         "\n" + std::string(programa::kDiferencias.ayudaCampos) +
-         (*programa::kDiferencias.ayudaCampos != '\0' ? "\n" : "") +
+         "\n"
          "LECCION es un archivo de leccion, como los que guarda Ctrl+S: el programa\n"
          "empieza con ella hecha.\n"
-         "\n"
+         "\n" +
+         std::string(programa::kDiferencias.ayudaCampos) +
+         (*programa::kDiferencias.ayudaCampos != '\0' ? "\n" : "") +
          "Opciones:\n"
          "      --continuar   empieza donde acabo la ultima sesion, acabara como acabara\n"
          "      --sin-estado  no guarda la sesion en la carpeta de estado\n"
