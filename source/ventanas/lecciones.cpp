@@ -24,8 +24,10 @@ namespace {
 
 // Openings undo can go back from, the most recent kept.
 constexpr std::size_t kAperturas = 16;
-// Row 25 from the column after the status element to the mark of step mode.
-constexpr int kFila = 25, kDesde = 10, kHasta = 76;
+// A notice on row 25 goes where a menu item's description would, up to
+// the mark of step mode.
+constexpr int kFila = 25, kHasta = 76;
+int Desde() { return programa::kDiferencias.columnaDescripcion; }
 
 const char* Programa() { return programa::kDiferencias.nombre; }
 
@@ -163,15 +165,15 @@ void Avisa(CDesk& d, const std::string& texto) {
   Cuaderno& c = De(d);
   unsigned char* s = Pantalla();
   const auto fila = [s] {
-    return std::string(reinterpret_cast<const char*>(s + Celda(kDesde, kFila)),
-                       static_cast<std::size_t>(2 * (kHasta - kDesde + 1)));
+    return std::string(reinterpret_cast<const char*>(s + Celda(Desde(), kFila)),
+                       static_cast<std::size_t>(2 * (kHasta - Desde() + 1)));
   };
   if (!c.aviso) c.antesDelAviso = fila();
   MouseHide();
   const int fc = d.MenuBase->FGColor, bc = d.MenuBase->BGColor;
-  for (int x = kDesde; x <= kHasta; ++x) {
-    const std::size_t i = static_cast<std::size_t>(x - kDesde - 1);
-    print(x, kFila, x > kDesde && i < texto.size() ? texto[i] : ' ', fc, bc, s);
+  for (int x = Desde(); x <= kHasta; ++x) {
+    const std::size_t i = static_cast<std::size_t>(x - Desde());
+    print(x, kFila, i < texto.size() ? texto[i] : ' ', fc, bc, s);
   }
   MouseShow();
   c.delAviso = fila();
@@ -184,7 +186,7 @@ void QuitaAviso(CDesk& d) {
   if (!d.cuaderno || !d.cuaderno->aviso) return;
   Cuaderno& c = *d.cuaderno;
   c.aviso = false;
-  unsigned char* s = Pantalla() + Celda(kDesde, kFila);
+  unsigned char* s = Pantalla() + Celda(Desde(), kFila);
   if (std::memcmp(s, c.delAviso.data(), c.delAviso.size()) != 0) return;
   MouseHide();
   std::memcpy(s, c.antesDelAviso.data(), c.antesDelAviso.size());
