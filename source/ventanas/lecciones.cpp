@@ -22,8 +22,10 @@ namespace lecciones {
 
 namespace {
 
-// Openings undo can go back from, the most recent kept.
+// Openings undo can go back from, the most recent kept, and the most lines
+// they hold together (besides the last one's).
 constexpr std::size_t kAperturas = 16;
+constexpr std::size_t kLineasDeAperturas = 4 * leccion::kMayorRegistros;
 // A notice on row 25 goes where a menu item's description would, up to
 // the mark of step mode.
 constexpr int kFila = 25, kHasta = 76;
@@ -338,7 +340,15 @@ std::optional<Fallo> AbreArchivo(CDesk& desk, const std::string& ruta) {
   }
   if (f) return f;
   c.aperturas.push_back({antes, desk.leccion.Lineas()});
-  if (c.aperturas.size() > kAperturas) c.aperturas.erase(c.aperturas.begin());
+  const auto lineas = [&c] {
+    std::size_t n = 0;
+    for (const Cuaderno::Apertura& a : c.aperturas) n += a.antes.size() + a.abierta.size();
+    return n;
+  };
+  while (c.aperturas.size() > 1 && (c.aperturas.size() > kAperturas ||
+                                    lineas() > kLineasDeAperturas + antes.size() +
+                                                   desk.leccion.Lineas().size()))
+    c.aperturas.erase(c.aperturas.begin());
   c.ruta = ruta;
   c.huella = huella;
   c.SigueA(antes);
