@@ -4,6 +4,8 @@
 // (all but the last replayed into a fresh model), with names in an order
 // that keeps the tree shallow and typed in order, which makes it a chain.
 // Prints times and the peak memory, never a verdict.
+#include "leccion.h"
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -19,7 +21,6 @@
 #include "argumentos.h"
 #include "arranque.h"
 #include "headless.h"
-#include "leccion.h"
 #include "lecciones.h"
 #include "ventanas.h"
 
@@ -91,8 +92,8 @@ int main() {
       // lesson's records into a fresh model.
       Mide(("an invoice more undone, " + orden).c_str(), [&] {
         lecciones::AbreArchivo(desk, ruta);
-        const std::string e = programa::kDiferencias.repiteLinea(
-            desk, "factura C00000 X-1 Clavos 1,00 1 03/01/2027");
+        const std::string e =
+            programa::kDiferencias.repiteLinea(desk, "factura C00000 X-1 Clavos 1,00 1 03/01/2027");
         if (!e.empty()) std::printf("%s\n", e.c_str());
         const auto t0 = std::chrono::steady_clock::now();
         lecciones::Deshaz(desk);

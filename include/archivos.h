@@ -91,7 +91,7 @@ class Diario {
   int fd_ = -1;
   std::string ruta_;
   std::string error_;
-  off_t fin_ = 0;                // where the next line goes
+  off_t fin_ = 0;               // where the next line goes
   std::vector<off_t> inicios_;  // where each line starts
 };
 

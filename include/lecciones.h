@@ -37,7 +37,7 @@ inline constexpr char kSesion[] = "sesion.leccion";
 
 // The lesson the program starts with, read before the terminal is touched.
 struct Inicio {
-  std::string ruta;  // the file it came from: the command line's, or the session's
+  std::string ruta;          // the file it came from: the command line's, or the session's
   bool desdeSesion = false;  // --continuar
   bool conEstado = true;     // the session is kept
   leccion::Registros registros;

@@ -130,7 +130,7 @@ int HazCarpetas(const std::string& ruta) {
     const std::string parte = ruta.substr(0, i);
     if (::mkdir(parte.c_str(), 0700) != 0 && errno != EEXIST) return errno;
   }
-  struct stat st{};
+  struct stat st {};
   if (::stat(ruta.c_str(), &st) != 0) return errno;
   return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
 }
@@ -144,7 +144,7 @@ std::string Motivo(int errnum) {
 }
 
 Huella HuellaDe(const std::string& ruta) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(ruta.c_str(), &st) != 0) return {};
   return HuellaDe(st);
 }
@@ -154,7 +154,7 @@ bool Lee(const std::string& ruta, std::size_t limite, std::string& texto, std::s
   texto.clear();
   const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return ConMotivo(error, errno);
-  struct stat st{};
+  struct stat st {};
   bool hecho = false;
   if (::fstat(fd, &st) != 0) {
     ConMotivo(error, errno);
@@ -203,7 +203,7 @@ bool EscribeEntero(const std::string& ruta, std::string_view texto, std::string&
   // permissions.
   std::string destino = ruta;
   mode_t modo = PermisosNuevos();
-  struct stat st{};
+  struct stat st {};
   if (::stat(ruta.c_str(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return ConMotivo(error, EISDIR);
     if (!S_ISREG(st.st_mode)) {

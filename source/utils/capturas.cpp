@@ -56,8 +56,7 @@ std::string Texto(const unsigned char* celdas) {
 }
 
 std::string Html(const unsigned char* celdas, std::string_view titulo) {
-  std::string s =
-      "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
+  std::string s = "<!DOCTYPE html>\n<html lang=\"es\">\n<head>\n<meta charset=\"utf-8\">\n<title>";
   for (const char c : titulo) {
     if (c == '&' || c == '<' || c == '>')
       GlifoHtml(s, static_cast<unsigned char>(c));

@@ -253,8 +253,8 @@ bool Prepara(const argumentos::Lectura& l, Inicio& inicio, std::string& error) {
   } else {
     return true;
   }
-  std::optional<Fallo> f = LeeRegistros(inicio.ruta, inicio.registros, &inicio.huella,
-                                        inicio.desdeSesion);
+  std::optional<Fallo> f =
+      LeeRegistros(inicio.ruta, inicio.registros, &inicio.huella, inicio.desdeSesion);
   if (!f)
     EnSeco([&] {
       CDesk seco;
@@ -345,9 +345,9 @@ std::optional<Fallo> AbreArchivo(CDesk& desk, const std::string& ruta) {
     for (const Cuaderno::Apertura& a : c.aperturas) n += a.antes.size() + a.abierta.size();
     return n;
   };
-  while (c.aperturas.size() > 1 && (c.aperturas.size() > kAperturas ||
-                                    lineas() > kLineasDeAperturas + antes.size() +
-                                                   desk.leccion.Lineas().size()))
+  while (c.aperturas.size() > 1 &&
+         (c.aperturas.size() > kAperturas ||
+          lineas() > kLineasDeAperturas + antes.size() + desk.leccion.Lineas().size()))
     c.aperturas.erase(c.aperturas.begin());
   c.ruta = ruta;
   c.huella = huella;
@@ -366,8 +366,8 @@ void Abre(CDesk& desk) {
     pregunta::Aviso(desk, "No se abrio la leccion", l);
     return;
   }
-  Avisa(desk, "Leccion abierta: " + nombre + " (" +
-                  std::to_string(desk.leccion.Lineas().size()) + " registros)");
+  Avisa(desk, "Leccion abierta: " + nombre + " (" + std::to_string(desk.leccion.Lineas().size()) +
+                  " registros)");
 }
 
 bool GuardaEn(CDesk& desk, const std::string& ruta, std::string& error) {
@@ -459,8 +459,8 @@ void Exporta(CDesk& desk) {
   const std::string texto = capturas::Texto(c), html = capturas::Html(c, titulo);
   std::string error;
   for (int n = 1; n < 100; ++n) {
-    const std::string nombre = std::string(Programa()) + "-" + cuando +
-                               (n > 1 ? "-" + std::to_string(n) : std::string());
+    const std::string nombre =
+        std::string(Programa()) + "-" + cuando + (n > 1 ? "-" + std::to_string(n) : std::string());
     bool existe = false;
     if (archivos::Crea(nombre + ".txt", texto, error, &existe)) {
       if (archivos::Crea(nombre + ".html", html, error, &existe)) {

@@ -117,8 +117,8 @@ class LeccionMala : public ::testing::TestWithParam<std::string> {};
 TEST_P(LeccionMala, SeRechazaAntesDeTocarElTerminal) {
   const std::string& program = GetParam();
   TempDir home;
-  std::ofstream(home.path() + "/mala.leccion")
-      << "# un ejercicio\n" << program << " leccion 1\nhacer algo\n";
+  std::ofstream(home.path() + "/mala.leccion") << "# un ejercicio\n"
+                                               << program << " leccion 1\nhacer algo\n";
   Term t({.program = program,
           .args = {"mala.leccion"},
           .shellText = "$ " + program + "\r\n",

@@ -64,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!guardada.empty()) {
     CDesk desk;
     const std::optional<leccion::Fallo> f = Abre(desk, guardada);
-    if (f) Falla("a lesson saved does not open again: line " + std::to_string(f->linea) + ": " + f->que);
+    if (f)
+      Falla("a lesson saved does not open again: line " + std::to_string(f->linea) + ": " + f->que);
     if (leccion::TextoArchivo("arboles", desk.leccion.Lineas()) != guardada)
       Falla("a lesson saved opens as another");
   }

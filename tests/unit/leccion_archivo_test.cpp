@@ -81,14 +81,13 @@ TEST(ArchivoDeLeccion, LoQueNoEsUnaLeccionYPorQue) {
       {kPrograma + " leccion uno\n", 1, "version no valida: " + primera},
       {kCabecera + "uno \"dos\n", 2, "comillas sin cerrar"},
       {kCabecera + "\"uno\"dos\n", 2, "falta un blanco tras las comillas"},
-      {kCabecera + "uno\n\xFF\xFE\n", 3, "caracter no valido"},             // not UTF-8
-      {kCabecera + "uno\nd\xC3\n", 3, "caracter no valido"},                // a character cut short
-      {kCabecera + "u\xE2\x82\xAC\n", 2, "caracter no valido"},             // the euro, not in the code page
+      {kCabecera + "uno\n\xFF\xFE\n", 3, "caracter no valido"},  // not UTF-8
+      {kCabecera + "uno\nd\xC3\n", 3, "caracter no valido"},     // a character cut short
+      {kCabecera + "u\xE2\x82\xAC\n", 2, "caracter no valido"},  // the euro, not in the code page
       {kCabecera + std::string("a\0b\n", 4), 2, "caracter no valido"},  // binary junk
       {kCabecera + "a\x1b[31mb\n", 2, "caracter no valido"},
       {kCabecera + "a\x7f\n", 2, "caracter no valido"},
-      {kCabecera + std::string(1025, 'a') + "\n", 2,
-       "linea demasiado larga (mas de 1024 bytes)"},
+      {kCabecera + std::string(1025, 'a') + "\n", 2, "linea demasiado larga (mas de 1024 bytes)"},
   };
   for (const Malo& c : kCasos) {
     leccion::Registros r;
@@ -164,7 +163,7 @@ TEST(Archivos, UnArchivoSeEscribeEnteroYConservaSusPermisos) {
   ASSERT_EQ(chmod(c.En("a").c_str(), 0640), 0);
   ASSERT_TRUE(archivos::EscribeEntero(c.En("a"), "segundo\n", error)) << error;
   EXPECT_EQ(c.Lee("a"), "segundo\n");
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat(c.En("a").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0640u);
   // Through a link, the file it names is replaced; the link stays.
@@ -244,7 +243,7 @@ TEST(Archivos, ElDiarioCreceYSeRecorta) {
   EXPECT_EQ(lee(), "p leccion 1\n");
   EXPECT_TRUE(d.Agrega("cuatro"));
   EXPECT_EQ(lee(), "p leccion 1\ncuatro\n");
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(stat(ruta.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 

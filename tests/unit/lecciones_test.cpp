@@ -8,8 +8,8 @@
 #include "lecciones.h"
 
 #include <array>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -78,7 +78,8 @@ class Leccion : public ::testing::Test {
   CDesk& Desk() { return *s_->desk; }
   plat::Headless& Hl() { return *s_->hl; }
   void Hace(const std::vector<std::string>& lineas) {
-    for (const std::string& l : lineas) ASSERT_EQ(programa::kDiferencias.repiteLinea(Desk(), l), "");
+    for (const std::string& l : lineas)
+      ASSERT_EQ(programa::kDiferencias.repiteLinea(Desk(), l), "");
     Corre();
   }
   void Ctrl(char letra) { Hl().key(keys::scanOf(letra), static_cast<unsigned char>(letra - 0x40)); }
@@ -275,16 +276,16 @@ TEST_F(Leccion, CtrlEGuardaLaPantallaComoSeVe) {
   // The bar's first cell, in its colours.
   const unsigned a = pantalla.attr(1, 1);
   char estilo[64];
-  std::snprintf(estilo, sizeof estilo, "background:#%06X\">", std::array<unsigned, 16>{
-      0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA, 0x555555,
-      0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF}[a >> 4]);
+  std::snprintf(estilo, sizeof estilo, "background:#%06X\">",
+                std::array<unsigned, 16>{0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA,
+                                         0xAA5500, 0xAAAAAA, 0x555555, 0x5555FF, 0x55FF55, 0x55FFFF,
+                                         0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF}[a >> 4]);
   EXPECT_NE(html.find(estilo), std::string::npos) << html.substr(0, 600);
   Ctrl('E');
   Corre();
   EXPECT_EQ(Aviso(), "Pantalla guardada en " + base + "-2.txt y .html");
-  EXPECT_EQ(carpeta_.Nombres(),
-            (std::vector<std::string>{base + "-2.html", base + "-2.txt", base + ".html",
-                                      base + ".txt"}));
+  EXPECT_EQ(carpeta_.Nombres(), (std::vector<std::string>{base + "-2.html", base + "-2.txt",
+                                                          base + ".html", base + ".txt"}));
 }
 
 // Every record reaches the session's file as it is made; an undo cuts it
@@ -307,8 +308,8 @@ TEST_F(Leccion, LaSesionSigueALaLeccion) {
   carpeta_.Escribe("otra.leccion", Archivo({m.lineas[0]}));
   ASSERT_EQ(lecciones::AbreArchivo(Desk(), carpeta_.En("otra.leccion")), std::nullopt);
   EXPECT_EQ(carpeta_.Lee(sesion), Archivo({m.lineas[0]}));
-  EXPECT_EQ(lecciones::Nota(Desk()), "\n  La sesion se guardo en " + carpeta_.En(sesion) +
-                                         ";\n  " + kPrograma + " --continuar sigue con ella.\n");
+  EXPECT_EQ(lecciones::Nota(Desk()), "\n  La sesion se guardo en " + carpeta_.En(sesion) + ";\n  " +
+                                         kPrograma + " --continuar sigue con ella.\n");
 }
 
 TEST_F(Leccion, SinEstadoNoSeGuardaLaSesion) {

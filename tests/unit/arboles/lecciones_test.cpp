@@ -68,9 +68,8 @@ TEST(Lecciones, LineasQueUnArchivoNoPuedeTener) {
 
 TEST(Lecciones, SeDeshaceCadaClaseHastaElPrincipio) {
   ExpectDeshaceHastaElPrincipio(
-      {"cliente Ana x", "buscar cliente Zoe", "cliente Bea y",
-       "factura Bea A B 1,00 1 01/01/2027", "buscar cliente Ana", "modificar Bea Beatriz z",
-       "borrar factura 1", "buscar cliente Nadie"},
+      {"cliente Ana x", "buscar cliente Zoe", "cliente Bea y", "factura Bea A B 1,00 1 01/01/2027",
+       "buscar cliente Ana", "modificar Bea Beatriz z", "borrar factura 1", "buscar cliente Nadie"},
       vigia::LeeReplica, [](const std::string& l) { return l.starts_with("buscar "); });
 }
 

@@ -29,7 +29,8 @@ TEST(Lecciones, UnaSesionGuardadaSeAbreConLaMismaPantalla) {
 
 TEST(Lecciones, LineasQueUnArchivoNoPuedeTener) {
   std::vector<std::string> llenos;
-  for (int i = 0; i < 24; ++i) llenos.push_back("nuevo char c" + std::string(1, char('a' + i)) + " x");
+  for (int i = 0; i < 24; ++i)
+    llenos.push_back("nuevo char c" + std::string(1, char('a' + i)) + " x");
   const std::vector<LineaMala> kCasos = {
       {{"nuevo int x 1"}, "nuevo char x a", "ya hay un dato x"},
       {llenos, "nuevo char zz a", "ya hay 24 datos, los que caben"},
