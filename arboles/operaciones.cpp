@@ -254,19 +254,12 @@ std::string PorQueNo(CDesk& d, const Operacion& op) {
       op);
 }
 
-namespace {
-
-template <class Hace>
-std::string HazLinea(CDesk& d, std::string_view linea, Hace hace) {
-  return leccion::HazLinea<Operacion>(d, linea, Lee, hace, Texto, PorQueNo);
-}
-
-}  // namespace
-
 std::string AplicaLinea(CDesk& d, std::string_view linea) {
-  return HazLinea(d, linea, [](CDesk& desk, const Operacion& op) { Realiza(desk, op); });
+  return leccion::HazLinea<Operacion>(d, linea, Lee, Realiza, Texto, PorQueNo);
 }
-std::string RepiteLinea(CDesk& d, std::string_view linea) { return HazLinea(d, linea, Repite); }
+std::string RepiteLinea(CDesk& d, std::string_view linea) {
+  return leccion::HazLinea<Operacion>(d, linea, Lee, Repite, Texto, PorQueNo);
+}
 
 bool SoloMira(std::string_view linea) {
   Operacion op;

@@ -179,16 +179,11 @@ std::string PorQueNo(CDesk&, const Operacion& op) {
       op);
 }
 
-namespace {
-
-template <class Hace>
-std::string HazLinea(CDesk& d, std::string_view linea, Hace hace) {
-  return leccion::HazLinea<Operacion>(d, linea, Lee, hace, Texto, PorQueNo);
+std::string AplicaLinea(CDesk& d, std::string_view linea) {
+  return leccion::HazLinea<Operacion>(d, linea, Lee, Realiza, Texto, PorQueNo);
 }
-
-}  // namespace
-
-std::string AplicaLinea(CDesk& d, std::string_view linea) { return HazLinea(d, linea, Realiza); }
-std::string RepiteLinea(CDesk& d, std::string_view linea) { return HazLinea(d, linea, Repite); }
+std::string RepiteLinea(CDesk& d, std::string_view linea) {
+  return leccion::HazLinea<Operacion>(d, linea, Lee, Repite, Texto, PorQueNo);
+}
 
 }  // namespace colas

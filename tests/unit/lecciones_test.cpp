@@ -104,10 +104,24 @@ class Leccion : public ::testing::Test {
 
   // What the test does the next times a dialog waits for a key.
   void AlEsperar(std::function<void()> mira) { alEsperar_.push_back(std::move(mira)); }
+  // The next time a dialog waits: what its rows show, kept in caja_, and
+  // then `teclas` typed.
+  void Responde(std::string teclas) {
+    AlEsperar([this, teclas] {
+      caja_.clear();
+      for (int y = 9; y <= 14; ++y) caja_ += Hl().row(y);
+      Teclea(teclas);
+    });
+  }
+  // The name the save dialog offers, the program's, replaced by `nombre`.
+  void Nombra(const std::string& nombre) {
+    Teclea(std::string(kPrograma.size() + 8, '\b') + nombre + "\r");
+  }
 
   Carpeta carpeta_;
   std::unique_ptr<Sesion> s_;
   std::vector<std::function<void()>> alEsperar_;
+  std::string caja_;
 };
 
 TEST_F(Leccion, CtrlSPideElNombreLaPrimeraVezYAvisaHastaLaTeclaSiguiente) {
@@ -141,32 +155,25 @@ TEST_F(Leccion, UnArchivoQueNoEsDeEstaLeccionSoloSeSustituyeSiSeDiceQueSi) {
   Hace(DelPrograma().lineas);
   carpeta_.Escribe("otra", "de otra persona\n");
   Ctrl('S');
-  Teclea(std::string(kPrograma.size() + 8, '\b') + "otra\r");
-  std::string caja;
-  AlEsperar([&] {
-    caja = Hl().row(10) + Hl().row(11) + Hl().row(12);
-    Teclea("n");
-  });
+  Nombra("otra");
+  Responde("n");
   Corre();
-  EXPECT_NE(caja.find("otra"), std::string::npos) << caja;
-  EXPECT_NE(caja.find("ya existe."), std::string::npos) << caja;
-  EXPECT_NE(caja.find("\xA8Sustituirlo por esta leccion?"), std::string::npos) << caja;
+  EXPECT_NE(caja_.find("otra"), std::string::npos) << caja_;
+  EXPECT_NE(caja_.find("ya existe."), std::string::npos) << caja_;
+  EXPECT_NE(caja_.find("\xA8Sustituirlo por esta leccion?"), std::string::npos) << caja_;
   EXPECT_FALSE(Dialogo());
   EXPECT_EQ(carpeta_.Lee("otra"), "de otra persona\n");
 
   std::string error;
   // Asked again, yes: replaced.
-  AlEsperar([&] { Teclea("s"); });
+  Responde("s");
   EXPECT_TRUE(lecciones::GuardaEn(Desk(), carpeta_.En("otra"), error)) << error;
   EXPECT_EQ(carpeta_.Lee("otra"), Archivo(Desk().leccion.Lineas()));
   // Changed by someone since: asked (and here, no).
   carpeta_.Escribe("otra", "cambiada\n");
-  AlEsperar([&] {
-    caja = Hl().row(11);
-    Teclea("n");
-  });
+  Responde("n");
   EXPECT_FALSE(lecciones::GuardaEn(Desk(), carpeta_.En("otra"), error));
-  EXPECT_NE(caja.find("ha cambiado desde que se abrio o se guardo."), std::string::npos) << caja;
+  EXPECT_NE(caja_.find("ha cambiado desde que se abrio o se guardo."), std::string::npos) << caja_;
   EXPECT_EQ(error, "");
   EXPECT_EQ(carpeta_.Lee("otra"), "cambiada\n");
 }
@@ -175,16 +182,12 @@ TEST_F(Leccion, UnaEscrituraFallidaLoDiceYLaLeccionSigueEnMemoria) {
   Hace(DelPrograma().lineas);
   const std::vector<std::string> leccion = Desk().leccion.Lineas();
   Ctrl('S');
-  Teclea(std::string(kPrograma.size() + 8, '\b') + "no/hay/tal\r");
-  std::string caja;
-  AlEsperar([&] {
-    caja = Hl().row(10) + Hl().row(11) + Hl().row(12);
-    Teclea("\r");
-  });
+  Nombra("no/hay/tal");
+  Responde("\r");
   Corre();
-  EXPECT_NE(caja.find("no/hay/tal"), std::string::npos) << caja;
-  EXPECT_NE(caja.find("no existe"), std::string::npos) << caja;
-  EXPECT_NE(caja.find("La leccion sigue en memoria."), std::string::npos) << caja;
+  EXPECT_NE(caja_.find("no/hay/tal"), std::string::npos) << caja_;
+  EXPECT_NE(caja_.find("no existe"), std::string::npos) << caja_;
+  EXPECT_NE(caja_.find("La leccion sigue en memoria."), std::string::npos) << caja_;
   EXPECT_FALSE(Dialogo());
   EXPECT_EQ(Desk().leccion.Lineas(), leccion);
 }
@@ -201,15 +204,11 @@ TEST_F(Leccion, CtrlOConUnArchivoMaloNoHaceNadaDeEl) {
   carpeta_.Escribe("mala.leccion", "# una linea de mas\n" + Archivo(mala));
   Ctrl('O');
   Teclea("mala.leccion\r");
-  std::string caja;
-  AlEsperar([&] {
-    caja = Hl().row(10) + Hl().row(11) + Hl().row(12);
-    Teclea("\r");
-  });
+  Responde("\r");
   Corre();
-  EXPECT_NE(caja.find("mala.leccion"), std::string::npos) << caja;
-  EXPECT_NE(caja.find("linea 6: " + m.porque), std::string::npos) << caja;
-  EXPECT_NE(caja.find("Nada de ella se ha hecho."), std::string::npos) << caja;
+  EXPECT_NE(caja_.find("mala.leccion"), std::string::npos) << caja_;
+  EXPECT_NE(caja_.find("linea 6: " + m.porque), std::string::npos) << caja_;
+  EXPECT_NE(caja_.find("Nada de ella se ha hecho."), std::string::npos) << caja_;
   EXPECT_FALSE(Dialogo());
   EXPECT_EQ(Desk().leccion.Lineas(), leccion);
   EXPECT_TRUE(s_->Pantalla().LooksLike(antes)) << Diferencia(s_->Pantalla(), antes);
@@ -233,13 +232,9 @@ TEST_F(Leccion, CtrlOAbreLaLeccionYDeshacerTraeLoDeAntes) {
   EXPECT_EQ(Desk().leccion.Lineas(), antes);
   // The file it came from is offered by Ctrl+O, and saved by Ctrl+S.
   Ctrl('O');
-  std::string caja;
-  AlEsperar([&] {
-    caja = Hl().row(11);
-    Hl().key(keys::kEsc, keys::kCharEsc);
-  });
+  Responde("\x1b");
   Corre();
-  EXPECT_NE(caja.find("buena.leccion"), std::string::npos) << caja;
+  EXPECT_NE(caja_.find("buena.leccion"), std::string::npos) << caja_;
   EXPECT_FALSE(Dialogo());
 }
 
