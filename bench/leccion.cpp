@@ -75,7 +75,7 @@ int main() {
       lecciones::Inicio inicio;
       std::string error;
       const auto t0 = std::chrono::steady_clock::now();
-      if (!lecciones::Prepara(l, inicio, error)) std::printf("%s\n", error.c_str());
+      if (!lecciones::Prepara(l, false, inicio, error)) std::printf("%s\n", error.c_str());
       return Ms(std::chrono::steady_clock::now() - t0);
     });
     plat::Headless hl;

@@ -46,12 +46,13 @@ struct Inicio {
 
 // Reads and checks what the command line asks the program to start with:
 // its lesson file, or the last session (--continuar; none yet: an empty
-// start); whether the session is kept (not with --sin-estado, nor with
-// the program's variable, ARBOLES_SIN_ESTADO, set to anything but 0). The
+// start); whether the session is kept on disk (where the program keeps it
+// there, `enDisco`: not with --sin-estado, nor with the program's variable,
+// ARBOLES_SIN_ESTADO, set to anything but 0). The
 // lesson is checked whole against a model of its own, away from any
 // screen. False, with `error` (UTF-8, a line to print) saying which file,
 // which line and what is wrong, when it is refused.
-bool Prepara(const argumentos::Lectura& l, Inicio& inicio, std::string& error);
+bool Prepara(const argumentos::Lectura& l, bool enDisco, Inicio& inicio, std::string& error);
 
 // The desktop starts with the lesson applied, replayed as its commands
 // draw it, and from then on its session is kept on disk.

@@ -38,12 +38,14 @@ void Corre(CDesk& desk, Preparacion prepara) {
   while (Pasadas(desk) != 0) espera::Duerme();
 }
 
-int Ejecuta(int argc, const char* const* argv, AbrePlataforma abre, Preparacion prepara) {
+int Ejecuta(int argc, const char* const* argv, AbrePlataforma abre, Preparacion prepara,
+            Sesion sesion) {
   if (const auto estado = argumentos::Atiende(argc, argv)) return *estado;
   // The lesson to start with is read and checked before the terminal is
   // taken: a file refused is said on standard error, as a usage error.
   lecciones::Inicio inicio;
-  if (std::string error; !lecciones::Prepara(argumentos::Lee(argc, argv), inicio, error)) {
+  if (std::string error; !lecciones::Prepara(argumentos::Lee(argc, argv),
+                                              sesion == Sesion::kEnDisco, inicio, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
   }

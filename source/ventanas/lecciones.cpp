@@ -235,9 +235,9 @@ std::optional<Fallo> Aplica(CDesk& desk, const Registros& r) {
   return Reproduce(desk, r, programa::kDiferencias.aplicaLinea);
 }
 
-bool Prepara(const argumentos::Lectura& l, Inicio& inicio, std::string& error) {
+bool Prepara(const argumentos::Lectura& l, bool enDisco, Inicio& inicio, std::string& error) {
   inicio = {};
-  inicio.conEstado = !l.sinEstado && !SinEstadoEnEntorno();
+  inicio.conEstado = enDisco && !l.sinEstado && !SinEstadoEnEntorno();
   inicio.desdeSesion = l.continuar;
   if (l.continuar) {
     const std::string carpeta = archivos::CarpetaDeEstado(Programa());

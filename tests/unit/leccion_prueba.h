@@ -36,8 +36,7 @@ std::vector<std::string> ExpectIdaYVueltaPorArchivo(Pasos pasos) {
   const char* argv[] = {programa.c_str(), "clase.leccion"};
   lecciones::Inicio inicio;
   std::string error;
-  EXPECT_TRUE(lecciones::Prepara(argumentos::Lee(2, argv), inicio, error)) << error;
-  inicio.conEstado = false;
+  EXPECT_TRUE(lecciones::Prepara(argumentos::Lee(2, argv), false, inicio, error)) << error;
   Sesion b;
   b.Run();
   lecciones::Empieza(*b.desk, inicio);

@@ -326,8 +326,8 @@ TEST(LeccionDeInicio, SeLeeYSeCompruebaAntesDeLaPantalla) {
   const auto prepara = [&](std::vector<const char*> args, lecciones::Inicio& inicio,
                            std::string& error) {
     args.insert(args.begin(), kPrograma.c_str());
-    return lecciones::Prepara(argumentos::Lee(static_cast<int>(args.size()), args.data()), inicio,
-                              error);
+    return lecciones::Prepara(argumentos::Lee(static_cast<int>(args.size()), args.data()), true,
+                              inicio, error);
   };
   lecciones::Inicio inicio;
   std::string error;
@@ -364,6 +364,10 @@ TEST(LeccionDeInicio, SeLeeYSeCompruebaAntesDeLaPantalla) {
   ASSERT_TRUE(prepara({}, inicio, error)) << error;
   EXPECT_TRUE(inicio.conEstado);
   ASSERT_TRUE(prepara({"--sin-estado"}, inicio, error)) << error;
+  EXPECT_FALSE(inicio.conEstado);
+  // Where the program keeps no session on disk (the web page), none.
+  const char* solo[] = {kPrograma.c_str()};
+  ASSERT_TRUE(lecciones::Prepara(argumentos::Lee(1, solo), false, inicio, error)) << error;
   EXPECT_FALSE(inicio.conEstado);
 }
 
