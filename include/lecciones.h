@@ -83,8 +83,9 @@ std::optional<leccion::Fallo> AbreArchivo(CDesk& desk, const std::string& ruta);
 bool GuardaEn(CDesk& desk, const std::string& ruta, std::string& error);
 
 // The data made again from nothing and `r`'s records done in order,
-// quietly: the first that was refused, and then the data holds the records
-// before it. Its line is the file's (r.numeros).
+// quietly (none is shown step by step): the first that was refused, and
+// then the data holds the records before it. Its line is the file's
+// (r.numeros).
 std::optional<leccion::Fallo> Aplica(CDesk& desk, const leccion::Registros& r);
 
 // A failure as it is said: "FILE:LINE: what", or "FILE: what" (code page

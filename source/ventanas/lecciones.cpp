@@ -232,7 +232,12 @@ std::string Mensaje(const std::string& ruta, const Fallo& f) {
 }
 
 std::optional<Fallo> Aplica(CDesk& desk, const Registros& r) {
-  return Reproduce(desk, r, programa::kDiferencias.aplicaLinea);
+  // Done quietly: no record is shown step by step meanwhile.
+  const bool pasoAPaso = desk.pasoAPaso;
+  desk.pasoAPaso = false;
+  std::optional<Fallo> f = Reproduce(desk, r, programa::kDiferencias.aplicaLinea);
+  desk.pasoAPaso = pasoAPaso;
+  return f;
 }
 
 bool Prepara(const argumentos::Lectura& l, bool enDisco, Inicio& inicio, std::string& error) {
