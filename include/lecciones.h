@@ -42,6 +42,9 @@ struct Inicio {
   bool conEstado = true;     // the session is kept
   leccion::Registros registros;
   archivos::Huella huella;
+  // The file holds more than its records as the program writes them
+  // (comments, blank lines, other spellings).
+  bool aMano = false;
 };
 
 // Reads and checks what the command line asks the program to start with:

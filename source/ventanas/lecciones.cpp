@@ -48,10 +48,16 @@ struct Cuaderno final : leccion::Leccion::Testigo {
   // and what it was then.
   std::string ruta;
   archivos::Huella huella;
-  // What undo brings back right after an opening: the lesson before it,
-  // while the desktop holds the lesson opened.
+  // The file holds more than its records as the program writes them
+  // (comments, blank lines, other spellings), which saving would lose.
+  bool aMano = false;
+  // What undo brings back right after an opening: the lesson before it and
+  // its file, while the desktop holds the lesson opened.
   struct Apertura {
     std::vector<std::string> antes, abierta;
+    std::string ruta;
+    archivos::Huella huella;
+    bool aMano;
   };
   std::vector<Apertura> aperturas;
 
@@ -211,8 +217,8 @@ bool SinEstadoEnEntorno() {
 
 // A lesson file read and its lines found: the failure, whole.
 std::optional<Fallo> LeeRegistros(const std::string& ruta, Registros& r, archivos::Huella* h,
-                                  bool sesion) {
-  std::string texto, error;
+                                  bool sesion, std::string& texto) {
+  std::string error;
   if (!archivos::Lee(ruta, leccion::kMayorArchivo, texto, error, h)) {
     if (error == "es demasiado grande") error = "pasa de 16 MB";
     return Fallo{0, error};
@@ -258,12 +264,14 @@ bool Prepara(const argumentos::Lectura& l, bool enDisco, Inicio& inicio, std::st
   } else {
     return true;
   }
+  std::string texto;
   std::optional<Fallo> f =
-      LeeRegistros(inicio.ruta, inicio.registros, &inicio.huella, inicio.desdeSesion);
+      LeeRegistros(inicio.ruta, inicio.registros, &inicio.huella, inicio.desdeSesion, texto);
   if (!f)
     EnSeco([&] {
       CDesk seco;
       f = Aplica(seco, inicio.registros);
+      inicio.aMano = leccion::TextoArchivo(Programa(), seco.leccion.Lineas()) != texto;
     });
   if (!f) return true;
   error = std::string(Programa()) + ": " + inicio.ruta +
@@ -276,6 +284,7 @@ void Empieza(CDesk& desk, const Inicio& inicio) {
   if (!inicio.desdeSesion) {
     c.ruta = inicio.ruta;
     c.huella = inicio.huella;
+    c.aMano = inicio.aMano;
   }
   if (!inicio.registros.lineas.empty()) {
     MouseHide();
@@ -328,7 +337,8 @@ std::optional<Fallo> AbreArchivo(CDesk& desk, const std::string& ruta) {
   Cuaderno& c = De(desk);
   Registros r;
   archivos::Huella huella;
-  if (std::optional<Fallo> f = LeeRegistros(ruta, r, &huella, false)) return f;
+  std::string texto;
+  if (std::optional<Fallo> f = LeeRegistros(ruta, r, &huella, false, texto)) return f;
   const std::vector<std::string> antes = desk.leccion.Lineas();
   std::optional<Fallo> f;
   {
@@ -344,7 +354,7 @@ std::optional<Fallo> AbreArchivo(CDesk& desk, const std::string& ruta) {
     Muestra(desk, "");
   }
   if (f) return f;
-  c.aperturas.push_back({antes, desk.leccion.Lineas()});
+  c.aperturas.push_back({antes, desk.leccion.Lineas(), c.ruta, c.huella, c.aMano});
   const auto lineas = [&c] {
     std::size_t n = 0;
     for (const Cuaderno::Apertura& a : c.aperturas) n += a.antes.size() + a.abierta.size();
@@ -356,6 +366,7 @@ std::optional<Fallo> AbreArchivo(CDesk& desk, const std::string& ruta) {
     c.aperturas.erase(c.aperturas.begin());
   c.ruta = ruta;
   c.huella = huella;
+  c.aMano = leccion::TextoArchivo(Programa(), desk.leccion.Lineas()) != texto;
   c.SigueA(antes);
   return std::nullopt;
 }
@@ -378,11 +389,16 @@ void Abre(CDesk& desk) {
 bool GuardaEn(CDesk& desk, const std::string& ruta, std::string& error) {
   Cuaderno& c = De(desk);
   error.clear();
-  // A file that is not this lesson's (another file, or this one changed by
-  // someone since) is replaced only when the user says so.
+  // A file that is not this lesson's as the program writes it (another
+  // file, this one changed by someone since, or written by hand with
+  // comments the lesson does not keep) is replaced only when the user says
+  // so.
   const archivos::Huella ahora = archivos::HuellaDe(ruta);
-  if (ahora.hay && !(ruta == c.ruta && ahora == c.huella)) {
-    const char* por = ruta == c.ruta ? "ha cambiado desde que se abrio o se guardo." : "ya existe.";
+  const bool suya = ruta == c.ruta && ahora == c.huella;
+  if (ahora.hay && !(suya && !c.aMano)) {
+    const char* por = suya               ? "tiene comentarios o lineas a mano que se perderian."
+                      : ruta == c.ruta ? "ha cambiado desde que se abrio o se guardo."
+                                       : "ya existe.";
     if (!pregunta::SiNo(desk, "Guardar la leccion",
                         {leccion::Cp437(ruta), por, "\xA8Sustituirlo por esta leccion?"}))
       return false;
@@ -393,6 +409,7 @@ bool GuardaEn(CDesk& desk, const std::string& ruta, std::string& error) {
     return false;
   c.ruta = ruta;
   c.huella = huella;
+  c.aMano = false;
   return true;
 }
 
@@ -418,8 +435,12 @@ void Deshaz(CDesk& desk) {
   Registros destino;
   std::string deshecha;
   if (!c.aperturas.empty() && antes == c.aperturas.back().abierta) {
-    // Right after an opening: the lesson before it.
-    destino = DeLineas(c.aperturas.back().antes);
+    // Right after an opening: the lesson before it, and its file.
+    const Cuaderno::Apertura& a = c.aperturas.back();
+    destino = DeLineas(a.antes);
+    c.ruta = a.ruta;
+    c.huella = a.huella;
+    c.aMano = a.aMano;
     c.aperturas.pop_back();
   } else {
     if (antes.empty()) {

@@ -178,6 +178,36 @@ TEST_F(Leccion, UnArchivoQueNoEsDeEstaLeccionSoloSeSustituyeSiSeDiceQueSi) {
   EXPECT_EQ(carpeta_.Lee("otra"), "cambiada\n");
 }
 
+// A lesson opened from a file written by hand (a comment, another
+// spelling) is not saved over it without a question: what the lesson does
+// not keep would be lost. One the program wrote is.
+TEST_F(Leccion, UnArchivoEscritoAManoNoSePierdeSinPreguntar) {
+  const Muestras m = DelPrograma();
+  const std::string aMano = "# del profesor\n" + Archivo(m.lineas);
+  carpeta_.Escribe("clase.leccion", aMano);
+  ASSERT_EQ(lecciones::AbreArchivo(Desk(), carpeta_.En("clase.leccion")), std::nullopt);
+  Ctrl('S');
+  Responde("n");
+  Corre();
+  EXPECT_NE(caja_.find("tiene comentarios o lineas a mano que se perderian."), std::string::npos)
+      << caja_;
+  EXPECT_EQ(carpeta_.Lee("clase.leccion"), aMano);
+  Ctrl('S');
+  Responde("s");
+  Corre();
+  EXPECT_EQ(carpeta_.Lee("clase.leccion"), Archivo(m.lineas));
+  // Now as the program writes it: saved again without a question, also
+  // once an opening of another file was undone (its file comes back too).
+  carpeta_.Escribe("otra.leccion", "# otra\n" + Archivo({m.lineas[0]}));
+  ASSERT_EQ(lecciones::AbreArchivo(Desk(), carpeta_.En("otra.leccion")), std::nullopt);
+  Hl().key(keys::kBackspace, 0, true);
+  Ctrl('S');
+  Corre();
+  EXPECT_FALSE(Dialogo());
+  EXPECT_EQ(carpeta_.Lee("clase.leccion"), Archivo(m.lineas));
+  EXPECT_EQ(carpeta_.Lee("otra.leccion"), "# otra\n" + Archivo({m.lineas[0]}));
+}
+
 TEST_F(Leccion, UnaEscrituraFallidaLoDiceYLaLeccionSigueEnMemoria) {
   Hace(DelPrograma().lineas);
   const std::vector<std::string> leccion = Desk().leccion.Lineas();
