@@ -257,15 +257,20 @@ TEST_F(Leccion, CtrlOAbreLaLeccionYDeshacerTraeLoDeAntes) {
   EXPECT_FALSE(Dialogo());
   EXPECT_EQ(Desk().leccion.Lineas(), m.lineas);
   EXPECT_EQ(Aviso(), "Leccion abierta: buena.leccion (3 registros)");
-  Hl().key(keys::kBackspace, 0, true);
-  Corre();
-  EXPECT_EQ(Desk().leccion.Lineas(), antes);
-  // The file it came from is offered by Ctrl+O, and saved by Ctrl+S.
+  // The file it came from is offered by Ctrl+O again (Esc leaves it).
   Ctrl('O');
   Responde("\x1b");
   Corre();
   EXPECT_NE(caja_.find("buena.leccion"), std::string::npos) << caja_;
   EXPECT_FALSE(Dialogo());
+  Hl().key(keys::kBackspace, 0, true);
+  Corre();
+  EXPECT_EQ(Desk().leccion.Lineas(), antes);
+  // Undone, the lesson had no file: none is offered.
+  Ctrl('O');
+  Responde("\x1b");
+  Corre();
+  EXPECT_EQ(caja_.find("buena.leccion"), std::string::npos) << caja_;
 }
 
 TEST_F(Leccion, DeshacerAlEmpezarPitaYNadaMas) {
