@@ -273,6 +273,38 @@ TEST_F(Leccion, CtrlOAbreLaLeccionYDeshacerTraeLoDeAntes) {
   EXPECT_EQ(caja_.find("buena.leccion"), std::string::npos) << caja_;
 }
 
+// The dialogs by the mouse: a click on "Cancelar" or outside leaves them,
+// one on "Aceptar" or "Si" answers.
+TEST_F(Leccion, LosDialogosConElRaton) {
+  Hace(DelPrograma().lineas);
+  const auto clic = [this](int x, int y) {
+    AlEsperar([this, x, y] {
+      Hl().mouse(x, y, true);
+      Hl().mouse(x, y, false);
+    });
+  };
+  const std::string nombre = kPrograma + ".leccion";
+  Ctrl('S');
+  clic(46, 13);  // "Cancelar"
+  Corre();
+  EXPECT_FALSE(Dialogo());
+  EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{});
+  Ctrl('S');
+  clic(1, 20);  // outside it
+  Corre();
+  EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{});
+  Ctrl('S');
+  clic(26, 13);  // "Aceptar"
+  Corre();
+  EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{nombre});
+  // A question of three lines: "Si" at columns 30 to 33 of row 14.
+  carpeta_.Escribe(nombre, "otra cosa\n");
+  Ctrl('S');
+  clic(31, 14);
+  Corre();
+  EXPECT_EQ(carpeta_.Lee(nombre), Archivo(Desk().leccion.Lineas()));
+}
+
 TEST_F(Leccion, DeshacerAlEmpezarPitaYNadaMas) {
   const Buffer antes = s_->Pantalla();
   const int pitidos = Hl().beeps;
