@@ -43,6 +43,18 @@ tree::nodo* tree::maketree(const char* nombre, const char* addr) {
   return n;
 }
 
+tree::nodo* tree::encuentra(const char* nombre, nodo** padre) const {
+  nodo* arriba = nullptr;
+  for (nodo* p = raiz; p != nullptr;) {
+    const int c = Compara(nombre, p->nombre);
+    if (c == 0) return p;
+    arriba = p;
+    p = c < 0 ? p->left : p->right;
+  }
+  if (padre != nullptr) *padre = arriba;
+  return nullptr;
+}
+
 tree::nodo* tree::insert(const char* nombre, const char* addr) {
   CopiaTexto(buscado, nombre);
   nodo** enlace = &raiz;

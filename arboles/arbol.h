@@ -70,6 +70,9 @@ class tree {
   // `addr` is not null. Null when not found (lookup) or not created. The
   // name is kept as the last one searched.
   nodo* insert(const char* nombre, const char* addr);
+  // The client called `nombre`, or null, and then in `padre` the client it
+  // would hang from; the last name searched stays as it was.
+  nodo* encuentra(const char* nombre, nodo** padre = nullptr) const;
   // The client that owns invoice `numero`, in the whole tree or below `tree`.
   nodo* busca(int numero);
   nodo* busca(nodo* tree, int numero);

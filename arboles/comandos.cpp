@@ -125,6 +125,7 @@ CWnd* AbreLimpia(CDesk& d, const char* titulo, unsigned long estilo, unsigned in
 void MuestraImpresion(CDesk& d, const tree::nodo& cliente, int numero) {
   MouseHide();
   if (CWnd* w = AbreLimpia(d, "Factura de la empresa X", 0x300A, kImpresion, 5, 2, 70, 24)) {
+    d.Miembros().impresa = numero;
     Impresion(cliente, numero, w->Contenido);
     w->PaintWindow(Pantalla());
   }
@@ -435,15 +436,20 @@ void arboles::Repite(CDesk& d, const Operacion& op) {
   const unsigned long cambios = arbol.cambios;
   MouseHide();
   const Hecho h = Realiza(d, op);
-  if (std::holds_alternative<Cliente>(op)) {
-    ListaClientes(d);
-  } else if (const auto* b = std::get_if<BuscaFactura>(&op)) {
+  if (const auto* b = std::get_if<BuscaFactura>(&op)) {
     if (h.cliente != nullptr) MuestraImpresion(d, *h.cliente, b->numero);
-  } else if (!std::holds_alternative<BuscaCliente>(op)) {
-    Refresca(d);
+  } else {
+    MuestraListas(d, op);
   }
   SigueArbol(d, arbol.clientes != clientes || arbol.cambios != cambios);
   MouseShow();
+}
+
+void arboles::MuestraListas(CDesk& d, const Operacion& op) {
+  if (std::holds_alternative<Cliente>(op))
+    ListaClientes(d);
+  else if (!std::holds_alternative<BuscaCliente>(op) && !std::holds_alternative<BuscaFactura>(op))
+    Refresca(d);
 }
 
 namespace programa {
@@ -514,6 +520,35 @@ Resultado Comando(CDesk& d, unsigned int nID) {
   if (nID != kAbreArbol && nID != kDibujaArbol)
     SigueArbol(d, arbol.clientes != clientes || arbol.cambios != cambios);
   return r;
+}
+
+// After a lesson was replayed: the lists as after the record's command,
+// and the tree window raised when it is open (its clients changed), for a
+// record undone; the windows of one client's invoices and of one invoice
+// asked again, or closed when what they showed is gone.
+void MuestraModelo(CDesk& d, std::string_view linea) {
+  MiembrosDesk& m = d.Miembros();
+  MouseHide();
+  arboles::Operacion op;
+  std::string error;
+  if (!linea.empty() && Lee(linea, op, error)) MuestraListas(d, op);
+  SigueArbol(d, !linea.empty());
+  const auto cierra = [&d](unsigned int id) {
+    if (d.BringWindowToTop(id) != 0) d.Destroy();
+  };
+  m.facturasDe = m.arbol.encuentra(m.facturasDeAntes);
+  if (d.Ventana(kFacturasDe) != nullptr &&
+      (m.facturasDe == nullptr || m.facturasDe->facturas.actual == nullptr))
+    cierra(kFacturasDe);
+  if (CWnd* w = d.Ventana(kImpresion)) {
+    if (const tree::nodo* c = m.arbol.busca(m.impresa)) {
+      w->Limpia();
+      Impresion(*c, m.impresa, w->Contenido);
+    } else {
+      cierra(kImpresion);
+    }
+  }
+  MouseShow();
 }
 
 std::string Despedida() {

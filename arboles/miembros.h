@@ -30,8 +30,13 @@ struct MiembrosDesk {
   arboles::Recorrido recorrido = arboles::Recorrido::kNinguno;
   bool quitaRecorrido = false;
   // The client whose invoices the window "Facturas de" lists (clients are
-  // never freed while the program runs).
+  // never freed while the model lives), and the invoice the print-out
+  // shows.
   const tree::nodo* facturasDe = nullptr;
+  int impresa = 0;
+  // In a model made again for a lesson to be replayed into, the name of the
+  // client "Facturas de" listed: found again once the lesson was replayed.
+  char facturasDeAntes[kLargoTexto + 1] = {};
 
   // A message box: `mensajeA`, and `mensajeB` below it when given, with an
   // "Aceptar" button; returns once the user dismissed it.

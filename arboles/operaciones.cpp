@@ -287,8 +287,54 @@ Hecho Realiza(CDesk& d, const Operacion& op) {
   return h;
 }
 
+std::string PorQueNo(CDesk& d, const Operacion& op) {
+  const tree& t = d.Miembros().arbol;
+  const auto hay = [&t](const std::string& n) { return t.encuentra(n.c_str()) != nullptr; };
+  const std::string kMemoria = "no hay memoria para el registro";
+  return std::visit(
+      Casos{[&](const Cliente& o) {
+              if (hay(o.nombre)) return "ya hay un cliente " + o.nombre;
+              if (t.ClientesAgotados()) return std::string("no quedan numeros de cliente");
+              return kMemoria;
+            },
+            [&](const Factura& o) {
+              if (!hay(o.cliente)) return "no hay ningun cliente " + o.cliente;
+              if (FacturasAgotadas()) return std::string("no quedan numeros de factura");
+              return kMemoria;
+            },
+            [&](const Modifica& o) {
+              if (!hay(o.nombre)) return "no hay ningun cliente " + o.nombre;
+              return "ya hay otro cliente " + o.nuevo;
+            },
+            [&](const BuscaCliente&) { return std::string(); },
+            [&](const BorraFactura& o) {
+              return "no hay ninguna factura " + std::to_string(o.numero);
+            },
+            // A search of an invoice changes nothing, so the lesson keeps
+            // none: found, it passes.
+            [&](const BuscaFactura& o) {
+              return d.Miembros().arbol.busca(o.numero) != nullptr
+                         ? std::string()
+                         : "no hay ninguna factura " + std::to_string(o.numero);
+            },
+            [&](const BorraCliente& o) {
+              if (!hay(o.nombre)) return "no hay ningun cliente " + o.nombre;
+              return "el cliente " + o.nombre + " tiene facturas";
+            }},
+      op);
+}
+
+std::string AplicaLinea(CDesk& d, std::string_view linea) {
+  return leccion::HazLinea<Operacion>(d, linea, Lee, Realiza, Texto, PorQueNo);
+}
 std::string RepiteLinea(CDesk& d, std::string_view linea) {
-  return leccion::RepiteLinea<Operacion>(d, linea, Lee, Repite);
+  return leccion::HazLinea<Operacion>(d, linea, Lee, Repite, Texto, PorQueNo);
+}
+
+bool SoloMira(std::string_view linea) {
+  Operacion op;
+  std::string error;
+  return Lee(linea, op, error) && std::holds_alternative<BuscaCliente>(op);
 }
 
 }  // namespace arboles

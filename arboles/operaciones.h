@@ -104,8 +104,24 @@ Hecho Realiza(CDesk& d, const Operacion& op);
 // the windows drawn again as after that command.
 void Repite(CDesk& d, const Operacion& op);
 
-// Reads a line and replays the record it gives: what is wrong with the
-// line, or an empty text once it was replayed.
+// Why `op` was not done to the clients as they are: a name taken, no such
+// client or invoice, the numbers used up, no memory; empty for a search
+// (the lesson keeps a search repeated once).
+std::string PorQueNo(CDesk& d, const Operacion& op);
+
+// Reads a line and does the record it gives, quietly or as the command
+// draws it: what is wrong with the line (also a record that could not be
+// done: a client that exists already), or an empty text once it was done.
+std::string AplicaLinea(CDesk& d, std::string_view linea);
 std::string RepiteLinea(CDesk& d, std::string_view linea);
+
+// The lesson's line is a search, which changes what the tree window shows
+// and no data.
+bool SoloMira(std::string_view linea);
+
+// The list windows drawn again as after the command that makes `op`: the
+// client list after a client made, both lists after any other change, none
+// after a search.
+void MuestraListas(CDesk& d, const Operacion& op);
 
 }  // namespace arboles

@@ -4,6 +4,7 @@
 #include "comandos.h"
 #include "miembros.h"
 #include "ventana_ayuda.h"
+#include "operaciones.h"
 #include "ventanas.h"
 
 namespace programa {
@@ -40,10 +41,24 @@ const Diferencias kDiferencias{
     .contenidoTrasZoom = false,
     .listados = kListados,
     .teclaArriba = arboles::TeclaArriba,
+    .aplicaLinea = arboles::AplicaLinea,
+    .repiteLinea = arboles::RepiteLinea,
+    .soloMira = arboles::SoloMira,
 };
 
 MiembrosDesk* CreaMiembros(CDesk& desk) { return utils::Nuevo<MiembrosDesk>(desk); }
 void DestruyeMiembros(MiembrosDesk* m) { delete m; }
+
+// The windows of one client's invoices and of one invoice go on showing
+// them: the client's name and the invoice's number are kept.
+void NuevoModelo(CDesk& desk) {
+  char nombre[kLargoTexto + 1] = {};
+  if (const tree::nodo* c = desk.Miembros().facturasDe) CopiaTexto(nombre, c->nombre);
+  const int impresa = desk.Miembros().impresa;
+  desk.RehaceMiembros();
+  CopiaTexto(desk.Miembros().facturasDeAntes, nombre);
+  desk.Miembros().impresa = impresa;
+}
 
 // The tree window, raised, shows the tree as it is now. Already on top, it
 // is not raised (nor painted), so it keeps what it shows.

@@ -3,6 +3,7 @@
 #include "operaciones.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "leccion.h"
@@ -121,8 +122,32 @@ void Repite(CDesk& d, const Operacion& op) {
   MouseShow();
 }
 
+std::string PorQueNo(CDesk& d, const Operacion& op) {
+  const programa::MiembrosDesk& m = d.Miembros();
+  return std::visit(
+      Casos{[&](const Declara& o) {
+              const int bytes = TipoDe(o.tipo).bytes * o.size;
+              PasoNombre nombre(m.NBase->Next);
+              if (m.Campos >= kMaxCampos)
+                return "ya hay " + std::to_string(kMaxCampos) + " datos, los que caben";
+              if (!Teclea(nombre, o.nombre)) return "ya hay un dato " + o.nombre;
+              if (d.Mem + bytes > kBloques)
+                return "no cabe: ocupa " + std::to_string(bytes) + " bytes y quedan " +
+                       std::to_string(kBloques - d.Mem);
+              return std::string("no hay memoria para el dato");
+            },
+            [&](const Borra& o) {
+              return "no hay dato " + std::to_string(o.numero) + ": hay " +
+                     std::to_string(m.Campos);
+            }},
+      op);
+}
+
+std::string AplicaLinea(CDesk& d, std::string_view linea) {
+  return leccion::HazLinea<Operacion>(d, linea, Lee, Realiza, Texto, PorQueNo);
+}
 std::string RepiteLinea(CDesk& d, std::string_view linea) {
-  return leccion::RepiteLinea<Operacion>(d, linea, Lee, Repite);
+  return leccion::HazLinea<Operacion>(d, linea, Lee, Repite, Texto, PorQueNo);
 }
 
 }  // namespace campos

@@ -53,8 +53,14 @@ bool Realiza(CDesk& d, const Operacion& op);
 // windows drawn again as after that dialog.
 void Repite(CDesk& d, const Operacion& op);
 
-// Reads a line and replays the record it gives: what is wrong with the
-// line, or an empty text once it was replayed.
+// Why `op` was not done to the fields as they are: 24 fields already, a
+// name taken, too few free bytes, no field of that number, no memory.
+std::string PorQueNo(CDesk& d, const Operacion& op);
+
+// Reads a line and does the record it gives, quietly or as the dialog
+// draws it: what is wrong with the line (also a record that could not be
+// done: a name taken), or an empty text once it was done.
+std::string AplicaLinea(CDesk& d, std::string_view linea);
 std::string RepiteLinea(CDesk& d, std::string_view linea);
 
 }  // namespace campos

@@ -4,6 +4,7 @@
 #include "comandos.h"
 #include "miembros.h"
 #include "ventana_ayuda.h"
+#include "operaciones.h"
 #include "ventanas.h"
 #include "vistas.h"
 
@@ -42,10 +43,19 @@ const Diferencias kDiferencias{
     .contenidoVentana = kContenido,
     .contenidoTrasZoom = true,
     .listados = kListados,
+    .aplicaLinea = campos::AplicaLinea,
+    .repiteLinea = campos::RepiteLinea,
+    .soloMira = nullptr,
 };
 
 MiembrosDesk* CreaMiembros(CDesk& desk) { return utils::Nuevo<MiembrosDesk>(desk); }
 void DestruyeMiembros(MiembrosDesk* m) { delete m; }
+
+void NuevoModelo(CDesk& desk) { desk.RehaceMiembros(); }
+
+// Every command that changes the fields rebuilds Memoria, Pila and
+// Estructura.
+void MuestraModelo(CDesk& desk, std::string_view) { campos::Refresca(desk); }
 
 // Nothing in campos follows the focus.
 void AntesDeCambiarFoco(CDesk&, unsigned int) {}

@@ -2,4 +2,7 @@
 #include "arranque.h"
 #include "terminal.h"
 
-int main(int argc, char** argv) { return arranque::Ejecuta(argc, argv, plat::openTerminal); }
+// In a terminal the session is kept in the user's state folder.
+int main(int argc, char** argv) {
+  return arranque::Ejecuta(argc, argv, plat::openTerminal, nullptr, arranque::Sesion::kEnDisco);
+}

@@ -3,6 +3,7 @@
 #include "operaciones.h"
 
 #include <cstdio>
+#include <string>
 
 #include "colas.h"
 #include "leccion.h"
@@ -144,24 +145,45 @@ bool Lee(std::string_view linea, Operacion& op, std::string& error) {
   return falla("palabra desconocida");
 }
 
+void Realiza(CDesk& d, const Operacion& op) {
+  if (const std::optional<Operacion> hecha = Aplica(d, op)) d.leccion.Anota(Texto(*hecha));
+}
+
 void Repite(CDesk& d, const Operacion& op) {
   MouseHide();
   CWnd* cajas = MuestraCajas(d);
-  if (const std::optional<Operacion> hecha = Aplica(d, op)) d.leccion.Anota(Texto(*hecha));
-  if (cajas != nullptr) {
-    // All five again: a box that shrank may take the first row shown up.
-    d.DibujaListado(*cajas);
-    // Once the user scrolled, the frame's marks follow the fullest box.
-    if (cajas->listado.marcas)
-      cajas->PaintWindow(Pantalla());
-    else
-      cajas->Display(Pantalla());
-  }
+  Realiza(d, op);
+  PintaCajas(d, cajas);
   MouseShow();
 }
 
+void PintaCajas(CDesk& d, CWnd* cajas) {
+  if (cajas == nullptr) return;
+  // All five again: a box that shrank may take the first row shown up.
+  d.DibujaListado(*cajas);
+  // Once the user scrolled, the frame's marks follow the fullest box.
+  if (cajas->listado.marcas)
+    cajas->PaintWindow(Pantalla());
+  else
+    cajas->Display(Pantalla());
+}
+
+std::string PorQueNo(CDesk&, const Operacion& op) {
+  return std::visit(
+      Casos{[](const Extrae& o) { return "la caja " + std::to_string(o.caja) + " esta vacia"; },
+            [](const Vacia& o) {
+              return o.caja == 0 ? std::string("las cinco cajas ya estan vacias")
+                                 : "la caja " + std::to_string(o.caja) + " ya esta vacia";
+            },
+            [](const auto&) { return std::string("no hay memoria para el elemento"); }},
+      op);
+}
+
+std::string AplicaLinea(CDesk& d, std::string_view linea) {
+  return leccion::HazLinea<Operacion>(d, linea, Lee, Realiza, Texto, PorQueNo);
+}
 std::string RepiteLinea(CDesk& d, std::string_view linea) {
-  return leccion::RepiteLinea<Operacion>(d, linea, Lee, Repite);
+  return leccion::HazLinea<Operacion>(d, linea, Lee, Repite, Texto, PorQueNo);
 }
 
 }  // namespace colas

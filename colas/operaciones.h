@@ -15,6 +15,7 @@
 #include <vector>
 
 class CDesk;
+class CWnd;
 
 namespace programa {
 struct MiembrosDesk;
@@ -68,14 +69,27 @@ std::string Texto(const Operacion& op);
 // not one.
 bool Lee(std::string_view linea, Operacion& op, std::string& error);
 
+// Applies `op` and keeps what it did in the lesson, when it did something.
+void Realiza(CDesk& d, const Operacion& op);
+
 // What the commands do with an operation, and what replaying one does: the
 // boxes window brought to the top, the operation applied (and kept in the
 // lesson as what it did, when it did something), and the boxes drawn again
 // once.
 void Repite(CDesk& d, const Operacion& op);
 
-// Reads a line and replays the record it gives: what is wrong with the
-// line, or an empty text once it was replayed.
+// The boxes drawn again in their window `cajas` (null: none), as every
+// command that changes them ends.
+void PintaCajas(CDesk& d, CWnd* cajas);
+
+// Why `op` was not done to the boxes as they are: nothing to take out,
+// nothing to empty, no memory.
+std::string PorQueNo(CDesk& d, const Operacion& op);
+
+// Reads a line and does the record it gives, quietly or as the command
+// draws it: what is wrong with the line (also a record that could not be
+// done: a box with nothing to take out), or an empty text once it was done.
+std::string AplicaLinea(CDesk& d, std::string_view linea);
 std::string RepiteLinea(CDesk& d, std::string_view linea);
 
 }  // namespace colas

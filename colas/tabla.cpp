@@ -5,6 +5,7 @@
 #include "comandos.h"
 #include "miembros.h"
 #include "ventana_ayuda.h"
+#include "operaciones.h"
 #include "ventanas.h"
 
 namespace programa {
@@ -35,9 +36,21 @@ const Diferencias kDiferencias{
     .contenidoVentana = kContenido,
     .contenidoTrasZoom = false,
     .listados = kListados,
+    .aplicaLinea = colas::AplicaLinea,
+    .repiteLinea = colas::RepiteLinea,
+    .soloMira = nullptr,
 };
 
 MiembrosDesk* CreaMiembros(CDesk& desk) { return utils::Nuevo<MiembrosDesk>(desk); }
 void DestruyeMiembros(MiembrosDesk* m) { delete m; }
+
+void NuevoModelo(CDesk& desk) { desk.RehaceMiembros(); }
+
+// Every command that changes the boxes brings their window up and draws them.
+void MuestraModelo(CDesk& desk, std::string_view) {
+  utils::MouseHide();
+  colas::PintaCajas(desk, colas::MuestraCajas(desk));
+  utils::MouseShow();
+}
 
 }  // namespace programa

@@ -29,10 +29,16 @@ unsigned char Pasadas(CDesk& desk);
 // after telling the user why, when it cannot be had.
 using AbrePlataforma = utils::AbrePlataforma;
 
+// Where the program keeps its session as it grows: in the user's state
+// folder (the programs in a terminal), or not at all (the web page, which
+// keeps it in its own way; the tests' programs).
+enum class Sesion { kNinguna, kEnDisco };
+
 // The whole life of the program: the command line is answered first (see
-// argumentos.h); otherwise Corre on the platform `abre` gives, which the
-// program's entry chooses, and the closing lines once it was given back.
-// The exit status.
-int Ejecuta(int argc, const char* const* argv, AbrePlataforma abre, Preparacion prepara = nullptr);
+// argumentos.h) and the lesson it names read and checked (lecciones.h);
+// otherwise Corre on the platform `abre` gives, which the program's entry
+// chooses, and the closing lines once it was given back. The exit status.
+int Ejecuta(int argc, const char* const* argv, AbrePlataforma abre, Preparacion prepara = nullptr,
+            Sesion sesion = Sesion::kNinguna);
 
 }  // namespace arranque

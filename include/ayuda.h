@@ -18,13 +18,16 @@
 //   es A paragraph, in Spanish   a paragraph
 //   : F5                         an entry: its term (": es | en" when the
 //   - (first line)               two differ) and its text; a point
+//   > nuevo int x 5              a line of an example, shown as it stands,
+//                                the same in both languages
 //   @ uso                        (in a block) where that block shows,
 //                                instead of its section's places
 //
 // A section of the toolkit's text is in a program's help where the
 // program's text names it ("== teclas" alone); the program's blocks of a
 // section with that name go where the toolkit's has "@programa" (else at
-// its end). "{programa}" is the program's name. In a text, *this* is in
+// its end). "{programa}" is the program's name, "{PROGRAMA}" the same in
+// capitals. In a text, *this* is in
 // bold and _this_ in italics in the manual pages (\* \_ \\ for the
 // characters themselves); elsewhere the marks are left out. What goes to
 // the manual pages needs both languages; the window and --help are in
@@ -47,7 +50,7 @@ struct Texto {
 };
 
 struct Bloque {
-  enum class Tipo { kParrafo, kEntrada, kPunto };
+  enum class Tipo { kParrafo, kEntrada, kPunto, kEjemplo };
   Tipo tipo = Tipo::kParrafo;
   unsigned destinos = 0;
   Texto termino;  // an entry's
@@ -85,8 +88,8 @@ std::string SinMarcas(std::string_view marcado);
 // The document laid out as lines of at most `ancho` characters, for the
 // window (in code page 437) or for --help after its usage line (in UTF-8,
 // 76 characters): headings, paragraphs
-// broken between words, entries with their term in a column of their own
-// and points behind a bullet.
+// broken between words, entries with their term in a column of their own,
+// points behind a bullet and examples' lines as they stand, indented.
 struct Linea {
   std::string texto;
   bool titulo = false;

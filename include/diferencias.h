@@ -6,6 +6,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 class CDesk;
 class CWnd;
@@ -81,6 +82,17 @@ struct Diferencias {
   // scrolling the window on top, `arriba`, before the toolkit answers it;
   // true when the program took it. Null: the program takes no such key.
   bool (*teclaArriba)(CDesk& desk, CWnd& arriba, unsigned char tecla, bool alt) = nullptr;
+
+  // The program's records as lines (operaciones.h in its folder): a line
+  // read and its record done and kept in the lesson, quietly
+  // (`aplicaLinea`) or with the windows drawn as the command that makes it
+  // draws them (`repiteLinea`). What is wrong with the line, or empty.
+  std::string (*aplicaLinea)(CDesk& desk, std::string_view linea);
+  std::string (*repiteLinea)(CDesk& desk, std::string_view linea);
+  // A lesson's line whose record changes no data, only what a window
+  // shows (arboles's searches): undo takes it back with the record it
+  // follows. Null when every record changes the data.
+  bool (*soloMira)(std::string_view linea);
 };
 
 // The table of the program this build serves.
@@ -112,5 +124,16 @@ void AntesDeCambiarFoco(CDesk& desk, unsigned int nID);
 // The closing lines (code page 437 text), shown once the display is the
 // user's again.
 std::string Despedida();
+
+// A fresh model for a lesson to be replayed into from its start: the
+// members made again (CDesk::RehaceMiembros), with what the program's
+// windows go on asking of the data (which client's invoices a window
+// lists).
+void NuevoModelo(CDesk& desk);
+// After a lesson was replayed into a fresh model: the windows drawn again
+// as after the command that makes the record of `linea` (the record undone;
+// empty after a lesson was opened), and what other windows show of the data
+// asked again (a window that shows what no longer is, closed).
+void MuestraModelo(CDesk& desk, std::string_view linea);
 
 }  // namespace programa

@@ -148,4 +148,9 @@ void SigueFoco(FuenteDeFoco f);
 // Ends the program with `code` after giving the terminal back.
 [[noreturn]] void SalDelPrograma(int code);
 
+// Runs `f` on a platform of its own that shows nothing and takes no input
+// (a model checked before the terminal is taken), then leaves none in
+// place.
+void EnSeco(const std::function<void()>& f);
+
 }  // namespace utils

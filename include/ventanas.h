@@ -2,12 +2,20 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "diferencias.h"
 #include "leccion.h"
 #include "utils.h"
 
 class CMenu;
+
+namespace lecciones {
+struct Cuaderno;
+struct BorraCuaderno {
+  void operator()(Cuaderno* c) const;
+};
+}  // namespace lecciones
 
 // Window style bits (the top four bits select a colour set).
 inline constexpr unsigned long WS_FRAME = 0x0001;
@@ -252,6 +260,11 @@ class CDesk : public OBJ {
   // of the desktop and destroyed after it. This is the one way from the
   // desktop to them.
   programa::MiembrosDesk& Miembros() const { return *miembros_; }
+  // Destroys the program's members and makes them again, as at start-up,
+  // with no byte of campos's memory in use: a fresh model to replay a
+  // lesson into (the program's NuevoModelo calls it). Without memory for
+  // them the program beeps and ends with status 1.
+  void RehaceMiembros();
 
   unsigned char Create(const char* WindowName, unsigned long dwStyle, unsigned int nID, int x,
                        int y, int w, int h);
@@ -269,6 +282,10 @@ class CDesk : public OBJ {
   CWnd* Ventana(unsigned int nID) const;
   // Paints the active window; the root is never painted.
   void PintaActiva();
+  // Paints every window again, from the bottom of the stack to the top,
+  // with what its content holds now: what a change to the contents of
+  // windows under others ends with.
+  void RepintaVentanas();
   unsigned char Cascade();
   [[noreturn]] static void Terminate(char Code);
   // Fills rows 2 to 24 with the desktop's background.
@@ -385,6 +402,13 @@ class CDesk : public OBJ {
 
   // The records of what was done to the program's data since the start.
   leccion::Leccion leccion;
+  // What the desktop keeps of its lesson besides its lines: the file it
+  // came from, what undo brings back, the session kept on disk
+  // (lecciones.h); made when first needed.
+  std::unique_ptr<lecciones::Cuaderno, lecciones::BorraCuaderno> cuaderno;
+  // While a lesson is replayed in bulk the listings are not drawn (the
+  // replay draws every window's once it is over).
+  bool listadosEnEspera = false;
 
   // Step by step (paso_a_paso.h): on, each operation is shown as its steps
   // first; the speed they play at (0 to pasoapaso::kVelocidades - 1).

@@ -117,8 +117,10 @@ std::string ManPage(const Documento& d, bool es, const std::vector<std::string>&
   const std::string& name = d.programa;
   body += ".SH " + std::string(es ? "NOMBRE" : "NAME") + "\n" + name + " \\- " +
           t.Text(t.Of(d.resumen)) + "\n";
-  body += ".SH " + std::string(es ? "SINOPSIS" : "SYNOPSIS") + "\n.B " + name + "\n.br\n.B " +
-          name + "\n.B \\-\\-help\n|\n.B \\-\\-version\n";
+  body += ".SH " + std::string(es ? "SINOPSIS" : "SYNOPSIS") + "\n.B " + name +
+          "\n[\\fB\\-\\-sin\\-estado\\fP]\n[\\fB\\-\\-continuar\\fP | \\fI" +
+          (es ? "leccion" : "lesson") + "\\fP]\n.br\n.B " + name +
+          "\n.B \\-\\-help\n|\n.B \\-\\-version\n";
   for (const Seccion& s : d.secciones) {
     if ((s.destinos & ayuda::kManual) == 0) continue;
     body += ".SH " + t.Text(Upper(ayuda::SinMarcas(t.Of(s.titulo)))) + "\n";
@@ -135,8 +137,18 @@ std::string ManPage(const Documento& d, bool es, const std::vector<std::string>&
         case Bloque::Tipo::kPunto:
           body += ".IP \\(bu 3\n";
           break;
+        case Bloque::Tipo::kEjemplo:
+          if (!first) body += ".PP\n";
+          body += ".RS\n.nf\n";
+          break;
       }
-      body += t.Text(t.Of(b.texto)) + "\n";
+      if (b.tipo == Bloque::Tipo::kEjemplo) {
+        std::istringstream lines(t.Of(b.texto));
+        for (std::string l; std::getline(lines, l);) body += t.Text(l) + "\n";
+        body += ".fi\n.RE\n";
+      } else {
+        body += t.Text(t.Of(b.texto)) + "\n";
+      }
       first = false;
     }
   }
@@ -229,6 +241,8 @@ std::string WebPage(const Documento& d) {
       }
       else if (b.tipo == Bloque::Tipo::kPunto)
         out += "<li>" + Html(b.texto.es) + "</li>\n";
+      else if (b.tipo == Bloque::Tipo::kEjemplo)
+        out += "<pre>" + Html(b.texto.es) + "</pre>\n";
       else
         out += "<p>" + Html(b.texto.es) + "</p>\n";
     }

@@ -134,6 +134,24 @@ bool LeeFichero(std::string_view texto, std::string_view nombre, bool comun, Fic
                           ? b->termino.es
                           : std::string(Recorta(termino.substr(barra + 3)));
       if (b->termino.es.empty() || b->termino.en.empty()) return falla("an entry without a term");
+    } else if (linea == ">" || Empieza(linea, "> ")) {
+      // An example's lines keep their blanks and their marks' characters.
+      Bloque* b = bloque();
+      if (b == nullptr) {
+        b = nuevo(Bloque::Tipo::kEjemplo);
+        if (b == nullptr) return falla("a block outside a section");
+      } else if (b->tipo == Bloque::Tipo::kParrafo && b->texto.es.empty() && b->texto.en.empty()) {
+        b->tipo = Bloque::Tipo::kEjemplo;  // after its '@'
+      } else if (b->tipo != Bloque::Tipo::kEjemplo) {
+        return falla("an example starts a block");
+      } else {
+        b->texto.es += '\n';
+      }
+      for (char c : linea.substr(std::min<std::size_t>(linea.size(), 2))) {
+        if (c == '*' || c == '_' || c == '\\') b->texto.es += '\\';
+        b->texto.es += c;
+      }
+      b->texto.en = b->texto.es;
     } else if (linea == "-") {
       if (donde != Donde::kNada) return falla("a point starts a block");
       if (nuevo(Bloque::Tipo::kPunto) == nullptr) return falla("a block outside a section");
@@ -151,12 +169,19 @@ bool LeeFichero(std::string_view texto, std::string_view nombre, bool comun, Fic
   return true;
 }
 
-void Sustituye(std::string& s, std::string_view programa) {
-  static constexpr std::string_view kMarca = "{programa}";
-  for (std::size_t i = s.find(kMarca); i != std::string::npos; i = s.find(kMarca, i)) {
-    s.replace(i, kMarca.size(), programa);
-    i += programa.size();
+void Sustituye(std::string& s, std::string_view marca, std::string_view por) {
+  for (std::size_t i = s.find(marca); i != std::string::npos; i = s.find(marca, i)) {
+    s.replace(i, marca.size(), por);
+    i += por.size();
   }
+}
+
+void Sustituye(std::string& s, std::string_view programa) {
+  std::string mayusculas(programa);
+  for (char& c : mayusculas)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  Sustituye(s, "{programa}", programa);
+  Sustituye(s, "{PROGRAMA}", mayusculas);
 }
 
 void Sustituye(Texto& t, std::string_view programa) {
@@ -313,6 +338,12 @@ void Compone(std::vector<Linea>& out, const Seccion& s, unsigned destino, int an
       Rompe(out, texto, ancho, margen, margenes);
     } else if (b.tipo == Bloque::Tipo::kPunto) {
       Rompe(out, texto, ancho, margen + 2, margenes + vineta + " ");
+    } else if (b.tipo == Bloque::Tipo::kEjemplo) {
+      for (std::size_t i = 0; i <= texto.size();) {
+        const std::size_t fin = std::min(texto.find('\n', i), texto.size());
+        out.push_back(Linea{margenes + "  " + texto.substr(i, fin - i)});
+        i = fin + 1;
+      }
     } else {
       const std::string termino = SinMarcas(b.termino.es);
       const int largo = Ancho(termino);

@@ -3,6 +3,7 @@
 #include "leccion.h"
 
 #include <cstdio>
+#include <string>
 
 #include "cp437.h"
 
@@ -42,6 +43,23 @@ int Byte(char32_t u) {
 }
 
 }  // namespace
+
+std::string Utf8(std::string_view cp437) {
+  std::string s;
+  for (const char c : cp437) Agrega(s, static_cast<unsigned char>(c));
+  return s;
+}
+
+std::string Cp437(std::string_view utf8) {
+  std::string s;
+  while (!utf8.empty()) {
+    const plat::cp437::Utf8Char c = plat::cp437::decodeUtf8(utf8);
+    const int b = c.codePoint < 0 ? -1 : Byte(static_cast<char32_t>(c.codePoint));
+    s += b < 0 ? '?' : static_cast<char>(b);
+    utf8.remove_prefix(c.length == 0 ? utf8.size() : c.length);
+  }
+  return s;
+}
 
 Linea& Linea::Palabra(std::string_view cp437) {
   if (!texto_.empty()) texto_ += ' ';
@@ -124,6 +142,85 @@ bool Entero(std::string_view palabra, long& n, bool conSigno, int cifras) {
     v = v * 10 + (c - '0');
   }
   n = negativo ? -v : v;
+  return true;
+}
+
+std::string Cabecera(std::string_view programa) {
+  return std::string(programa) + " leccion " + std::to_string(kVersion);
+}
+
+std::string TextoArchivo(std::string_view programa, const std::vector<std::string>& lineas) {
+  std::string t = Cabecera(programa) + '\n';
+  for (const std::string& l : lineas) t += l + '\n';
+  return t;
+}
+
+namespace {
+
+// A byte no text holds: a control code other than the tab and the ends of
+// a line (CR LF counts as one).
+bool Control(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u < 0x20 && c != '\t' && c != '\r') || u == 0x7F;
+}
+
+bool FallaEn(Fallo& f, int linea, std::string que) {
+  f.linea = linea;
+  f.que = std::move(que);
+  return false;
+}
+
+// The first line's words name the program, "leccion" and the version.
+bool CabeceraValida(const std::vector<std::string>& p, std::string_view programa, int n,
+                    Fallo& f) {
+  const std::string esperada = "la primera linea debe ser \"" + Cabecera(programa) + "\"";
+  if (p.size() != 3 || p[1] != "leccion")
+    return FallaEn(f, n, "no es una leccion: " + esperada);
+  if (p[0] != programa)
+    return FallaEn(f, n, "es una leccion de " + p[0] + ", no de " + std::string(programa));
+  long v = 0;
+  if (!Entero(p[2], v) || v < 1) return FallaEn(f, n, "version no valida: " + esperada);
+  if (v > kVersion)
+    return FallaEn(f, n, "es de la version " + p[2] + " de las lecciones; " +
+                             std::string(programa) + " lee la " + std::to_string(kVersion));
+  return true;
+}
+
+}  // namespace
+
+bool LeeArchivo(std::string_view texto, std::string_view programa, Registros& r, Fallo& f) {
+  r = {};
+  if (texto.size() > kMayorArchivo) return FallaEn(f, 0, "pasa de 16 MB");
+  // A byte order mark, which some editors put first.
+  if (texto.starts_with("\xEF\xBB\xBF")) texto.remove_prefix(3);
+  bool cabecera = false;
+  int n = 0;
+  std::vector<std::string> p;
+  std::string error;
+  while (!texto.empty()) {
+    ++n;
+    const std::size_t fin = texto.find('\n');
+    const std::string_view linea = texto.substr(0, fin);
+    texto = fin == std::string_view::npos ? std::string_view() : texto.substr(fin + 1);
+    if (linea.size() > kMayorLinea)
+      return FallaEn(f, n, "linea demasiado larga (mas de " + std::to_string(kMayorLinea) +
+                               " bytes)");
+    for (const char c : linea)
+      if (Control(c)) return FallaEn(f, n, "caracter no valido");
+    if (!Palabras(linea, p, error)) return FallaEn(f, n, error);
+    if (p.empty()) continue;
+    if (!cabecera) {
+      if (!CabeceraValida(p, programa, n, f)) return false;
+      cabecera = true;
+      continue;
+    }
+    if (r.lineas.size() == kMayorRegistros)
+      return FallaEn(f, n, "mas de " + std::to_string(kMayorRegistros) + " registros");
+    r.lineas.emplace_back(linea);
+    r.numeros.push_back(n);
+  }
+  if (!cabecera)
+    return FallaEn(f, 0, "no es una leccion: falta la primera linea, \"" + Cabecera(programa) + "\"");
   return true;
 }
 

@@ -3,6 +3,7 @@
 // point and the program's end.
 #include <cstdlib>
 
+#include "headless.h"
 #include "platform.h"
 #include "utils.h"
 
@@ -36,6 +37,13 @@ void SigueFoco(FuenteDeFoco f) { plat::current().setFocusSource(std::move(f)); }
 void SalDelPrograma(int code) {
   plat::current().exitProgram(code);
   std::abort();  // not reached: the platform ends the program
+}
+
+void EnSeco(const std::function<void()>& f) {
+  plat::Headless seco;
+  plat::install(&seco);
+  f();
+  plat::install(nullptr);
 }
 
 }  // namespace utils

@@ -13,6 +13,8 @@ namespace {
 
 constexpr std::string_view kAyuda = "--help";
 constexpr std::string_view kVersion = "--version";
+constexpr std::string_view kContinuar = "--continuar";
+constexpr std::string_view kSinEstado = "--sin-estado";
 
 // `a` is `opcion` or the start of it, long enough to name only it.
 bool Nombra(std::string_view a, std::string_view opcion) {
@@ -20,7 +22,7 @@ bool Nombra(std::string_view a, std::string_view opcion) {
 }
 
 std::string LineaDeUso() {
-  return std::string("Uso: ") + programa::kDiferencias.nombre + " [--help | --version]\n";
+  return std::string("Uso: ") + programa::kDiferencias.nombre + " [OPCION]... [LECCION]\n";
 }
 
 // Writes an answer on standard output: 0, or 1 when it could not be
@@ -35,22 +37,39 @@ int Escribe(const std::string& texto) {
 
 Lectura Lee(int argc, const char* const* argv) {
   bool opciones = true;
+  bool archivo = false;
+  Lectura l;
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
+    const bool opcion = opciones && a.starts_with("-") && a != "-";
     if (opciones && a == "--") {
       opciones = false;
-    } else if (opciones && Nombra(a, kAyuda)) {
+    } else if (opcion && Nombra(a, kAyuda)) {
       return {Orden::kAyuda};
-    } else if (opciones && Nombra(a, kVersion)) {
+    } else if (opcion && Nombra(a, kVersion)) {
       return {Orden::kVersion};
+    } else if (opcion && Nombra(a, kContinuar) && !archivo) {
+      l.continuar = true;
+    } else if (opcion && Nombra(a, kSinEstado)) {
+      l.sinEstado = true;
+    } else if (!opcion && !archivo && !l.continuar && !a.empty()) {
+      archivo = true;
+      l.leccion = a;
     } else {
       return {Orden::kError, a};
     }
   }
-  return {};
+  return l;
 }
 
 std::string Ayuda() { return LineaDeUso() + ayuda::TextoDeUso(ayuda::DelPrograma()); }
+
+std::string VariableSinEstado() {
+  std::string v;
+  for (const char* c = programa::kDiferencias.nombre; *c != '\0'; ++c)
+    v += static_cast<char>(*c >= 'a' && *c <= 'z' ? *c - 'a' + 'A' : *c);
+  return v + "_SIN_ESTADO";
+}
 
 std::string Version() {
   return std::string(programa::kDiferencias.nombre) + " (" VENTANAS_PAQUETE ") " VENTANAS_VERSION

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "comandos_comunes.h"
+#include "lecciones.h"
 #include "paso_a_paso.h"
 #include "ventanas.h"
 
@@ -100,8 +101,11 @@ unsigned char CDesk::OnFly() {
   if (OnMenu == 0 && Rueda != 0) DesplazaRueda(Rueda);
   // A menu the mouse holds is settled in this pass; a key that came with
   // the release waits for the next one instead of being lost.
-  const unsigned char Code = OnMenu == 1 && LOCK == 0 ? 0 : Get_Scan_Code();
+  unsigned char Code = 0, ascii = 0;
+  if (OnMenu == 0 || LOCK == 1) TomaTecla(Code, ascii);
   const bool alt = AltPulsada();
+  // The lesson's keys (lecciones.h), with no menu open.
+  if (Code != 0 && OnMenu == 0 && lecciones::Tecla(*this, Code, ascii, alt)) return terminar ? 0 : 1;
   if (programa::kDiferencias.elementoEstado == ElementoEstado::kMemoria) PintaMemoria(*this);
   if (Code != 0 && MenuKey(Code, alt) == 0) {
     // A pull-down the keyboard opened cannot be placed for lack of memory

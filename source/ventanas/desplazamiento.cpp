@@ -125,5 +125,6 @@ bool CDesk::DesplazaRueda(int muescas) {
 }
 
 void CDesk::DibujaListado(CWnd& w) {
+  if (listadosEnEspera) return;
   if (const programa::ListadoVentana* l = ListadoDe(w)) Dibuja(*this, w, *l);
 }

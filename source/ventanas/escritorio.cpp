@@ -63,6 +63,18 @@ CDesk::~CDesk() {
   miembros_ = nullptr;
 }
 
+void CDesk::RehaceMiembros() {
+  programa::DestruyeMiembros(miembros_);
+  miembros_ = nullptr;
+  Mem = 0;
+  MemOld = 100;  // the status line's count drawn again
+  miembros_ = programa::CreaMiembros(*this);
+  if (miembros_ == nullptr) {
+    beep();
+    Terminate(1);
+  }
+}
+
 void CDesk::PintaFondo() {
   unsigned char* s = Pantalla();
   for (int y = 2; y <= 24; ++y)

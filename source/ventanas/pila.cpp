@@ -3,6 +3,7 @@
 // and restore, and the hit test.
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "ventanas.h"
 
@@ -318,6 +319,27 @@ void CDesk::BajaAlFondo() {
     fondo->PrevWnd = t;
     WndBase->NextWnd = t;
   });
+}
+
+void CDesk::RepintaVentanas() {
+  if (WndActiva == WndBase) return;
+  // Composed in a scratch buffer and shown at once, as a raise is: every
+  // window taken off the screen from the top down and shown again from
+  // the bottom up.
+  const std::unique_ptr<unsigned char[]> scratch(NuevoArray<unsigned char>(kBytesPantalla));
+  unsigned char* screen = Pantalla();
+  unsigned char* buf = scratch ? scratch.get() : screen;
+  MouseHide();
+  if (scratch) std::memcpy(buf, screen, kBytesPantalla);
+  // A window hidden stays hidden.
+  std::vector<unsigned char> visibles;
+  for (CWnd* w = WndActiva; w != WndBase; w = w->PrevWnd) visibles.push_back(w->EnableWindow(0, buf));
+  for (CWnd* w = WndBase->NextWnd; w != nullptr; w = w->NextWnd) {
+    w->EnableWindow(visibles.back(), buf);
+    visibles.pop_back();
+  }
+  if (scratch) std::memcpy(screen, buf, kBytesPantalla);
+  MouseShow();
 }
 
 unsigned char CDesk::Cascade() {

@@ -113,7 +113,10 @@ TEST_P(Bursts, EveryKeyArrivesOnce) {
   const Burst& b = GetParam();
   Tally tally;
   const std::string bytes = b.make(tally);
-  Term t({.program = "key_tally"});
+  // A write that ends right after an Esc is followed by the rest only when
+  // this process runs again; on a loaded machine that may take longer than
+  // a lone Esc's usual wait, so the wait here is the longest there is.
+  Term t({.program = "key_tally", .env = {{"ESCDELAY", "1000"}}});
   ASSERT_TRUE(t.waitForText(1, 1, "keys 0 at 0 hash 811c9dc5"));
   if (b.split)
     sendSplit(t, bytes);

@@ -24,21 +24,28 @@ struct Answer {
   std::string (*starts)(const std::string& program);  // what the answer begins with
 };
 
-std::string usage(const std::string& p) { return "Uso: " + p + " [--help | --version]\n"; }
+std::string usage(const std::string& p) { return "Uso: " + p + " [OPCION]... [LECCION]\n"; }
 std::string version(const std::string& p) { return p + " (ventanas) " E2E_VERSION "\n"; }
 template <const char* kArg>
 std::string notUnderstood(const std::string& p) {
   return p + ": argumento no reconocido: '" + kArg + "'\n" + usage(p);
 }
-constexpr char kAyuda[] = "--ayuda", kFichero[] = "fichero", kHelp[] = "--help";
+// A lesson file the program cannot open.
+template <const char* kArg>
+std::string missing(const std::string& p) {
+  return p + ": " + kArg + ": no existe\n";
+}
+constexpr char kAyuda[] = "--ayuda", kFichero[] = "fichero", kHelp[] = "--help",
+               kOtro[] = "otro";
 
 const Answer kAnswers[] = {
     {"Help", {"--help"}, 0, true, usage},
     {"Version", {"--version"}, 0, true, version},
     {"VersionCutShort", {"--vers"}, 0, true, version},
     {"UnknownOption", {"--ayuda"}, 2, false, notUnderstood<kAyuda>},
-    {"Operand", {"fichero"}, 2, false, notUnderstood<kFichero>},
-    {"OperandAfterTheOptions", {"--", "--help"}, 2, false, notUnderstood<kHelp>},
+    {"SecondOperand", {"fichero", "otro"}, 2, false, notUnderstood<kOtro>},
+    {"LessonMissing", {"fichero"}, 2, false, missing<kFichero>},
+    {"LessonAfterTheOptions", {"--", "--help"}, 2, false, missing<kHelp>},
 };
 
 // The same text as a terminal receives it: each line break as CR LF.
@@ -62,10 +69,8 @@ class CommandLine : public ::testing::TestWithParam<Case> {};
 TEST_P(CommandLine, AnswersWithoutTouchingTheTerminal) {
   const auto& [program, i] = GetParam();
   const Answer& a = kAnswers[i];
-  Term t({.program = program,
-          .args = a.args,
-          .rows = 60,
-          .shellText = "$ " + program + "\r\n"});
+  // Tall enough for the whole help under the prompt.
+  Term t({.program = program, .args = a.args, .rows = 60, .shellText = "$ " + program + "\r\n"});
   ASSERT_TRUE(t.exitsWith(a.status));
   EXPECT_TRUE(t.raw().starts_with(onTerminal(a.starts(program)))) << escaped(t.raw());
   EXPECT_EQ(t.raw().find('\x1b'), std::string::npos) << escaped(t.raw());

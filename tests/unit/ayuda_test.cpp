@@ -88,17 +88,24 @@ TEST(Ayuda, ReadsTheProgramsTextWithTheToolkitsParts) {
           ": F9\nes Nueve, de {programa}.\nen Nine.\n\n== nada manual\nes Nada\nen NOTHING\n",
           std::string(kCabecera) +
               "== propia ventana uso manual\nes Propia\nen OWN\n\n@ uso\nes Solo uso\n\n"
-              "es Un párrafo\nes en dos líneas.\nen A paragraph.\n\n== teclas\n\n"
+              "es Un párrafo\nes en dos líneas.\nen A paragraph.\n\n@ manual\n> a  *b*\n>\n"
+              "> c_d\\\n\n== teclas\n\n"
               ": Mayúsculas+F8 | Shift+F8\nes Ocho.\nen Eight.\n\n-\nes Punto.\nen Point.\n");
   ASSERT_EQ(d.secciones.size(), 2u);
   EXPECT_EQ(d.resumen.es, "probar");
   EXPECT_EQ(d.fecha, "2026-01-01");
   const ayuda::Seccion& propia = d.secciones[0];
   EXPECT_EQ(propia.titulo.en, "OWN");
-  ASSERT_EQ(propia.bloques.size(), 2u);
+  ASSERT_EQ(propia.bloques.size(), 3u);
   EXPECT_EQ(propia.bloques[0].destinos, unsigned{ayuda::kUso});
   EXPECT_EQ(propia.bloques[1].destinos, ayuda::kVentana | ayuda::kUso | ayuda::kManual);
   EXPECT_EQ(propia.bloques[1].texto.es, "Un párrafo en dos líneas.");
+  // An example keeps its lines, its blanks and the characters of the marks.
+  const Bloque& ejemplo = propia.bloques[2];
+  EXPECT_EQ(ejemplo.tipo, Bloque::Tipo::kEjemplo);
+  EXPECT_EQ(ejemplo.destinos, unsigned{ayuda::kManual});
+  EXPECT_EQ(ayuda::SinMarcas(ejemplo.texto.es), "a  *b*\n\nc_d\\");
+  EXPECT_EQ(ejemplo.texto.en, ejemplo.texto.es);
   const ayuda::Seccion& teclas = d.secciones[1];
   EXPECT_EQ(teclas.titulo.es, "Teclas");
   std::vector<std::string> terminos;
@@ -129,6 +136,7 @@ TEST(Ayuda, SaysWhatIsWrongWithATextNotWellMade) {
       {"", "== a ventana\nes A\n\n@ manual\nes x\nen x\n",
        "prueba: a: a block shows where its section does not"},
       {"", "== a ventana\nes A\n\n@ nunca\n", "prueba:10: '@' gives a block where it shows"},
+      {"", "== a ventana\nes A\n\nes x\n> y\n", "prueba:11: an example starts a block"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.propio);
@@ -164,7 +172,8 @@ TEST(Ayuda, LaysOutTheWindowAndHelp) {
       Lee("", std::string(kCabecera) +
                   "== uno ventana uso\nes Qué es\n\nes Un texto que se rompe entre palabras.\n\n"
                   "== dos ventana uso\nes Teclas\n\n: F1\nes La primera tecla de todas.\n\n"
-                  ": Arriba, Abajo, RePág\nes Recorren.\n\n-\nes Un punto largo de verdad.\n");
+                  ": Arriba, Abajo, RePág\nes Recorren.\n\n-\nes Un punto largo de verdad.\n\n"
+                  "> un ejemplo largo que no se rompe\n>   sangrado\n");
   std::vector<std::string> ventana;
   for (const ayuda::Linea& l : ayuda::LineasDeVentana(d, 24))
     ventana.push_back(l.texto + (l.titulo ? " <" : "") +
@@ -186,6 +195,9 @@ TEST(Ayuda, LaysOutTheWindowAndHelp) {
                          "",
                          "\x07 Un punto largo de",
                          "  verdad.",
+                         "",
+                         "  un ejemplo largo que no se rompe",
+                         "    sangrado",
                      }));
   EXPECT_EQ(ayuda::TextoDeUso(d),
             "Un texto que se rompe entre palabras.\n"
@@ -195,7 +207,10 @@ TEST(Ayuda, LaysOutTheWindowAndHelp) {
             "  Arriba, Abajo, RePág\n"
             "                  Recorren.\n"
             "\n"
-            "  - Un punto largo de verdad.\n");
+            "  - Un punto largo de verdad.\n"
+            "\n"
+            "    un ejemplo largo que no se rompe\n"
+            "      sangrado\n");
 }
 
 // The program's help: the text the program carries is its folder's and

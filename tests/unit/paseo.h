@@ -127,7 +127,10 @@ class Caminante {
         hl.key(Pick(3) == 0 ? plat::keys::kEsc : plat::keys::kEnter);
       }
     } else if (r < 998) {
-      hl.key(static_cast<unsigned char>(1 + Pick(0x58)), 0, Pick(4) == 0);
+      // Any scan code, but Alt+Backspace, undo, which the walks leave to
+      // the lesson's tests.
+      const auto scan = static_cast<unsigned char>(1 + Pick(0x58));
+      hl.key(scan, 0, Pick(4) == 0 && scan != plat::keys::kBackspace);
     } else {
       hl.key(plat::keys::scanOf('X'), 'x', r == 999);
     }

@@ -30,6 +30,7 @@
 #include <csignal>
 #include <cstddef>
 #include <functional>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -49,6 +50,20 @@ using namespace std::chrono_literals;
 // How long a wait that should succeed may take. It is only ever used up
 // when something is wrong, so it is generous (a loaded machine, sanitizers).
 inline constexpr Millis kWait = 10s;
+
+// A folder of its own under TMPDIR (else /tmp), removed with all it holds
+// when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 struct Options {
   // A program of this build (its name, looked up in the build's bin
@@ -88,6 +103,12 @@ struct Options {
   // real monotonic clock.
   std::string clock{};
   bool clockStopped = false;
+  // The program's home, which is also its state folder's parent (HOME, and
+  // XDG_STATE_HOME as home/.local/state, unless `env` says otherwise) and
+  // the folder it runs in. Empty: a folder made for this Term and removed
+  // with it, so that no test reaches the user's home; a test that starts a
+  // program again where it left off gives both the same folder.
+  std::string home{};
 };
 
 // One cell of the emulated screen.
@@ -228,6 +249,8 @@ class Term {
 
   // ---- The process.
   pid_t pid() const;  // the program's process id
+  // Its home and working folder (Options::home, or the one made for it).
+  const std::string& home() const;
   // A figure in kB of the program's /proc status ("VmRSS", "VmHWM": its
   // resident memory now and at its peak); -1 once it is gone.
   long statusKb(std::string_view name) const;

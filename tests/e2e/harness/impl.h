@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ int colourOf(const VTermColor& c, bool isFg);
 struct Term::Impl {
   Options opt;
   std::string path;
+  std::unique_ptr<TempDir> ownHome;  // the home made for this Term, when it was not given
+  std::string home;
   int master = -1;
   int slave = -1;
   int reports = -1;

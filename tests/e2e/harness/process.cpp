@@ -63,8 +63,8 @@ void writeAll(int fd, const void* data, std::size_t len) {
 // the kernel does not stop an orphaned group), and reports what happens to
 // it. Only async-signal-safe calls from here on.
 [[noreturn]] void runJobControl(const char* slaveName, int reportFd, const char* path,
-                                char* const argv[], char* const envp[], pid_t harness,
-                                bool controlling, bool nonBlocking) {
+                                char* const argv[], char* const envp[], const char* folder,
+                                pid_t harness, bool controlling, bool nonBlocking) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != harness) _exit(1);
   signal(SIGPIPE, SIG_IGN);
@@ -89,6 +89,7 @@ void writeAll(int fd, const void* data, std::size_t len) {
     char c;
     while (read(go[0], &c, 1) < 0 && errno == EINTR) {
     }
+    if (chdir(folder) != 0) _exit(1);
     dup2(tty, 0);
     dup2(tty, 1);
     dup2(tty, 2);
@@ -213,6 +214,16 @@ void Term::Impl::startProcess() {
   } else if (!opt.clock.empty()) {
     setClock(opt.clock, opt.clockStopped, env);
   }
+  // The program's own home: what it keeps stays in the test's folder.
+  if (opt.home.empty()) {
+    ownHome = std::make_unique<TempDir>();
+    home = ownHome->path();
+  } else {
+    home = opt.home;
+  }
+  std::erase_if(env, [](const auto& e) { return e.first == "HOME"; });
+  env.emplace_back("HOME", home);
+  env.emplace_back("XDG_STATE_HOME", home + "/.local/state");
   env.emplace_back("TERM", opt.term);
   env.emplace_back("LANG", opt.locale);
   env.emplace_back("LC_ALL", opt.locale);
@@ -234,7 +245,7 @@ void Term::Impl::startProcess() {
   shell = fork();
   if (shell < 0) throw std::runtime_error("fork failed");
   if (shell == 0)
-    runJobControl(name, pipeFds[1], path.c_str(), argv.data(), envp.data(), harness,
+    runJobControl(name, pipeFds[1], path.c_str(), argv.data(), envp.data(), home.c_str(), harness,
                   opt.controllingTerminal, opt.nonBlocking);
   close(pipeFds[1]);
 

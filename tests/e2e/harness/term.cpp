@@ -3,6 +3,8 @@
 #include <vterm.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -29,6 +31,20 @@ Term::Term(Options options) : impl_(std::make_unique<Impl>()) {
 }
 
 Term::~Term() = default;
+
+TempDir::TempDir() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string plantilla = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/e2e-XXXXXX";
+  if (mkdtemp(plantilla.data()) == nullptr) throw std::runtime_error("cannot make " + plantilla);
+  path_ = plantilla;
+}
+
+TempDir::~TempDir() {
+  std::error_code e;
+  std::filesystem::remove_all(path_, e);
+}
+
+const std::string& Term::home() const { return impl_->home; }
 
 Term::Impl::~Impl() {
   kill();
