@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "demostracion.h"
 #include "leccion.h"
 #include "miembros.h"
 #include "pasos.h"
@@ -109,7 +110,7 @@ bool Lee(std::string_view linea, Operacion& op, std::string& error) {
 }
 
 bool Realiza(CDesk& d, const Operacion& op) {
-  if (!Aplica(d, op)) return false;
+  if (!(d.pasoAPaso ? AplicaPasoAPaso(d, op) : Aplica(d, op))) return false;
   d.leccion.Anota(Texto(op));
   return true;
 }
