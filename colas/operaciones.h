@@ -70,8 +70,8 @@ bool Lee(std::string_view linea, Operacion& op, std::string& error);
 
 // What the commands do with an operation, and what replaying one does: the
 // boxes window brought to the top, the operation applied (and kept in the
-// lesson as what it did, when it did something), and the boxes drawn again
-// once.
+// lesson as what it did, when it did something; in step mode shown as its
+// steps first), and the boxes drawn again once.
 void Repite(CDesk& d, const Operacion& op);
 
 // Reads a line and replays the record it gives: what is wrong with the
