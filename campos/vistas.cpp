@@ -55,19 +55,6 @@ namespace {
 // What is lit: white on red.
 constexpr int kLuz = WHITE, kFondoLuz = RED;
 
-// Where block `Lugar` stands in `w`: the first column and the row of its
-// cells, in the columns 15 cells apart filled from the right side, each
-// from its bottom row up.
-Sitio SitioDeBloque(const CWnd& w, int Lugar) {
-  const int Alto = w.iAlto - 2;
-  int x = w.iAncho - 15;
-  while (Lugar > Alto) {
-    x -= 15;
-    Lugar -= Alto;
-  }
-  return {x, Alto + 1 - Lugar};
-}
-
 // A block's cells from (x, y): its bits, "-", its value in hexadecimal and
 // its character; lit, the cells between them too.
 void PintaBloque(int x, int y, int Color, char Byte, unsigned char* screen, bool luz = false) {
@@ -85,6 +72,18 @@ void PintaBloque(int x, int y, int Color, char Byte, unsigned char* screen, bool
 }
 
 }  // namespace
+
+// The columns stand 15 cells apart, filled from the right side, each from
+// its bottom row up.
+Sitio SitioDeBloque(const CWnd& w, int Lugar) {
+  const int Alto = w.iAlto - 2;
+  int x = w.iAncho - 15;
+  while (Lugar > Alto) {
+    x -= 15;
+    Lugar -= Alto;
+  }
+  return {x, Alto + 1 - Lugar};
+}
 
 Bloques BloquesDe(const CDesk& d) {
   Bloques b{};

@@ -46,6 +46,10 @@ struct Sitio {
   int x = 0, y = 0;
 };
 
+// Where block `Lugar` (1 to 60) stands in Memoria's window `w` (taller
+// than its frame): the first of its cells, in content coordinates.
+Sitio SitioDeBloque(const CWnd& w, int Lugar);
+
 // Open or raise Memoria and draw `b` into it, the blocks of `luz` lit: what
 // Memoria shows of the model, and what a step shows of it. When the first
 // lit block lies in a column left of the window's interior, every column

@@ -148,7 +148,8 @@ inline Cambio Revisa(Sesion& s, Campos& modelo, std::vector<int>& libres, bool p
     // be made), no menu open, and the screen the windows painted bottom to
     // top, whatever step shows.
     const unsigned arriba = d.WndActiva->_nID;
-    if (d.Ventana(campos::kVentanaMemoria) != nullptr || d.Ventana(campos::kVentanaPila) != nullptr) {
+    if (d.Ventana(campos::kVentanaMemoria) != nullptr ||
+        d.Ventana(campos::kVentanaPila) != nullptr) {
       EXPECT_TRUE(arriba == campos::kVentanaMemoria || arriba == campos::kVentanaPila) << arriba;
     }
     EXPECT_EQ(d.OnMenu, 0);
