@@ -218,11 +218,11 @@ std::string Demostracion::Dibuja(CDesk& d, int n) {
   CWnd* w = d.Ventana(kVentanaCajas);
   if (w == nullptr || d.WndActiva != w) return Frase(p);
   const Foto& f = fotos_[p.foto];
-  // The rows the window shows: where it is scrolled, moved so that the
-  // element lit shows.
+  // The rows the window shows: where it was scrolled before the steps,
+  // moved so that the element lit shows.
   const int vistas = std::max(1, w->FilasVistas());
   const int mayor = *std::max_element(f.largo.begin(), f.largo.end());
-  int fila = std::clamp(w->listado.fila, 0, std::max(0, mayor - vistas));
+  int fila = std::clamp(listado_.fila, 0, std::max(0, mayor - vistas));
   if (p.indice >= 0 && p.indice < fila) fila = p.indice;
   if (p.indice >= fila + vistas) fila = p.indice - vistas + 1;
   // The frame marks where more lies, as the window shows it now.
