@@ -15,6 +15,7 @@
 #include "paso_a_paso.h"
 #include "repeticion.h"
 #include "sesion.h"
+#include "sin_y_con_pasos.h"
 #include "vistas.h"
 
 namespace keys = plat::keys;
@@ -501,8 +502,7 @@ TEST(PasosCampos, ElFinEsLoQueDejaSinPasos) {
   for (const bool cerradas : {false, true})
     for (const auto tecla : {keys::kEnd, keys::kRight}) {
       SCOPED_TRACE(cerradas ? "Memoria and Pila closed" : "as they start");
-      std::vector<Buffer> pantallas[2];
-      std::vector<std::string> lecciones[2];
+      SinYConPasos corridas;
       for (const bool pasos : {false, true}) {
         Sesion s;
         s.Run();
@@ -526,16 +526,11 @@ TEST(PasosCampos, ElFinEsLoQueDejaSinPasos) {
           siguiente = 0;
           s.desk->MenuAccion(o.id);
           s.Run();
-          Buffer b = s.Pantalla();
-          pasoapaso::Marca(b.bytes, false, s.desk->MenuBase->FGColor, s.desk->MenuBase->BGColor);
-          pantallas[pasos].push_back(b);
+          corridas.Anota(s, pasos);
         }
-        lecciones[pasos] = s.desk->leccion.Lineas();
+        corridas.Acaba(s, pasos);
       }
-      for (std::size_t i = 0; i < pantallas[0].size(); ++i)
-        EXPECT_TRUE(pantallas[1][i] == pantallas[0][i])
-            << "command " << i << ": " << Diferencia(pantallas[1][i], pantallas[0][i]);
-      EXPECT_EQ(lecciones[1], lecciones[0]);
+      corridas.ExpectIguales();
     }
 }
 

@@ -14,6 +14,7 @@
 #include "paso_a_paso.h"
 #include "repeticion.h"
 #include "sesion.h"
+#include "sin_y_con_pasos.h"
 
 namespace keys = plat::keys;
 
@@ -216,8 +217,7 @@ TEST(PasosColas, ElFinEsLoQueDejaSinPasos) {
                                Caja(4, kExtraer), kCincoElementos,  Caja(5, kExtraer),
                                kVaciaTodo,        Caja(1, kExtraer)};
   for (const auto tecla : {keys::kEnd, keys::kRight}) {
-    std::vector<Buffer> pantallas[2];
-    std::vector<std::string> lecciones[2];
+    SinYConPasos corridas;
     for (const bool pasos : {false, true}) {
       ConCajas s;
       s.desk->pasoAPaso = pasos;
@@ -229,16 +229,11 @@ TEST(PasosColas, ElFinEsLoQueDejaSinPasos) {
         else
           s.desk->MenuAccion(o);
         s.Run();
-        Buffer b = s.Pantalla();
-        pasoapaso::Marca(b.bytes, false, s.desk->MenuBase->FGColor, s.desk->MenuBase->BGColor);
-        pantallas[pasos].push_back(b);
+        corridas.Anota(s, pasos);
       }
-      lecciones[pasos] = s.desk->leccion.Lineas();
+      corridas.Acaba(s, pasos);
     }
-    for (std::size_t i = 0; i < pantallas[0].size(); ++i)
-      EXPECT_TRUE(pantallas[1][i] == pantallas[0][i])
-          << "command " << i << ": " << Diferencia(pantallas[1][i], pantallas[0][i]);
-    EXPECT_EQ(lecciones[1], lecciones[0]);
+    corridas.ExpectIguales();
   }
 }
 
