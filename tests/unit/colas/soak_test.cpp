@@ -174,6 +174,7 @@ TEST(Soak, DISABLED_Largo) {
   std::printf("  beeps %ld; program ends %ld; lesson lines replayed %ld\n", c.pitidos, c.finales,
               c.repetidas);
   std::printf("  allocations refused %ld, elements lost to them %ld\n", c.rechazos, c.perdidos);
+  std::printf("  keys while an operation's steps showed %ld\n", c.enPasos);
 }
 
 }  // namespace
