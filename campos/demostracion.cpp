@@ -50,22 +50,6 @@ std::string HexDe(std::uint64_t v, int cifras) {
   return h;
 }
 
-std::uint64_t LeeLE(const unsigned char* b, int n) {
-  std::uint64_t v = 0;
-  for (int i = n - 1; i >= 0; --i) v = (v << 8) | b[i];
-  return v;
-}
-
-// The value of an integer element's bytes, signed where its type is.
-long long ValorEntero(int tipo, const unsigned char* b) {
-  const int bytes = TipoDe(tipo).bytes;
-  const std::uint64_t v = LeeLE(b, bytes);
-  const std::uint64_t signo = std::uint64_t{1} << (8 * bytes - 1);
-  if (ConSigno(tipo) && (v & signo) != 0)
-    return static_cast<long long>(v) - 2 * static_cast<long long>(signo);
-  return static_cast<long long>(v);
-}
-
 // "int de 16 bits".
 std::string DeBits(int tipo) {
   return std::string(TipoDe(tipo).nombre) + " de " + std::to_string(8 * TipoDe(tipo).bytes) +

@@ -146,14 +146,22 @@ void Codifica(const Formato& f, std::uint64_t q, int exp, unsigned char* bytes) 
   PonLE(bytes, f.bytes, bits);
 }
 
-// Reads `n` bytes least significant first.
+}  // namespace
+
 std::uint64_t LeeLE(const unsigned char* b, int n) {
   std::uint64_t v = 0;
   for (int i = n - 1; i >= 0; --i) v = (v << 8) | b[i];
   return v;
 }
 
-}  // namespace
+long long ValorEntero(int tipo, const unsigned char* b) {
+  const int bytes = TipoDe(tipo).bytes;
+  const std::uint64_t v = LeeLE(b, bytes);
+  const std::uint64_t signo = std::uint64_t{1} << (8 * bytes - 1);
+  if (ConSigno(tipo) && (v & signo) != 0)
+    return static_cast<long long>(v) - 2 * static_cast<long long>(signo);
+  return static_cast<long long>(v);
+}
 
 Disposicion DisposicionDe(Flotante formato) {
   const Formato& f = kFormatos[static_cast<int>(formato)];

@@ -23,6 +23,12 @@ enum class Flotante { kSimple, kDoble, kExtendido };
 // above it infinity. It does not rely on the host's formats.
 void Convierte(std::string_view texto, Flotante formato, unsigned char* bytes);
 
+// The value of `n` bytes (8 at most), least significant first.
+std::uint64_t LeeLE(const unsigned char* b, int n);
+// The value an element of an integer type (code 3 to 7, or its array's)
+// holds in its bytes: two's complement where the type has a sign.
+long long ValorEntero(int tipo, const unsigned char* b);
+
 // The fields of a floating element's bytes: the sign bit, the biased
 // exponent and the significand's stored bits (23 and 52 bits after the
 // leading one, which single and double precision leave out; all 64 in the
