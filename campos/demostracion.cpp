@@ -153,14 +153,19 @@ Demostracion::Demostracion(CDesk& d, const Operacion& op) : desk_(d), op_(op) {
     n = d.Miembros().Dato(b->numero);
     dato_.numero = b->numero;
   }
-  if (n == nullptr) return;
-  dato_.nombre = n->_name;
+  if (n != nullptr) Toma(*n, dato_.numero);
+}
+
+void Demostracion::Toma(const Nodo& n, int numero) {
+  // The name as the field keeps it, without its blank.
+  dato_.nombre = n._name;
   if (!dato_.nombre.empty() && dato_.nombre.back() == ' ') dato_.nombre.pop_back();
-  dato_.tipo = n->_tipo;
-  dato_.size = n->_size;
-  dato_.color = ColorDeCampo(dato_.numero);
-  dato_.bloques.assign(n->BLK, n->BLK + n->_bytes);
-  dato_.bytes.assign(n->Bytes(), n->Bytes() + n->_bytes);
+  dato_.tipo = n._tipo;
+  dato_.size = n._size;
+  dato_.numero = numero;
+  dato_.color = ColorDeCampo(numero);
+  dato_.bloques.assign(n.BLK, n.BLK + n._bytes);
+  dato_.bytes.assign(n.Bytes(), n.Bytes() + n._bytes);
 }
 
 Demostracion::Demostracion(CDesk& d, int consultado) : Demostracion(d, Borra{consultado}) {
@@ -201,14 +206,7 @@ void Demostracion::Acaba(bool hecho) {
     const programa::MiembrosDesk& m = desk_.Miembros();
     if (hecho) {
       // The field made is the last of the chain.
-      const Nodo& n = *m.NTope;
-      dato_.nombre = o->nombre;
-      dato_.tipo = n._tipo;
-      dato_.size = n._size;
-      dato_.numero = m.Campos;
-      dato_.color = ColorDeCampo(m.Campos);
-      dato_.bloques.assign(n.BLK, n.BLK + n._bytes);
-      dato_.bytes.assign(n.Bytes(), n.Bytes() + n._bytes);
+      Toma(*m.NTope, m.Campos);
       Declarado(*o);
       return;
     }

@@ -54,6 +54,8 @@ class Demostracion : public pasoapaso::Demostracion {
     bool pilaArriba = false;  // Pila on top of Memoria, the focus in it
   };
 
+  // The field the steps are about, number `numero`.
+  void Toma(const Nodo& n, int numero);
   // A step with the pictures as they stand now; `desde` to `hasta` the
   // field's bytes lit.
   void Graba(std::string frase, int desde = 0, int hasta = 0);
