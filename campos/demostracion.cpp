@@ -137,6 +137,90 @@ std::string ListaBloques(const std::vector<int>& b, std::size_t desde, std::size
   return t;
 }
 
+// Why an integer element, typed as `t`, holds `b`, whose pattern is
+// `patron`: the wrap of a value too large for its type, two's complement.
+std::vector<std::string> PorQueEntero(int tipo, std::string_view t, const unsigned char* b,
+                                      const std::string& patron) {
+  const tecleo::Numero n = tecleo::Lee(t, ConSigno(tipo));
+  if (n.enteros.empty()) return {t.empty() ? "sin texto, se guarda 0" : "sin cifras, se guarda 0"};
+  std::vector<std::string> v;
+  std::string escrito = Escrito(n);
+  if (escrito == "-0") escrito = "0";
+  const long long guardado = ValorEntero(tipo, b);
+  const int bits = 8 * TipoDe(tipo).bytes;
+  const std::string cifras = escrito.front() == '-' ? escrito.substr(1) : escrito;
+  // What was typed, when it is a number of 18 digits at most.
+  const bool corto = cifras.size() <= 18;
+  const long long escrita = corto ? std::atoll(escrito.c_str()) : 0;
+  if (corto && escrita != guardado) {
+    const long long m = escrita - guardado;
+    v.push_back(escrito + " no cabe en un " + DeBits(tipo) + ": se guarda " + escrito +
+                (m > 0 ? " - " : " + ") + std::to_string(std::llabs(m)) + " = " +
+                std::to_string(guardado));
+  } else if (!corto) {
+    v.push_back(escrito + " no cabe en un " + DeBits(tipo) + ": se guardan sus " +
+                std::to_string(bits) + " bits bajos, " + std::to_string(guardado));
+  }
+  if (guardado < 0)
+    v.push_back(std::to_string(guardado) + " en complemento a dos: " +
+                std::to_string(Potencia(tipo)) + " - " + std::to_string(-guardado) + " = " +
+                std::to_string(Potencia(tipo) + guardado) + " = " + patron);
+  else if (corto && escrita == guardado)
+    v.push_back(escrito + " cabe en un " + DeBits(tipo) + ": " + escrito + " = " + patron);
+  else
+    v.push_back(std::to_string(guardado) + " = " + patron);
+  return v;
+}
+
+// Why a floating element, typed as `t`, holds `b`, whose pattern is
+// `patron`: the value stored and its rounding, its sign, exponent and
+// mantissa (the extended format's integer bit), and the three together.
+std::vector<std::string> PorQueFlotante(int tipo, std::string_view t, const unsigned char* b,
+                                        const std::string& patron) {
+  const tecleo::Numero n = tecleo::Lee(t, true);
+  const std::string escrito = Escrito(n);
+  const Flotante formato = FormatoDe(tipo);
+  const Disposicion l = DisposicionDe(formato);
+  const std::string valor = Decimal(b, formato, CifrasDe(formato));
+  const Partes p = Descompone(b, formato);
+  const char* nombre = TipoDe(tipo).nombre;
+  std::vector<std::string> v;
+  if (Largo(t, n) < t.size())
+    v.push_back("de " + Q(t) + " se lee " + escrito + "; lo que sigue no es parte del n\xA3mero");
+  if (n.enteros.empty() && n.decimales.empty())
+    v.push_back("sin cifras, se guarda 0");
+  else if (valor == escrito)
+    v.push_back(escrito + " se guarda exacto en un " + nombre);
+  else
+    v.push_back(escrito + " como " + nombre + " es " + valor + ": el " + nombre +
+                " m\xA0s cercano");
+  const std::string signo = "signo " + std::string(p.negativo ? "1" : "0");
+  if (p.exponente == 0 && p.mantisa == 0) {
+    v.push_back(std::string(p.negativo ? "menos cero" : "el cero") + ": " + signo +
+                ", exponente 0 y mantisa 0");
+  } else if (p.exponente == 0) {
+    v.push_back("no llega al menor exponente: " + signo +
+                ", exponente 0 y mantisa sin el 1 de delante (subnormal)");
+  } else {
+    const Escala a = EscalaDe(b, formato);
+    v.push_back(std::string(p.negativo ? "-" : "+") + a.mantisa + " x 2^" + std::to_string(a.exp) +
+                ": " + signo + ", exponente " + std::to_string(a.exp) + " + " +
+                std::to_string(l.sesgo) + " = " + std::to_string(p.exponente));
+  }
+  const std::string mantisa = HexDe(p.mantisa, (l.mantisa + 3) / 4);
+  if (formato == Flotante::kExtendido)
+    v.push_back(
+        "mantisa de 64 bits con su bit entero, el 63, expl\xA1"
+        "cito: " +
+        mantisa);
+  else
+    v.push_back("la mantisa, " + std::to_string(l.mantisa) +
+                " bits: lo que sigue al 1 de delante, que no se guarda: " + mantisa);
+  v.push_back("signo (1 bit), exponente (" + std::to_string(l.exponente) + ") y mantisa (" +
+              std::to_string(l.mantisa) + ") juntos: " + patron);
+  return v;
+}
+
 }  // namespace
 
 Demostracion::Demostracion(CDesk& d, const Operacion& op) : desk_(d), op_(op) {
@@ -319,84 +403,11 @@ void Demostracion::Escribe(const std::string& texto) {
       return;
     }
     const std::string_view t = textos[static_cast<std::size_t>(j)];
-    const tecleo::Numero n = tecleo::Lee(t, ConSigno(f.tipo));
-    std::string escrito = Escrito(n);
-    // A scalar's name was said; an array's element is named.
-    const auto dice = [&](const std::string& frase) {
-      Graba(EsArreglo(f.tipo) ? e + ": " + frase : Mayuscula(frase), desde, desde + ancho);
-    };
-    if (Largo(t, n) < t.size())
-      dice("de " + Q(t) + " se lee " + escrito + "; lo que sigue no es parte del n\xA3mero");
     const std::string patron = Hex(b, ancho);
-    if (escalar <= 7) {
-      const long long guardado = ValorEntero(f.tipo, b);
-      if (n.enteros.empty()) {
-        dice(t.empty() ? "sin texto, se guarda 0" : "sin cifras, se guarda 0");
-      } else {
-        // A "-0" is 0.
-        if (escrito == "-0") escrito = "0";
-        const std::string cifras = escrito.front() == '-' ? escrito.substr(1) : escrito;
-        // What was typed, when it is a number of 18 digits at most.
-        const bool corto = cifras.size() <= 18;
-        const long long escrita = corto ? std::atoll(escrito.c_str()) : 0;
-        if (!corto || escrita != guardado) {
-          if (corto) {
-            const long long m = escrita - guardado;
-            dice(escrito + " no cabe en un " + DeBits(f.tipo) + ": se guarda " + escrito +
-                 (m > 0 ? " - " : " + ") + std::to_string(std::llabs(m)) + " = " +
-                 std::to_string(guardado));
-          } else {
-            dice(escrito + " no cabe en un " + DeBits(f.tipo) + ": se guardan sus " +
-                 std::to_string(8 * ancho) + " bits bajos, " + std::to_string(guardado));
-          }
-        }
-        if (guardado < 0)
-          dice(std::to_string(guardado) + " en complemento a dos: " +
-               std::to_string(Potencia(f.tipo)) + " - " + std::to_string(-guardado) + " = " +
-               std::to_string(Potencia(f.tipo) + guardado) + " = " + patron);
-        else if (corto && escrita == guardado)
-          dice(escrito + " cabe en un " + DeBits(f.tipo) + ": " + escrito + " = " + patron);
-        else
-          dice(std::to_string(guardado) + " = " + patron);
-      }
-    } else {
-      const Flotante formato = FormatoDe(f.tipo);
-      const Disposicion l = DisposicionDe(formato);
-      const std::string valor = Decimal(b, formato, CifrasDe(formato));
-      const Partes p = Descompone(b, formato);
-      const char* nombre = TipoDe(f.tipo).nombre;
-      if (n.enteros.empty() && n.decimales.empty())
-        dice("sin cifras, se guarda 0");
-      else if (valor == escrito)
-        dice(escrito + " se guarda exacto en un " + nombre);
-      else
-        dice(escrito + " como " + nombre + " es " + valor + ": el " + nombre + " m\xA0s cercano");
-      const std::string signo = "signo " + std::string(p.negativo ? "1" : "0");
-      const bool extendido = formato == Flotante::kExtendido;
-      if (p.exponente == 0 && p.mantisa == 0) {
-        dice(std::string(p.negativo ? "menos cero" : "el cero") + ": " + signo +
-             ", exponente 0 y mantisa 0");
-      } else if (p.exponente == 0) {
-        dice("no llega al menor exponente: " + signo +
-             ", exponente 0 y mantisa sin el 1 de delante (subnormal)");
-      } else {
-        const Escala a = EscalaDe(b, formato);
-        dice(std::string(p.negativo ? "-" : "+") + a.mantisa + " x 2^" + std::to_string(a.exp) +
-             ": " + signo + ", exponente " + std::to_string(a.exp) + " + " +
-             std::to_string(l.sesgo) + " = " + std::to_string(p.exponente));
-      }
-      const std::string mantisa = HexDe(p.mantisa, (l.mantisa + 3) / 4);
-      if (extendido)
-        dice(
-            "mantisa de 64 bits con su bit entero, el 63, expl\xA1"
-            "cito: " +
-            mantisa);
-      else
-        dice("la mantisa, " + std::to_string(l.mantisa) +
-             " bits: lo que sigue al 1 de delante, que no se guarda: " + mantisa);
-      dice("signo (1 bit), exponente (" + std::to_string(l.exponente) + ") y mantisa (" +
-           std::to_string(l.mantisa) + ") juntos: " + patron);
-    }
+    // A scalar's name was said; an array's element is named.
+    for (const std::string& frase : EsFlotante(f.tipo) ? PorQueFlotante(f.tipo, t, b, patron)
+                                                       : PorQueEntero(f.tipo, t, b, patron))
+      Graba(EsArreglo(f.tipo) ? e + ": " + frase : Mayuscula(frase), desde, desde + ancho);
     for (int k = 0; k < ancho; ++k) {
       Pon(desde + k, desde + k + 1);
       Graba("Byte " + std::to_string(k) + " de " + e + ": " + Hex(b[k]) + ", " +
