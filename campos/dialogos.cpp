@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "demostracion.h"
 #include "dialogo.h"
 #include "miembros.h"
 #include "operaciones.h"
@@ -160,9 +161,10 @@ void NuevoDato(CDesk& d) {
   PasoValor valor(tipo.Campo(), tipo.size());
   if (!Lee(dlg, valor, 2, 9, 37)) return;
 
-  // Without room or memory for it, nothing is added.
-  if (!Realiza(d, Declara{tipo.Campo(), valor.size(), nombre.Eco(), valor.Eco()})) beep();
+  // Without room or memory for it, nothing is added. The dialog closes
+  // first, so that steps shown meanwhile show the memory.
   dlg.Cierra();
+  if (!Realiza(d, Declara{tipo.Campo(), valor.size(), nombre.Eco(), valor.Eco()})) beep();
   Refresca(d);
 }
 
@@ -175,6 +177,7 @@ void ConsultaDato(CDesk& d) {
   Muestra(d, dlg, *d.Miembros().Dato(n));
   if (dlg.SiguienteTecla(true) == Dialogo::kFuera) return;
   dlg.Cierra();
+  if (d.pasoAPaso) EnsenaConsulta(d, n);
   Refresca(d);
 }
 
@@ -184,8 +187,8 @@ void BorraDato(CDesk& d) {
   if (!Abre(dlg, "Borrar dato (ESC aborta)", 40)) return;
   const int n = EligeDato(d, dlg, "Escriba numero de dato a borrar: ", 34);
   if (n == 0) return;
-  Realiza(d, Borra{n});
   dlg.Cierra();
+  Realiza(d, Borra{n});
   Refresca(d);
 }
 

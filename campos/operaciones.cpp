@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "demostracion.h"
 #include "leccion.h"
 #include "miembros.h"
 #include "pasos.h"
@@ -110,7 +111,7 @@ bool Lee(std::string_view linea, Operacion& op, std::string& error) {
 }
 
 bool Realiza(CDesk& d, const Operacion& op) {
-  if (!Aplica(d, op)) return false;
+  if (!(d.pasoAPaso ? AplicaPasoAPaso(d, op) : Aplica(d, op))) return false;
   d.leccion.Anota(Texto(op));
   return true;
 }

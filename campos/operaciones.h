@@ -46,7 +46,8 @@ std::string Texto(const Operacion& op);
 bool Lee(std::string_view linea, Operacion& op, std::string& error);
 
 // Applies `op` and keeps it in the lesson when it did something (the
-// commands beep when it did not); the windows are the caller's to draw.
+// commands beep when it did not); in step mode it is then shown as its
+// steps. The windows are the caller's to draw.
 bool Realiza(CDesk& d, const Operacion& op);
 
 // Replays `op`: applied and kept as the dialog that makes it does, and the

@@ -65,6 +65,31 @@ class Grande {
     return 0;
   }
 
+  // this = this / d, giving the remainder (d > 0).
+  std::uint32_t DivideEntre(std::uint32_t d) {
+    std::uint64_t resto = 0;
+    for (std::size_t i = d_.size(); i-- > 0;) {
+      const std::uint64_t v = (resto << 32) | d_[i];
+      d_[i] = static_cast<std::uint32_t>(v / d);
+      resto = v % d;
+    }
+    while (!d_.empty() && d_.back() == 0) d_.pop_back();
+    return static_cast<std::uint32_t>(resto);
+  }
+
+  // The decimal digits, "0" for zero.
+  std::string Cifras() const {
+    Grande n = *this;
+    std::string t;
+    while (!n.Cero()) {
+      char trozo[16];
+      std::snprintf(trozo, sizeof trozo, "%09u", static_cast<unsigned>(n.DivideEntre(1000000000)));
+      t.insert(0, trozo);
+    }
+    const std::size_t primera = t.find_first_not_of('0');
+    return primera == std::string::npos ? "0" : t.substr(primera);
+  }
+
   // this -= b, for b no greater than this.
   void Resta(const Grande& b) {
     std::int64_t presta = 0;
@@ -122,6 +147,95 @@ void Codifica(const Formato& f, std::uint64_t q, int exp, unsigned char* bytes) 
 }
 
 }  // namespace
+
+std::uint64_t LeeLE(const unsigned char* b, int n) {
+  std::uint64_t v = 0;
+  for (int i = n - 1; i >= 0; --i) v = (v << 8) | b[i];
+  return v;
+}
+
+long long ValorEntero(int tipo, const unsigned char* b) {
+  const int bytes = TipoDe(tipo).bytes;
+  const std::uint64_t v = LeeLE(b, bytes);
+  const std::uint64_t signo = std::uint64_t{1} << (8 * bytes - 1);
+  if (ConSigno(tipo) && (v & signo) != 0)
+    return static_cast<long long>(v) - 2 * static_cast<long long>(signo);
+  return static_cast<long long>(v);
+}
+
+Disposicion DisposicionDe(Flotante formato) {
+  const Formato& f = kFormatos[static_cast<int>(formato)];
+  const int mantisa = f.precision == 64 ? 64 : f.precision - 1;
+  return {mantisa, 8 * f.bytes - 1 - mantisa, f.sesgo};
+}
+
+Partes Descompone(const unsigned char* bytes, Flotante formato) {
+  const Formato& f = kFormatos[static_cast<int>(formato)];
+  const Disposicion l = DisposicionDe(formato);
+  Partes p;
+  p.negativo = (bytes[f.bytes - 1] & 0x80) != 0;
+  if (f.precision == 64) {
+    p.mantisa = LeeLE(bytes, 8);
+    p.exponente = static_cast<int>(LeeLE(bytes + 8, 2) & 0x7FFF);
+    return p;
+  }
+  const std::uint64_t bits = LeeLE(bytes, f.bytes);
+  p.mantisa = bits & ((std::uint64_t{1} << l.mantisa) - 1);
+  p.exponente = static_cast<int>((bits >> l.mantisa) & static_cast<std::uint64_t>(f.maxExp));
+  return p;
+}
+
+std::string Decimal(std::uint64_t m, int exp2, int cifras) {
+  Grande n(static_cast<std::uint32_t>(m >> 32));
+  n = n.Desplazado(32);
+  n.MulSuma(1, static_cast<std::uint32_t>(m));
+  // m x 2^exp2 = m x 5^k / 10^k for k = -exp2: the decimal point k digits
+  // from the right.
+  int k = 0;
+  if (exp2 >= 0) {
+    n = n.Desplazado(exp2);
+  } else {
+    k = -exp2;
+    for (int i = 0; i < k; ++i) n.MulSuma(5, 0);
+  }
+  std::string digitos = n.Cifras();
+  if (static_cast<int>(digitos.size()) <= k)
+    digitos.insert(0, static_cast<std::size_t>(k + 1) - digitos.size(), '0');
+  const std::string entera = digitos.substr(0, digitos.size() - static_cast<std::size_t>(k));
+  std::string fraccion = digitos.substr(entera.size());
+  while (!fraccion.empty() && fraccion.back() == '0') fraccion.pop_back();
+  // Significant digits: the integer part's, unless it is 0; then the
+  // decimals' from their first nonzero one.
+  int quedan = cifras - (entera == "0" ? 0 : static_cast<int>(entera.size()));
+  std::size_t corte = 0;
+  bool significativa = entera != "0";
+  while (corte < fraccion.size() && quedan > 0) {
+    significativa = significativa || fraccion[corte] != '0';
+    if (significativa) --quedan;
+    ++corte;
+  }
+  std::string t = entera;
+  if (corte > 0) t += ',' + fraccion.substr(0, corte);
+  if (corte < fraccion.size()) t += "...";
+  return t;
+}
+
+std::string Decimal(const unsigned char* bytes, Flotante formato, int cifras) {
+  const Formato& f = kFormatos[static_cast<int>(formato)];
+  const Disposicion l = DisposicionDe(formato);
+  const Partes p = Descompone(bytes, formato);
+  const std::string signo = p.negativo ? "-" : "";
+  std::uint64_t m = p.mantisa;
+  if (p.exponente == f.maxExp) {
+    const std::uint64_t fraccion = f.precision == 64 ? m & ~(std::uint64_t{1} << 63) : m;
+    return fraccion == 0 ? signo + "infinito" : "NaN";
+  }
+  // The leading one single and double precision leave out, for a normal
+  // value; the extended format stores its own.
+  if (f.precision != 64 && p.exponente != 0) m |= std::uint64_t{1} << l.mantisa;
+  const int exp2 = std::max(p.exponente, 1) - f.sesgo - (f.precision - 1);
+  return signo + Decimal(m, exp2, cifras);
+}
 
 std::uint32_t Entero(std::string_view texto) {
   const tecleo::Numero numero = tecleo::Lee(texto, true);
@@ -200,18 +314,26 @@ void Guarda(int tipo, std::string_view texto, int size, unsigned char* bytes) {
     return;
   }
   const int ancho = kTipos[escalar - 1].bytes;
-  for (int j = 0; j < size; ++j) {
-    // A scalar's "," is its decimal point; an array's separates elements.
-    const std::size_t coma = EsArreglo(tipo) ? texto.find(',') : std::string_view::npos;
-    const std::string_view elemento = texto.substr(0, coma);
-    unsigned char* b = bytes + j * ancho;
+  int j = 0;
+  for (const std::string_view elemento : TextosDeElementos(tipo, texto, size)) {
+    unsigned char* b = bytes + j++ * ancho;
     if (escalar <= 7)
       PonLE(b, ancho, Entero(elemento));
     else
       Convierte(elemento, static_cast<Flotante>(escalar - 8), b);
+  }
+}
+
+std::vector<std::string_view> TextosDeElementos(int tipo, std::string_view texto, int size) {
+  std::vector<std::string_view> t;
+  for (int j = 0; j < size; ++j) {
+    // A scalar's "," is its decimal point; an array's separates elements.
+    const std::size_t coma = EsArreglo(tipo) ? texto.find(',') : std::string_view::npos;
+    t.push_back(texto.substr(0, coma));
     if (coma == std::string_view::npos) break;
     texto.remove_prefix(coma + 1);
   }
+  return t;
 }
 
 }  // namespace campos

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "miembros.h"
 #include "ventanas.h"
@@ -49,35 +50,104 @@ CWnd* AbreEnBlanco(CDesk& d, const Ventana& v) {
 
 }  // namespace
 
-void Memoria(CDesk& d) {
-  CWnd* w = AbreEnBlanco(d, kMemoria);
-  if (w == nullptr) return;
-  for (int i = 1; i <= tope; ++i) d.Miembros().Blocks(pila[i], BLACK, 0, w->Contenido);
-  // Each field in its colour, from 2 to 15 and round again.
-  int color = GREEN;
-  for (const Nodo* n = d.Miembros().NBase->Next; n != nullptr; n = n->Next) {
-    const unsigned char* b = n->Bytes();
-    for (int k = 0; k < n->_bytes; ++k)
-      d.Miembros().Blocks(n->BLK[k], color, static_cast<char>(b[k]), w->Contenido);
-    color = color == WHITE ? GREEN : color + 1;
-  }
+namespace {
+
+// What is lit: white on red.
+constexpr int kLuz = WHITE, kFondoLuz = RED;
+
+// A block's cells from (x, y): its bits, "-", its value in hexadecimal and
+// its character; lit, the cells between them too.
+void PintaBloque(int x, int y, int Color, char Byte, unsigned char* screen, bool luz = false) {
+  const int fondo = luz ? kFondoLuz : BLUE;
+  if (luz) Color = kLuz;
+  const auto b = static_cast<unsigned char>(Byte);
+  for (int i = 0; i < 8; ++i) print(x + i, y, (b >> (7 - i)) & 1 ? '1' : '0', Color, fondo, screen);
+  print(x + 8, y, '-', Color, fondo, screen);
+  char hex[4];
+  const int cifras = std::snprintf(hex, sizeof hex, "%x", b);
+  print(x + 9, y, hex, Color, fondo, screen);
+  if (luz)
+    for (int i = 9 + cifras; i < 12; ++i) print(x + i, y, ' ', Color, fondo, screen);
+  print(x + 12, y, Byte, Color, fondo, screen);
 }
 
-void Pila(CDesk& d) {
+}  // namespace
+
+// The columns stand 15 cells apart, filled from the right side, each from
+// its bottom row up.
+Sitio SitioDeBloque(const CWnd& w, int Lugar) {
+  const int Alto = w.iAlto - 2;
+  int x = w.iAncho - 15;
+  while (Lugar > Alto) {
+    x -= 15;
+    Lugar -= Alto;
+  }
+  return {x, Alto + 1 - Lugar};
+}
+
+Bloques BloquesDe(const CDesk& d) {
+  Bloques b{};
+  int numero = 1;
+  for (const Nodo* n = d.Miembros().NBase->Next; n != nullptr; n = n->Next, ++numero) {
+    const unsigned char* bytes = n->Bytes();
+    for (int k = 0; k < n->_bytes; ++k)
+      b[static_cast<std::size_t>(n->BLK[k])] = {ColorDeCampo(numero), bytes[k]};
+  }
+  return b;
+}
+
+CWnd* MuestraMemoria(CDesk& d, const Bloques& b, const std::vector<int>& luz, Sitio* foco) {
+  CWnd* w = AbreEnBlanco(d, kMemoria);
+  if (w == nullptr) return nullptr;
+  // Whole columns to the right, so that the first lit block shows.
+  int corre = 0;
+  if (!luz.empty())
+    for (int x = SitioDeBloque(*w, luz.front()).x; x + corre < 1;) corre += 15;
+  for (int i = 1; i <= kBloques; ++i) {
+    Sitio s = SitioDeBloque(*w, i);
+    s.x += corre;
+    if (s.x > w->iAncho - 15) continue;  // moved out on the right
+    const bool lit = std::find(luz.begin(), luz.end(), i) != luz.end();
+    const Bloque& k = b[static_cast<std::size_t>(i)];
+    PintaBloque(s.x, s.y, k.color, static_cast<char>(k.byte), w->Contenido, lit);
+    if (foco != nullptr && !luz.empty() && i == luz.front()) *foco = s;
+  }
+  return w;
+}
+
+CWnd* MuestraPila(CDesk& d, const std::vector<std::int16_t>& entradas, int luz, Sitio* foco) {
   CWnd* w = AbreEnBlanco(d, kPila);
-  if (w == nullptr) return;
+  if (w == nullptr) return nullptr;
+  // Each entry's place, the rows filled left to right.
+  std::vector<Sitio> sitios;
   int x = 1, y = 1;
-  for (int i = 1; i <= tope; ++i) {
-    char numero[12];
-    const int largo = std::snprintf(numero, sizeof numero, "%d", pila[i]);
-    print(x, y, numero, WHITE, BLUE, w->Contenido);
-    x += largo + 1;
+  for (const std::int16_t e : entradas) {
+    sitios.push_back({x, y});
+    x += static_cast<int>(std::to_string(e).size()) + 1;
     if (x > w->iAncho - 3) {
       x = 1;
       ++y;
     }
   }
+  // Rows up, so that the lit entry shows.
+  int sube = 0;
+  if (luz >= 1 && luz <= static_cast<int>(sitios.size()))
+    sube = std::max(0, sitios[static_cast<std::size_t>(luz - 1)].y - (w->iAlto - 2));
+  for (std::size_t i = 0; i < entradas.size(); ++i) {
+    Sitio s = sitios[i];
+    s.y -= sube;
+    if (s.y < 1) continue;
+    const bool lit = static_cast<int>(i) + 1 == luz;
+    print(s.x, s.y, std::to_string(entradas[i]).c_str(), WHITE, lit ? kFondoLuz : BLUE,
+          w->Contenido);
+    if (lit && foco != nullptr) *foco = s;
+  }
+  return w;
 }
+
+void Memoria(CDesk& d) { MuestraMemoria(d, BloquesDe(d)); }
+
+void Pila(CDesk& d) { MuestraPila(d, std::vector<std::int16_t>(pila + 1, pila + 1 + tope)); }
 
 void Estructura(CDesk& d) {
   CWnd* w = Abre(d, kEstructura);
@@ -182,22 +252,8 @@ void Refresca(CDesk& d) {
 namespace programa {
 
 void MiembrosDesk::Blocks(int Lugar, int Color, char Byte, unsigned char* screen) {
-  const CWnd& a = *desk.WndActiva;
-  const int Alto = a.iAlto - 2;
-  int x = a.iAncho - 15;
-  const int y0 = Alto + 1;
-  while (Lugar > Alto) {
-    x -= 15;
-    Lugar -= Alto;
-  }
-  const int y = y0 - Lugar;
-  const auto b = static_cast<unsigned char>(Byte);
-  for (int i = 0; i < 8; ++i) print(x + i, y, (b >> (7 - i)) & 1 ? '1' : '0', Color, BLUE, screen);
-  print(x + 8, y, '-', Color, BLUE, screen);
-  char hex[4];
-  std::snprintf(hex, sizeof hex, "%x", b);
-  print(x + 9, y, hex, Color, BLUE, screen);
-  print(x + 12, y, Byte, Color, BLUE, screen);
+  const campos::Sitio s = campos::SitioDeBloque(*desk.WndActiva, Lugar);
+  campos::PintaBloque(s.x, s.y, Color, Byte, screen);
 }
 
 }  // namespace programa

@@ -49,24 +49,38 @@ void lista::vacia() {
 
 void lista::draw(std::int16_t c, unsigned char* screen, int desde) {
   if (c != 0) {
-    lugar = static_cast<std::int16_t>(8 * c - 1);
-    print(lugar - 1, 1, "CAJA:", WHITE, BLUE, screen);
-    print(lugar, 2, '(', WHITE, BLUE, screen);
-    print(lugar + 1, 2, dectostr(c), LIGHTCYAN, BLUE, screen);
-    print(lugar + 2, 2, ')', WHITE, BLUE, screen);
+    lugar = static_cast<std::int16_t>(LugarDe(c));
+    PintaCabecera(c, screen);
   }
   const nodo* p = base;
   for (int i = 0; i < desde && p != nullptr; ++i) p = p->next;
   for (int y = 3; y <= 24; ++y) {
     if (p != nullptr) {
-      print(lugar, y, '[', LIGHTGREEN, BLUE, screen);
-      print(lugar + 1, y, dectostr(p->nivel), YELLOW, BLUE, screen);
-      print(lugar + 2, y, ']', LIGHTGREEN, BLUE, screen);
+      PintaElemento(lugar, y, p->nivel, screen);
       p = p->next;
     } else {
-      print(lugar, y, "   ", WHITE, BLUE, screen);
+      PintaHueco(lugar, y, screen);
     }
   }
+}
+
+void PintaCabecera(std::int16_t c, unsigned char* screen) {
+  const int lugar = LugarDe(c);
+  print(lugar - 1, 1, "CAJA:", WHITE, BLUE, screen);
+  print(lugar, 2, '(', WHITE, BLUE, screen);
+  print(lugar + 1, 2, dectostr(c), LIGHTCYAN, BLUE, screen);
+  print(lugar + 2, 2, ')', WHITE, BLUE, screen);
+}
+
+void PintaElemento(int lugar, int y, std::int16_t nivel, unsigned char* screen, bool luz) {
+  const int fondo = luz ? RED : BLUE;
+  print(lugar, y, '[', luz ? WHITE : LIGHTGREEN, fondo, screen);
+  print(lugar + 1, y, dectostr(nivel), luz ? WHITE : YELLOW, fondo, screen);
+  print(lugar + 2, y, ']', luz ? WHITE : LIGHTGREEN, fondo, screen);
+}
+
+void PintaHueco(int lugar, int y, unsigned char* screen) {
+  print(lugar, y, "   ", WHITE, BLUE, screen);
 }
 
 const char* dectostr(std::int16_t num) {

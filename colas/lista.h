@@ -43,3 +43,11 @@ class lista {
 
 // Decimal text of num; valid until the next call.
 const char* dectostr(std::int16_t num);
+
+// The buffer column of box c's element column (1 to 5: 7, 15 ... 39).
+constexpr int LugarDe(int c) { return 8 * c - 1; }
+// What lista::draw writes: box c's header; one element in its column at
+// row y, its level in brackets (white on red when lit); a row without one.
+void PintaCabecera(std::int16_t c, unsigned char* screen);
+void PintaElemento(int lugar, int y, std::int16_t nivel, unsigned char* screen, bool luz = false);
+void PintaHueco(int lugar, int y, unsigned char* screen);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "colas.h"
+#include "demostracion.h"
 #include "leccion.h"
 #include "miembros.h"
 #include "ventanas.h"
@@ -36,43 +37,44 @@ Aleatorios Sortea(const programa::MiembrosDesk& m, int n) {
 
 std::optional<Operacion> Aplica(CDesk& d, const Operacion& op) {
   programa::MiembrosDesk& m = d.Miembros();
-  const auto si = [&op](bool cambio) { return cambio ? std::optional<Operacion>(op) : std::nullopt; };
-  return std::visit(
-      Casos{[&](const Inserta& o) {
-              lista& c = m.caja[o.caja - 1];
-              const int antes = c.cuenta();
-              c.push(static_cast<std::int16_t>(o.nivel));
-              return si(c.cuenta() != antes);
-            },
-            [&](const Extrae& o) {
-              lista& c = m.caja[o.caja - 1];
-              const int antes = c.cuenta();
-              c.pop();
-              return si(c.cuenta() != antes);
-            },
-            [&](const Vacia& o) {
-              bool habia = false;
-              for (int n = 1; n <= 5; ++n)
-                if (o.caja == 0 || o.caja == n) {
-                  habia = habia || m.caja[n - 1].cuenta() != 0;
-                  m.caja[n - 1].vacia();
-                }
-              return si(habia);
-            },
-            [&](const Aleatorios& o) {
-              Aleatorios hechos = o;
-              for (Aleatorios::Elemento& e : hechos.elementos) {
-                Azar(m.azar);
-                Azar(m.azar);
-                if (e.caja == 0) continue;
-                lista& c = m.caja[e.caja - 1];
-                const int antes = c.cuenta();
-                c.push(static_cast<std::int16_t>(e.nivel));
-                if (c.cuenta() == antes) e = {0, 0};
-              }
-              return std::optional<Operacion>(std::move(hechos));
-            }},
-      op);
+  const auto si = [&op](bool cambio) {
+    return cambio ? std::optional<Operacion>(op) : std::nullopt;
+  };
+  return std::visit(Casos{[&](const Inserta& o) {
+                            lista& c = m.caja[o.caja - 1];
+                            const int antes = c.cuenta();
+                            c.push(static_cast<std::int16_t>(o.nivel));
+                            return si(c.cuenta() != antes);
+                          },
+                          [&](const Extrae& o) {
+                            lista& c = m.caja[o.caja - 1];
+                            const int antes = c.cuenta();
+                            c.pop();
+                            return si(c.cuenta() != antes);
+                          },
+                          [&](const Vacia& o) {
+                            bool habia = false;
+                            for (int n = 1; n <= 5; ++n)
+                              if (o.caja == 0 || o.caja == n) {
+                                habia = habia || m.caja[n - 1].cuenta() != 0;
+                                m.caja[n - 1].vacia();
+                              }
+                            return si(habia);
+                          },
+                          [&](const Aleatorios& o) {
+                            Aleatorios hechos = o;
+                            for (Aleatorios::Elemento& e : hechos.elementos) {
+                              Azar(m.azar);
+                              Azar(m.azar);
+                              if (e.caja == 0) continue;
+                              lista& c = m.caja[e.caja - 1];
+                              const int antes = c.cuenta();
+                              c.push(static_cast<std::int16_t>(e.nivel));
+                              if (c.cuenta() == antes) e = {0, 0};
+                            }
+                            return std::optional<Operacion>(std::move(hechos));
+                          }},
+                    op);
 }
 
 std::string Texto(const Operacion& op) {
@@ -152,7 +154,10 @@ void Realiza(CDesk& d, const Operacion& op) {
 void Repite(CDesk& d, const Operacion& op) {
   MouseHide();
   CWnd* cajas = MuestraCajas(d);
-  Realiza(d, op);
+  if (!d.pasoAPaso)
+    Realiza(d, op);
+  else if (const std::optional<Operacion> hecha = AplicaPasoAPaso(d, op))
+    d.leccion.Anota(Texto(*hecha));
   PintaCajas(d, cajas);
   MouseShow();
 }

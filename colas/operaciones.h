@@ -74,8 +74,8 @@ void Realiza(CDesk& d, const Operacion& op);
 
 // What the commands do with an operation, and what replaying one does: the
 // boxes window brought to the top, the operation applied (and kept in the
-// lesson as what it did, when it did something), and the boxes drawn again
-// once.
+// lesson as what it did, when it did something; in step mode shown as its
+// steps first), and the boxes drawn again once.
 void Repite(CDesk& d, const Operacion& op);
 
 // The boxes drawn again in their window `cajas` (null: none), as every

@@ -36,7 +36,8 @@ inline constexpr int kVelocidades = 5;
 inline constexpr int kIntervalos[kVelocidades] = {2000, 1000, 500, 333, 250};  // ms a step
 
 // Shows `d` step by step, a modal loop of its own, from its first step
-// until the user goes past its end; then the status line is as before.
+// until the user goes past its end; then the status line is as before,
+// cell for cell (with the mark of step mode).
 // Alt+X asks the desktop to end the program once the command is over.
 void Ensena(CDesk& desk, Demostracion& d);
 

@@ -72,6 +72,9 @@ void Cambia(CDesk& desk) {
 
 void Ensena(CDesk& desk, Demostracion& d) {
   desk.enPasos = true;
+  // The status line from where the sentence goes, given back as it was.
+  unsigned char antes[2 * (kColumnas - kFraseDesde + 2)];
+  std::memcpy(antes, Pantalla() + Celda(kFraseDesde - 1, kFila), sizeof antes);
   const int pasos = std::max(1, d.Pasos());
   int paso = 0;
   bool jugando = false;
@@ -136,7 +139,7 @@ void Ensena(CDesk& desk, Demostracion& d) {
     muestra(paso != antes);
   }
   MouseHide();
-  desk.EstadoEnReposo();
+  std::memcpy(Pantalla() + Celda(kFraseDesde - 1, kFila), antes, sizeof antes);
   PintaMarca(desk);
   desk.enPasos = false;
 }

@@ -86,6 +86,15 @@ class Campos : public ::testing::Test {
       return t().cursorVisible() && cx == x && cy == y;
     });
   }
+  // The hidden cursor rests at (x, y): what a screen reader follows.
+  ::testing::AssertionResult cursorAtHidden(int x, int y) {
+    return t().waitFor(
+        "the cursor resting at (" + std::to_string(x) + "," + std::to_string(y) + ")", [&] {
+          int cx = 0, cy = 0;
+          t().cursorAt(cx, cy);
+          return !t().cursorVisible() && cx == x && cy == y;
+        });
+  }
 
   std::unique_ptr<Term> term;
 };
@@ -238,6 +247,34 @@ TEST_F(Campos, ConsultShowsAField) {
   EXPECT_FALSE(t().cursorVisible());
   t().type("x");
   EXPECT_TRUE(t().waitUntil([&] { return shows(t(), kEdad); }));
+  EXPECT_EQ(t().bells(), 0);
+}
+
+// Step by step (F9): "Nuevo dato" shows each block taken and each byte
+// written, lit white on red with the cursor resting on it and the sentence
+// on the status line; Left goes back a step, Esc to the end, which is the
+// screen without steps and the mark of step mode.
+TEST_F(Campos, StepByStepLandsAFieldByteByByte) {
+  t().key(Key::F9);
+  ASSERT_TRUE(t().waitForText(77, 25, "PASO"));
+  ASSERT_NO_FATAL_FAILURE(declare("int", "edad", "42"));
+  ASSERT_TRUE(t().waitForText(11, 25, "\u00abedad\u00bb es un int: 2 bytes, 2 bloques"));
+  t().key(Key::Right);
+  ASSERT_TRUE(t().waitForText(11, 25, "Bloque 1, cima de la pila (el menor libre)"));
+  for (int i = 0; i < 3; ++i) t().key(Key::Right);
+  ASSERT_TRUE(t().waitForText(11, 25, "Byte 0 de \u00abedad\u00bb: 2A, bits 0 a 7 de 002Ah"));
+  EXPECT_TRUE(t().waitUntil([&] { return spanProblem(t(), 50, 23, "00101010-2a", kWhite, kRed); }));
+  EXPECT_TRUE(cursorAtHidden(50, 23));
+  t().key(Key::Left);
+  ASSERT_TRUE(t().waitForText(11, 25, "42 cabe en un int de 16 bits: 42 = 002Ah"));
+  EXPECT_TRUE(t().waitUntil([&] { return spanProblem(t(), 50, 23, "00000000-0", kWhite, kRed); }));
+  t().key(Key::Esc);
+  std::vector<Cambio> fin = kEdad;
+  fin.push_back({25, 77, "PASO"});
+  std::vector<std::string> fondos = camposStartBackgrounds();
+  fondos[24].replace(76, 4, "1111");  // the mark, on blue
+  EXPECT_TRUE(t().waitUntil(
+      [&] { return screenProblem(t(), "campos after the steps", startWith(fin), fondos); }));
   EXPECT_EQ(t().bells(), 0);
 }
 

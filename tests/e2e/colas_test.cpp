@@ -237,6 +237,46 @@ TEST_F(Colas, BoxCommandsTypedAhead) {
   EXPECT_EQ(t().bells(), 0);
 }
 
+// Step by step (F9): Extraer looks through the box for the highest level,
+// each element it looks at lit white on red, then lights the oldest of
+// that level and takes it out, saying which; Esc ends with the boxes as
+// without steps, and the mark of step mode.
+TEST_F(Colas, StepByStepChoosesWhichElementLeaves) {
+  for (const char nivel : {'1', '3', '3'}) ASSERT_TRUE(onBox(t(), 1, nivel));
+  ASSERT_TRUE(shows({"133", "", "", "", ""}));
+  t().key(Key::F9);
+  ASSERT_TRUE(t().waitForText(77, 25, "PASO"));
+  ASSERT_TRUE(onBox(t(), 1, 'E'));
+  const auto lit = [&](int y) {
+    return allOf([&, y] { return t().textProblem(8, y, "[" + t().text(9, y, 1) + "]"); },
+                 [&, y] { return cellProblem(t(), 8, y, kWhite, kRed); },
+                 [&, y] { return cellProblem(t(), 10, y, kWhite, kRed); });
+  };
+  ASSERT_TRUE(t().waitForText(11, 25, "Se busca el nivel m\u00e1s alto: el 1\u00ba, [1]"));
+  EXPECT_TRUE(t().waitUntil(lit(5)));
+  t().key(Key::Right);
+  ASSERT_TRUE(t().waitForText(11, 25, "El 2\u00ba, [3]: 3 es m\u00e1s que 1"));
+  EXPECT_TRUE(t().waitUntil(lit(6)));
+  t().key(Key::Right);
+  t().key(Key::Right);
+  ASSERT_TRUE(t().waitForText(11, 25, "El m\u00e1s alto es 3: sale el m\u00e1s antiguo"));
+  EXPECT_TRUE(t().waitUntil(lit(6)));
+  t().key(Key::Left);
+  ASSERT_TRUE(t().waitForText(11, 25, "El 3\u00ba, [3]: igual que el m\u00e1s alto visto"));
+  EXPECT_TRUE(t().waitUntil(lit(7)));
+  t().key(Key::Right);
+  t().key(Key::Right);
+  ASSERT_TRUE(t().waitForText(11, 25, "Sale el [3] (el 2\u00ba) de la caja 1: quedan 2 elementos"));
+  t().key(Key::Esc);
+  EXPECT_TRUE(t().waitUntil(allOf(
+      [&] {
+        return boxesProblem(t(), {"13", "", "", "", ""});
+      },
+      [&] { return t().textProblem(1, 25, std::string(76, ' ')); },
+      [&] { return t().textProblem(77, 25, "PASO"); })));
+  EXPECT_EQ(t().bells(), 0);
+}
+
 // Extraer on an empty box rings once and changes nothing; taking the last
 // element of a box is silent.
 TEST_F(Colas, ExtraerOnAnEmptyBoxRingsOnce) {

@@ -136,6 +136,31 @@ class Caminante {
     }
   }
 
+  // A key while an operation's steps are shown: mostly on to their end,
+  // now and then back, playing, a key they do not take, Alt+X.
+  void TeclaEnPasos(plat::Headless& hl) {
+    namespace keys = plat::keys;
+    const int r = Pick(100);
+    if (r < 40)
+      hl.key(keys::kRight);
+    else if (r < 55)
+      hl.key(keys::kEnd);
+    else if (r < 65)
+      hl.key(keys::kEsc, 27);
+    else if (r < 75)
+      hl.key(keys::kLeft);
+    else if (r < 80)
+      hl.key(keys::kHome);
+    else if (r < 85)
+      hl.key(keys::kSpace, ' ');
+    else if (r < 90)
+      hl.key(Pick(2) == 0 ? 0x0D : 0x0C, Pick(2) == 0 ? '+' : '-');
+    else if (r < 99)
+      hl.key(static_cast<unsigned char>(1 + Pick(0x58)));
+    else
+      hl.key(keys::scanOf('X'), 'x', true);
+  }
+
   // A scroll of the window on top: one of its keys, or the wheel turned
   // one to three notches either way anywhere on the screen. Only with the
   // button up, as the wheel's report says it is.
@@ -248,30 +273,9 @@ class PaseoConDialogos : public Caminante {
   // One event in the dialog that waits, whose window is `w`; `nuevo`: the
   // first event in that dialog.
   virtual void EnDialogo(const CWnd& w, bool nuevo) = 0;
-  // One event while an operation's steps are shown: mostly on to their
-  // end, now and then back, playing, a key they do not take, Alt+X.
+  // One event while an operation's steps are shown (TeclaEnPasos).
   void EnPasos() {
-    namespace keys = plat::keys;
-    plat::Headless& hl = *s_->hl;
-    const int r = Pick(100);
-    if (r < 40)
-      hl.key(keys::kRight);
-    else if (r < 55)
-      hl.key(keys::kEnd);
-    else if (r < 65)
-      hl.key(keys::kEsc, 27);
-    else if (r < 75)
-      hl.key(keys::kLeft);
-    else if (r < 80)
-      hl.key(keys::kHome);
-    else if (r < 85)
-      hl.key(keys::kSpace, ' ');
-    else if (r < 90)
-      hl.key(Pick(2) == 0 ? 0x0D : 0x0C, Pick(2) == 0 ? '+' : '-');
-    else if (r < 99)
-      hl.key(static_cast<unsigned char>(1 + Pick(0x58)));
-    else
-      hl.key(keys::scanOf('X'), 'x', true);
+    TeclaEnPasos(*s_->hl);
     ++c_->enPasos;
   }
 

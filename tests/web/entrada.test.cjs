@@ -86,6 +86,26 @@ test('input as on the terminal', async (t) => {
       for (const x of r.dichos) assert.doesNotMatch(x, /[\u2500-\u259F]/, 'no frame nor shade');
       await p.close();
     });
+
+    await t.test('each step of an operation is told as it shows', async () => {
+      const casos = [
+        ['campos', ['tecla F9', 'tecla F3', 'texto int', 'tecla Enter', 'texto x', 'tecla Enter',
+                    'texto -5', 'tecla Enter'],
+         ['«x» es un int: 2 bytes, 2 bloques de la memoria',
+          'Bloque 1, cima de la pila (el menor libre): byte 0 de «x»']],
+        ['colas', ['tecla F9', 'tecla Alt+Digit1', 'tecla Digit3'],
+         ['Nuevo elemento de nivel 3 para la caja 1, vacía: será el primero',
+          '[3] es ahora el 1º y único de la caja 1']],
+      ];
+      for (const [programa, pasos, dichos] of casos) {
+        const p = await c.abre(b, url, programa);
+        for (const s of pasos) await c.paso(p, s);
+        assert.strictEqual((await c.estado(p)).anuncio, dichos[0], programa);
+        await c.paso(p, 'tecla ArrowRight');
+        assert.strictEqual((await c.estado(p)).anuncio, dichos[1], programa);
+        await p.close();
+      }
+    });
   } finally {
     await b.close();
     srv.close();

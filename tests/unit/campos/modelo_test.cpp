@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "campos_fixture.h"
+#include "guardados.h"
 #include "valor.h"
 
 using namespace campos;
@@ -132,14 +133,6 @@ TEST_F(Pila_, ValueStorageUnderTheMatchingPointer) {
   EXPECT_EQ(sizeof(Elemento<Extendido, 10>), 10u);
 }
 
-// A value text of a type and count, and the bytes it is stored as.
-struct CasoGuarda {
-  int tipo;
-  const char* texto;
-  int size;
-  const char* bytes;
-};
-
 // Each text stored into a buffer of its bytes: exactly those, and nothing
 // written past them.
 void ExpectGuarda(std::span<const CasoGuarda> cases) {
@@ -157,89 +150,14 @@ void ExpectGuarda(std::span<const CasoGuarda> cases) {
 
 // A value text stored as its type's elements, little-endian, with missing
 // elements 0 and elements beyond the count dropped.
-TEST(Guarda, StoresTheMachineRepresentation) {
-  const CasoGuarda cases[] = {
-      {1, "A", 1, "41"},
-      {2, "7", 1, "37"},
-      {12, "hola", 5, "68 6f 6c 61 00"},
-      {11, "ab", 5, "61 62 00 00 00"},
-      {12, "abcdef", 4, "61 62 63 00"},  // never more than size - 1
-      {3, "40000", 1, "40 9c"},
-      {4, "40000", 1, "40 9c"},
-      {5, "65535", 1, "ff ff"},
-      {4, "65536", 1, "00 00"},
-      {6, "4294967295", 1, "ff ff ff ff"},
-      {7, "4294967296", 1, "00 00 00 00"},
-      {7, "123456789012345678901234567890", 1, "d2 0a 3f 4e"},  // read whole, low 32 bits
-      {7, "", 1, "00 00 00 00"},
-      {14, "1,2,3", 3, "01 00 02 00 03 00"},
-      {14, "1,2", 3, "01 00 02 00 00 00"},
-      {14, "1,2,3,4", 3, "01 00 02 00 03 00"},
-      {14, ",5", 2, "00 00 05 00"},
-      {14, "", 2, "00 00 00 00"},
-      {16, "1,,2", 3, "01 00 00 00 00 00 00 00 02 00 00 00"},
-      {8, "1", 1, "00 00 80 3f"},
-      {8, "0.1", 1, "cd cc cc 3d"},
-      {18, "1.5,2.25,3", 3, "00 00 c0 3f 00 00 10 40 00 00 40 40"},
-      {9, "0.1", 1, "9a 99 99 99 99 99 b9 3f"},
-      {9, "2.5.7", 1, "00 00 00 00 00 00 04 40"},  // the longest valid prefix
-      {9, ".", 1, "00 00 00 00 00 00 00 00"},
-      {10, "1", 1, "00 00 00 00 00 00 00 80 ff 3f"},
-      {10, "0.1", 1, "cd cc cc cc cc cc cc cc fb 3f"},
-      {10, "0", 1, "00 00 00 00 00 00 00 00 00 00"},
-      {10, "3", 1, "00 00 00 00 00 00 00 c0 00 40"},
-      {20, "0.5,,2", 3,
-       "00 00 00 00 00 00 00 80 fe 3f 00 00 00 00 00 00 00 00 00 00 "
-       "00 00 00 00 00 00 00 80 00 40"},
-  };
-  ExpectGuarda(cases);
-}
+TEST(Guarda, StoresTheMachineRepresentation) { ExpectGuarda(kRepresentaciones); }
 
 // A minus in front of a number is its sign, stored as an x86 machine
 // stores it: two's complement for the integers, at and past their limits,
 // and the sign bit for the floating types, of a zero too. A "," is the
 // decimal point of a single floating value and separates an array's
 // elements. Character texts keep the code page bytes of Spanish letters.
-TEST(Guarda, SignsCommasAndSpanishLetters) {
-  const CasoGuarda cases[] = {
-      {4, "-5", 1, "fb ff"},
-      {4, "-1", 1, "ff ff"},
-      {4, "-32768", 1, "00 80"},
-      {5, "-32768", 1, "00 80"},
-      {4, "-32769", 1, "ff 7f"},  // the low 16 bits, as for 40000
-      {5, "-0", 1, "00 00"},
-      {7, "-1", 1, "ff ff ff ff"},
-      {7, "-2147483648", 1, "00 00 00 80"},
-      {7, "-2147483649", 1, "ff ff ff 7f"},
-      {7, "-", 1, "00 00 00 00"},
-      {14, "-1,2,-3", 3, "ff ff 02 00 fd ff"},
-      {15, "-32768,32767", 2, "00 80 ff 7f"},
-      {17, "-2147483648,-1", 2, "00 00 00 80 ff ff ff ff"},
-      {8, "-1", 1, "00 00 80 bf"},
-      {8, "-0", 1, "00 00 00 80"},
-      {8, "-0,0", 1, "00 00 00 80"},
-      {8, "-", 1, "00 00 00 00"},  // a minus before no digit is no number
-      {8, "-,", 1, "00 00 00 00"},
-      {8, "2,5", 1, "00 00 20 40"},
-      {8, "-2,5", 1, "00 00 20 c0"},
-      {8, "0,1", 1, "cd cc cc 3d"},
-      {9, "-0", 1, "00 00 00 00 00 00 00 80"},
-      {9, "0,1", 1, "9a 99 99 99 99 99 b9 3f"},
-      {9, "-2,5", 1, "00 00 00 00 00 00 04 c0"},
-      {9, "2,5.7", 1, "00 00 00 00 00 00 04 40"},  // one decimal point
-      {10, "-0", 1, "00 00 00 00 00 00 00 00 00 80"},
-      {10, "-1", 1, "00 00 00 00 00 00 00 80 ff bf"},
-      {10, ",5", 1, "00 00 00 00 00 00 00 80 fe 3f"},
-      {18, "2,5", 2, "00 00 00 40 00 00 a0 40"},  // in an array, two elements
-      {18, "-1.5,-0", 2, "00 00 c0 bf 00 00 00 80"},
-      {19, "-,5", 2, "00 00 00 00 00 00 00 00 00 00 00 00 00 00 14 40"},
-      {20, "-3", 1, "00 00 00 00 00 00 00 c0 00 c0"},
-      {2, "\xA4", 1, "a4"},
-      {12, "a\xA4o", 4, "61 a4 6f 00"},
-      {11, "\xA8Qu\x82?", 6, "a8 51 75 82 3f 00"},
-  };
-  ExpectGuarda(cases);
-}
+TEST(Guarda, SignsCommasAndSpanishLetters) { ExpectGuarda(kSignosYComas); }
 
 // A decimal text in the fixed notation the dialog takes: `cifras` (a
 // digit, a point, more digits) times ten to the `exponente`.
@@ -323,6 +241,73 @@ TEST(Convierte, RoundsToNearestTiesToEven) {
     unsigned char b[10] = {};
     Convierte(c.texto, c.f, b);
     EXPECT_EQ(Hex(b, Ancho(c.f)), c.bytes);
+  }
+}
+
+// The value a floating element holds, written out exactly in decimal as
+// far as its significant digits go, "..." where more follow: the rounding
+// of 0.1 in each format, values that are exact, the smallest denormal, the
+// signed zero, infinity and NaN; and its sign, exponent and significand.
+TEST(Decimal, ElValorGuardadoEscritoExacto) {
+  const struct {
+    Flotante f;
+    const char* texto;  // converted, or the bytes when it starts with "#"
+    int cifras;
+    const char* decimal;
+    Partes partes;
+  } kCasos[] = {
+      {Flotante::kSimple, "0.1", 15, "0,100000001490116...", {false, 123, 0x4CCCCD}},
+      {Flotante::kSimple, "0.1", 40, "0,100000001490116119384765625", {false, 123, 0x4CCCCD}},
+      {Flotante::kDoble, "0.1", 21, "0,100000000000000005551...", {false, 1019, 0x999999999999A}},
+      {Flotante::kDoble,
+       "0.1",
+       80,
+       "0,1000000000000000055511151231257827021181583404541015625",
+       {false, 1019, 0x999999999999A}},
+      {Flotante::kExtendido,
+       "0.1",
+       25,
+       "0,1000000000000000000013552...",
+       {false, 16379, 0xCCCCCCCCCCCCCCCD}},
+      {Flotante::kSimple, "2,5", 15, "2,5", {false, 128, 0x200000}},
+      {Flotante::kExtendido, "1", 25, "1", {false, 16383, 0x8000000000000000}},
+      {Flotante::kSimple,
+       "1000000000000000000000000000000",
+       15,
+       "1000000015047466219876688855040",
+       {false, 226, 0x49F2CA}},
+      {Flotante::kDoble, "123.456", 6, "123,456...", {false, 1029, 0xEDD2F1A9FBE77}},
+      {Flotante::kSimple,
+       "#01000000",
+       10,
+       "0,000000000000000000000000000000000000000000001401298464...",
+       {false, 0, 1}},
+      {Flotante::kSimple, "-0", 15, "-0", {true, 0, 0}},
+      {Flotante::kDoble, "-0.75", 15, "-0,75", {true, 1022, 0x8000000000000}},
+      {Flotante::kSimple, "#0000807f", 15, "infinito", {false, 255, 0}},
+      {Flotante::kSimple, "#000080ff", 15, "-infinito", {true, 255, 0}},
+      {Flotante::kSimple, "#0100807f", 15, "NaN", {false, 255, 1}},
+      {Flotante::kExtendido,
+       "#0000000000000080ff7f",
+       25,
+       "infinito",
+       {false, 32767, 0x8000000000000000}},
+  };
+  for (const auto& c : kCasos) {
+    SCOPED_TRACE(c.texto);
+    unsigned char b[10] = {};
+    const std::string t = c.texto;
+    if (t[0] == '#') {
+      for (std::size_t i = 1; i + 1 < t.size(); i += 2)
+        b[i / 2] = static_cast<unsigned char>(std::stoi(t.substr(i, 2), nullptr, 16));
+    } else {
+      Convierte(t, c.f, b);
+    }
+    EXPECT_EQ(Decimal(b, c.f, c.cifras), c.decimal);
+    const Partes p = Descompone(b, c.f);
+    EXPECT_EQ(p.negativo, c.partes.negativo);
+    EXPECT_EQ(p.exponente, c.partes.exponente);
+    EXPECT_EQ(p.mantisa, c.partes.mantisa);
   }
 }
 

@@ -196,6 +196,7 @@ TEST(Soak, RandomUseKeepsCamposCoherent) {
   EXPECT_GE(c.memMax, 30);
   EXPECT_GT(c.abajo, 0);
   EXPECT_GT(c.derecha, 0);
+  EXPECT_GT(c.enPasos, 0) << "no operation was shown step by step";
 }
 
 TEST(Soak, DISABLED_Largo) {

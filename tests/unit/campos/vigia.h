@@ -143,6 +143,19 @@ inline Cambio Revisa(Sesion& s, Campos& modelo, std::vector<int>& libres, bool p
   modelo = ahora;
   libres = Libres();
 
+  if (enDialogo && d.enPasos) {
+    // An operation's steps: Memoria or Pila on top (unless neither could
+    // be made), no menu open, and the screen the windows painted bottom to
+    // top, whatever step shows.
+    const unsigned arriba = d.WndActiva->_nID;
+    if (d.Ventana(campos::kVentanaMemoria) != nullptr ||
+        d.Ventana(campos::kVentanaPila) != nullptr) {
+      EXPECT_TRUE(arriba == campos::kVentanaMemoria || arriba == campos::kVentanaPila) << arriba;
+    }
+    EXPECT_EQ(d.OnMenu, 0);
+    ExpectStackSettled(*s.desk, s.fondo, s.Pantalla(), 2, plat::kRows - 1);
+    return c;
+  }
   if (enDialogo) {
     // The dialog on top, where the dialogs open.
     const CWnd& w = *d.WndActiva;

@@ -29,6 +29,7 @@ struct Cifras : Eventos {
   std::size_t colaMayor = 0;
   long desplazadas = 0;  // events that left the boxes scrolled down
   long repetidas = 0;    // lines of the sessions' lessons replayed
+  long enPasos = 0;      // keys given while an operation's steps showed
 };
 
 class Paseo : public Caminante {
@@ -48,6 +49,7 @@ class Paseo : public Caminante {
   // Walks `eventos` events; false at the first check that fails.
   bool Corre(long eventos, Cifras& c) {
     auto s = std::make_unique<Sesion>();
+    Vigila(*s, c);
     Conoce(*s);
     Colas modelo = vigia::Lee(*s->desk);
     for (long e = 0; e < eventos; ++e) {
@@ -72,6 +74,7 @@ class Paseo : public Caminante {
         ++c.finales;
         Termina(s);
         s = std::make_unique<Sesion>();
+        Vigila(*s, c);
         Conoce(*s);
         modelo = vigia::Lee(*s->desk);
         continue;
@@ -98,6 +101,18 @@ class Paseo : public Caminante {
   }
 
  private:
+  // The only wait inside a command of colas is an operation's steps (step
+  // mode, F9): there the watcher checks what they show and the walk gives
+  // the next key.
+  void Vigila(Sesion& s, Cifras& c) {
+    s.hl->onIdle = [this, &s, &c] {
+      if (!s.desk->enPasos) throw std::runtime_error("colas waits for input inside a command");
+      vigia::ExpectPasos(s);
+      TeclaEnPasos(*s.hl);
+      ++c.enPasos;
+    };
+  }
+
   // The session ends: what it did is done again from its lesson.
   void Termina(std::unique_ptr<Sesion>& s) {
     grabacion_.Sigue(*s->desk, vigia::Lee(*s->desk));
@@ -130,6 +145,7 @@ TEST(Soak, RandomUseKeepsColasCoherent) {
   EXPECT_GT(c.perdidos + c.rechazos, 0);
   EXPECT_GT(c.desplazadas, 0);
   EXPECT_GT(c.repetidas, 0);
+  EXPECT_GT(c.enPasos, 0) << "no operation was shown step by step";
   for (Cambio k :
        {Cambio::kInserta, Cambio::kExtrae, Cambio::kVacia, Cambio::kAleatorio, Cambio::kVaciaTodo})
     EXPECT_GT(c.cambios[static_cast<std::size_t>(k)], 0) << vigia::kNombreCambio[int(k)];
@@ -158,6 +174,7 @@ TEST(Soak, DISABLED_Largo) {
   std::printf("  beeps %ld; program ends %ld; lesson lines replayed %ld\n", c.pitidos, c.finales,
               c.repetidas);
   std::printf("  allocations refused %ld, elements lost to them %ld\n", c.rechazos, c.perdidos);
+  std::printf("  keys while an operation's steps showed %ld\n", c.enPasos);
 }
 
 }  // namespace

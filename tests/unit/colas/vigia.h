@@ -152,6 +152,18 @@ inline void ExpectCajasMuestran(const CDesk& d, const Colas& c) {
   }
 }
 
+// While an operation's steps show: the boxes window on top (unless there
+// was no memory for it), no menu open, and the screen the windows painted
+// bottom to top, whatever step shows.
+inline void ExpectPasos(Sesion& s) {
+  const CDesk& d = *s.desk;
+  if (const CWnd* w = d.Ventana(colas::kVentanaCajas)) {
+    EXPECT_EQ(d.WndActiva, w);
+  }
+  EXPECT_EQ(d.OnMenu, 0);
+  ExpectStackSettled(*s.desk, s.fondo, s.Pantalla(), 2, plat::kRows - 1);
+}
+
 // Everything the watcher checks after a step. `modelo` holds the queues as
 // they were before it and becomes what they are after it.
 inline Lectura Revisa(const Sesion& s, Colas& modelo, bool rechazo, bool pulsado) {
