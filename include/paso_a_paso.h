@@ -8,8 +8,8 @@
 //
 // The keys while an operation is shown: Right or Enter the next step, Left
 // the one before, Home the first, End or Esc its end; Space plays and
-// pauses, + and - set the speed. Any other key beeps; Alt+X ends the
-// program, as always.
+// pauses, + and - set the speed; F9 ends it and turns step mode off. Any
+// other key beeps; Alt+X ends the program, as always.
 #pragma once
 
 #include <string>

@@ -415,6 +415,9 @@ class CDesk : public OBJ {
   bool pasoAPaso = false;
   int velocidad = 1;
   bool enPasos = false;  // an operation's steps are being shown
+  // An opened lesson played step by step: the record shown (from 1) and how
+  // many it has; 0 while none is.
+  int registro = 0, registros = 0;
   // The user asked, inside a command, for the program to end: it ends once
   // the command is over.
   bool terminar = false;

@@ -135,25 +135,44 @@ Registros DeLineas(const std::vector<std::string>& lineas) {
   return r;
 }
 
+using Hace = std::string (*)(CDesk&, std::string_view);
+
+// Record `i` done by `hace`: refused, with its line.
+std::optional<Fallo> Haz(CDesk& d, const Registros& r, std::size_t i, Hace hace) {
+  std::string e = hace(d, r.lineas[i]);
+  if (e.empty()) return std::nullopt;
+  return Fallo{i < r.numeros.size() ? r.numeros[i] : static_cast<int>(i) + 1, std::move(e)};
+}
+
 // The data made again and the records done in order by `hace`: the first
 // refused, with its line.
-std::optional<Fallo> Reproduce(CDesk& d, const Registros& r,
-                               std::string (*hace)(CDesk&, std::string_view)) {
+std::optional<Fallo> Reproduce(CDesk& d, const Registros& r, Hace hace) {
   programa::NuevoModelo(d);
   d.leccion.Vacia();
-  for (std::size_t i = 0; i < r.lineas.size(); ++i) {
-    std::string e = hace(d, r.lineas[i]);
-    if (!e.empty())
-      return Fallo{i < r.numeros.size() ? r.numeros[i] : static_cast<int>(i) + 1, std::move(e)};
-  }
+  for (std::size_t i = 0; i < r.lineas.size(); ++i)
+    if (std::optional<Fallo> f = Haz(d, r, i, hace)) return f;
   return std::nullopt;
 }
 
-// The records replayed as their commands draw them: with step mode off,
-// the listings wait to be drawn once, when Muestra ends the replay.
+// The records replayed as their commands draw them. With step mode on,
+// one record at a time, each as its own steps; with it off (from the start,
+// or from F9 within the steps, or once the user asked to leave), the
+// listings wait to be drawn once, when Muestra ends the replay.
 std::optional<Fallo> Repite(CDesk& d, const Registros& r) {
-  d.listadosEnEspera = !d.pasoAPaso;
-  return Reproduce(d, r, programa::kDiferencias.repiteLinea);
+  programa::NuevoModelo(d);
+  d.leccion.Vacia();
+  const bool pasoAPaso = d.pasoAPaso;
+  std::optional<Fallo> f;
+  for (std::size_t i = 0; i < r.lineas.size() && !f; ++i) {
+    if (d.terminar) d.pasoAPaso = false;
+    d.listadosEnEspera = !d.pasoAPaso;
+    d.registro = d.pasoAPaso ? static_cast<int>(i) + 1 : 0;
+    d.registros = static_cast<int>(r.lineas.size());
+    f = Haz(d, r, i, programa::kDiferencias.repiteLinea);
+  }
+  d.registro = d.registros = 0;
+  if (d.terminar) d.pasoAPaso = pasoAPaso;
+  return f;
 }
 
 // After a lesson was replayed: the windows as after the command of the

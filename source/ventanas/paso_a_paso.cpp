@@ -85,6 +85,10 @@ void Ensena(CDesk& desk, Demostracion& d) {
   const auto muestra = [&](bool nuevo) {
     MouseHide();
     if (nuevo) frase = d.Dibuja(desk, paso);
+    // A lesson's record says where in the lesson it stands, at its start.
+    if (nuevo && paso == 0 && desk.registro > 0)
+      frase = "Registro " + std::to_string(desk.registro) + " de " +
+              std::to_string(desk.registros) + ": " + frase;
     Narra(desk, frase, paso, pasos, jugando);
     if (nuevo) Anuncia(frase);
   };
@@ -125,6 +129,10 @@ void Ensena(CDesk& desk, Demostracion& d) {
       paso = 0;
     } else if (!alt && (scan == keys::kEnd || scan == keys::kEsc)) {
       break;
+    } else if (!alt && scan == keys::kF(9)) {
+      // Step mode off, from here on: this operation ends as with End.
+      desk.pasoAPaso = false;
+      break;
     } else if (!alt && scan == keys::kSpace) {
       jugando = !jugando;
     } else if (!alt && ascii == '+' && desk.velocidad + 1 < kVelocidades) {
@@ -140,7 +148,10 @@ void Ensena(CDesk& desk, Demostracion& d) {
   }
   MouseHide();
   std::memcpy(Pantalla() + Celda(kFraseDesde - 1, kFila), antes, sizeof antes);
-  PintaMarca(desk);
+  if (desk.pasoAPaso)
+    PintaMarca(desk);
+  else
+    Marca(Pantalla(), false, desk.MenuBase->FGColor, desk.MenuBase->BGColor);
   desk.enPasos = false;
 }
 

@@ -274,6 +274,66 @@ TEST_F(Leccion, CtrlOAbreLaLeccionYDeshacerTraeLoDeAntes) {
   EXPECT_EQ(caja_.find("buena.leccion"), std::string::npos) << caja_;
 }
 
+// With step mode on, a lesson opened is played a record at a time, each as
+// its own steps, its first sentence saying which record of how many; F9
+// within the steps turns step mode off and the rest is done quietly; Alt+X
+// leaves once the whole lesson is done. The end is the screen the lesson
+// opened without steps gives.
+TEST_F(Leccion, ConPasoAPasoUnaLeccionAbiertaSeVeRegistroARegistro) {
+  const Muestras m = DelPrograma();
+  carpeta_.Escribe("clase.leccion", Archivo(m.lineas));
+  ASSERT_EQ(lecciones::AbreArchivo(Desk(), "clase.leccion"), std::nullopt);
+  Corre();
+  const Buffer sinPasos = s_->Pantalla();
+  Hl().key(keys::kBackspace, 0, true);  // back to the start
+  Corre();
+  ASSERT_TRUE(Desk().leccion.Lineas().empty());
+
+  const struct {
+    std::vector<plat::Key> teclas;  // the key that ends each record's steps
+    std::size_t vistos;             // the records shown step by step
+    bool pasoAPaso, terminar;       // after
+  } casos[] = {
+      {{{keys::kEnd, 0, false}, {keys::kEnd, 0, false}, {keys::kEnd, 0, false}}, 3, true, false},
+      {{{keys::kEnd, 0, false}, {keys::kF(9), 0, false}}, 2, false, false},
+      {{{keys::scanOf('X'), 0, true}}, 1, true, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.vistos);
+    Desk().pasoAPaso = true;
+    Desk().terminar = false;
+    std::vector<std::string> frases;
+    std::size_t tecla = 0;
+    Hl().onIdle = [&] {
+      if (!Desk().enPasos) return;
+      ASSERT_LT(tecla, c.teclas.size()) << "more records shown than the keys given";
+      frases.push_back(Hl().row(25, 11, 70));
+      const plat::Key& k = c.teclas[tecla++];
+      Hl().key(k.scan, k.ascii, k.alt);
+    };
+    ASSERT_EQ(lecciones::AbreArchivo(Desk(), "clase.leccion"), std::nullopt);
+    Corre();
+    ASSERT_EQ(frases.size(), c.vistos);
+    for (std::size_t i = 0; i < frases.size(); ++i)
+      EXPECT_TRUE(frases[i].starts_with("Registro " + std::to_string(i + 1) + " de 3: "))
+          << frases[i];
+    EXPECT_EQ(Desk().leccion.Lineas(), m.lineas);
+    EXPECT_EQ(Desk().pasoAPaso, c.pasoAPaso);
+    EXPECT_EQ(Desk().terminar, c.terminar);
+    EXPECT_EQ(Desk().registro, 0);
+    EXPECT_EQ(Hl().row(25, 77, 80), c.pasoAPaso ? "PASO" : "    ");
+    if (!c.pasoAPaso)
+      EXPECT_TRUE(s_->Pantalla().LooksLike(sinPasos)) << Diferencia(s_->Pantalla(), sinPasos);
+    else
+      EXPECT_TRUE(s_->Pantalla().LooksLike(sinPasos, 1, 24))
+          << Diferencia(s_->Pantalla(), sinPasos);
+    Hl().onIdle = nullptr;
+    Desk().pasoAPaso = false;
+    Hl().key(keys::kBackspace, 0, true);
+    Corre();
+  }
+}
+
 // The dialogs by the mouse: a click on "Cancelar" or outside leaves them,
 // one on "Aceptar" or "Si" answers.
 TEST_F(Leccion, LosDialogosConElRaton) {
