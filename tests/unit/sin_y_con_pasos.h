@@ -5,17 +5,59 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "paso_a_paso.h"
 #include "repeticion.h"
 #include "sesion.h"
 
+// A command chosen from the menu and what is typed into each dialog it
+// opens, in turn.
+struct OrdenConDialogos {
+  unsigned id;
+  std::vector<std::string> dialogos;
+};
+
+// Answers what a command waits for: each step view with `tecla`, each
+// dialog with the command's next text, typed by `teclea(hl, texto)`.
+template <class Teclea>
+class Respuestas {
+ public:
+  Respuestas(Sesion& s, unsigned char tecla, Teclea teclea) : s_(s) {
+    s.hl->onIdle = [this, tecla, teclea = std::move(teclea)] {
+      if (s_.desk->enPasos) {
+        s_.hl->key(tecla);
+        return;
+      }
+      ASSERT_LT(siguiente_, dialogos_->size()) << "a dialog the command was not to open";
+      teclea(*s_.hl, (*dialogos_)[siguiente_++]);
+    };
+  }
+  Respuestas(const Respuestas&) = delete;
+  Respuestas& operator=(const Respuestas&) = delete;
+  ~Respuestas() { s_.hl->onIdle = nullptr; }
+
+  void Elige(const OrdenConDialogos& o) {
+    dialogos_ = &o.dialogos;
+    siguiente_ = 0;
+    s_.desk->MenuAccion(o.id);
+    s_.Run();
+  }
+
+ private:
+  Sesion& s_;
+  const std::vector<std::string>* dialogos_ = nullptr;
+  std::size_t siguiente_ = 0;
+};
+
 struct SinYConPasos {
   // The screen the last command left, in the run with steps or without.
-  void Anota(const Sesion& s, bool pasos) {
-    Buffer b = s.Pantalla();
+  void Anota(const Sesion& s, bool pasos) { Anota(s.Pantalla(), s, pasos); }
+  // The same, of the screen `b` made of it.
+  void Anota(Buffer b, const Sesion& s, bool pasos) {
     pasoapaso::Marca(b.bytes, false, s.desk->MenuBase->FGColor, s.desk->MenuBase->BGColor);
     pantallas[pasos].push_back(b);
   }

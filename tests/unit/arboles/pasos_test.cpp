@@ -15,6 +15,7 @@
 #include "recorridos.h"
 #include "repeticion.h"
 #include "sesion.h"
+#include "sin_y_con_pasos.h"
 #include "teclado.h"
 
 namespace keys = plat::keys;
@@ -393,10 +394,7 @@ TEST(Pasos, AtrasDibujaElPasoComoEra) {
 // the screen the same operation leaves without them (the mark of step mode
 // aside), and the same lesson.
 TEST(Pasos, ElFinEsLoQueDejaSinPasos) {
-  const struct {
-    unsigned id;
-    std::vector<std::string> dialogos;
-  } kOrdenes[] = {
+  const OrdenConDialogos kOrdenes[] = {
       {kCrear, {"Carlos\tC 9\r"}},
       {kConsultar, {"Marta\r", "\b\b\b\b\bAna\r"}},
       {kCrearFactura, {"Luis\r", "Calle 2\r", "X\tY\t1\t1\r"}},
@@ -406,35 +404,18 @@ TEST(Pasos, ElFinEsLoQueDejaSinPasos) {
       {kBorraCliente, {"Nadie\r", "\r"}},
   };
   for (const auto tecla : {keys::kEnd, keys::kRight}) {
-    std::vector<Buffer> pantallas[2];
-    std::vector<std::string> lecciones[2];
+    SinYConPasos corridas;
     for (const bool pasos : {false, true}) {
       ConTres s;
       s.desk->pasoAPaso = pasos;
-      std::size_t siguiente = 0;
-      const std::vector<std::string>* dialogos = nullptr;
-      s.hl->onIdle = [&] {
-        if (s.desk->enPasos) {
-          s.hl->key(tecla);
-          return;
-        }
-        Teclea(*s.hl, dialogos->at(siguiente++));
-      };
+      Respuestas r(s, tecla, [](plat::Headless& hl, const std::string& t) { Teclea(hl, t); });
       for (const auto& o : kOrdenes) {
-        dialogos = &o.dialogos;
-        siguiente = 0;
-        s.desk->MenuAccion(o.id);
-        s.Run();
-        Buffer b = SinReloj(s.Pantalla());
-        pasoapaso::Marca(b.bytes, false, s.desk->MenuBase->FGColor, s.desk->MenuBase->BGColor);
-        pantallas[pasos].push_back(b);
+        r.Elige(o);
+        corridas.Anota(SinReloj(s.Pantalla()), s, pasos);
       }
-      lecciones[pasos] = s.desk->leccion.Lineas();
+      corridas.Acaba(s, pasos);
     }
-    for (std::size_t i = 0; i < pantallas[0].size(); ++i)
-      EXPECT_TRUE(pantallas[1][i].LooksLike(pantallas[0][i]))
-          << "command " << i << ": " << Diferencia(pantallas[1][i], pantallas[0][i]);
-    EXPECT_EQ(lecciones[1], lecciones[0]);
+    corridas.ExpectIguales();
   }
 }
 

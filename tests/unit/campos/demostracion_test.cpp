@@ -487,10 +487,7 @@ TEST(PasosCampos, AtrasDibujaElPasoComoEra) {
 // aside), with Memoria and Pila where they stood or closed; and the lesson
 // is the same.
 TEST(PasosCampos, ElFinEsLoQueDejaSinPasos) {
-  const struct {
-    unsigned id;
-    std::vector<std::string> dialogos;
-  } kOrdenes[] = {
+  const OrdenConDialogos kOrdenes[] = {
       {kNuevo, {"int\r", "x\r", "40000\r"}},
       {kNuevo, {"char []\r", "s\r", "hola\r"}},
       {kConsultar, {"2\r", "x"}},
@@ -512,20 +509,11 @@ TEST(PasosCampos, ElFinEsLoQueDejaSinPasos) {
             s.desk->MenuAccion(comando::kCerrar);
           }
         s.desk->pasoAPaso = pasos;
-        std::size_t siguiente = 0;
-        const std::vector<std::string>* dialogos = nullptr;
-        s.hl->onIdle = [&] {
-          if (s.desk->enPasos) {
-            s.hl->key(tecla);
-            return;
-          }
-          campos_prueba::Teclea(*s.hl, dialogos->at(siguiente++));
-        };
+        Respuestas r(s, tecla, [](plat::Headless& hl, const std::string& t) {
+          campos_prueba::Teclea(hl, t);
+        });
         for (const auto& o : kOrdenes) {
-          dialogos = &o.dialogos;
-          siguiente = 0;
-          s.desk->MenuAccion(o.id);
-          s.Run();
+          r.Elige(o);
           corridas.Anota(s, pasos);
         }
         corridas.Acaba(s, pasos);
