@@ -329,13 +329,12 @@ void Empieza(CDesk& desk, const Inicio& inicio) {
 std::string Nota(const CDesk& desk) {
   if (!desk.cuaderno) return {};
   const Cuaderno& c = *desk.cuaderno;
-  if (c.enNavegador) {
-    if (!c.errorSesion.empty())
-      return "\n  La sesion no se pudo guardar en el navegador: " + c.errorSesion + ".\n";
-    return c.escrita ? "\n  La sesion quedo guardada en este navegador: la pagina sigue con ella\n"
-                       "  cuando se abre otra vez.\n"
-                     : std::string();
-  }
+  // In a browser only what was lost: the page opened again goes on with
+  // the session it kept.
+  if (c.enNavegador)
+    return c.errorSesion.empty()
+               ? std::string()
+               : "\n  La sesion no se pudo guardar en el navegador: " + c.errorSesion + ".\n";
   const std::string ruta = leccion::Cp437(c.rutaSesion);
   if (!c.errorSesion.empty())
     return "\n  La sesion no se pudo guardar en " + ruta + ": " + c.errorSesion + ".\n";
@@ -590,6 +589,10 @@ void EmpiezaEnNavegador(CDesk& desk) {
   desk.leccion.Sigue(&c);
   std::string nombre, texto, error;
   if (!navegador::LeccionDeInicio(nombre, texto, error)) return;
+  // A session of no record leaves the desktop as it starts.
+  Registros r;
+  Fallo vacia;
+  if (error.empty() && leccion::LeeArchivo(texto, Programa(), r, vacia) && r.lineas.empty()) return;
   if (!error.empty()) return Rechaza(desk, nombre, Fallo{0, error});
   if (const std::optional<Fallo> f = AbreArchivo(desk, nombre, &texto))
     return Rechaza(desk, nombre, *f);

@@ -89,17 +89,28 @@ function relojFijo() {
   globalThis.Date = Fijo;
 }
 
-// Opens a program's page with its clock set; resolves once the program
-// sleeps. The screen fills the window's height, and the window is wider,
-// so that room is left at its right, where a drag can leave the canvas.
-async function abre(b, url, programa, {ancho = 1600, alto = 700} = {}) {
+// A new tab starts without the lesson another test's page left in the
+// browser's storage; a reload of the tab keeps it.
+function sinSesionesAjenas() {
+  if (sessionStorage.getItem('prueba') === null) {
+    localStorage.clear();
+    sessionStorage.setItem('prueba', '1');
+  }
+}
+
+// Opens a program's page (`programa`, and what follows it in the address)
+// with its clock set; resolves once the program sleeps. The screen fills
+// the window's height, and the window is wider, so that room is left at
+// its right, where a drag can leave the canvas.
+async function abre(b, url, programa, {ancho = 1600, alto = 700, tras = ''} = {}) {
   const p = await b.newPage();
   const errores = [];
   p.on('pageerror', (e) => errores.push(e.message));
   p.errores = errores;
   await p.setViewport({width: ancho, height: alto});
   await p.evaluateOnNewDocument(relojFijo);
-  await p.goto(url + programa + '.html');
+  await p.evaluateOnNewDocument(sinSesionesAjenas);
+  await p.goto(url + programa + '.html' + tras);
   await enCalma(p);
   return p;
 }
