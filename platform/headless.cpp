@@ -145,7 +145,8 @@ void Headless::offerFile(std::string_view name, std::string_view type, std::stri
 }
 
 void Headless::offerScreenPicture(std::string_view name) {
-  offered.push_back(File{std::string(name), "image/png",
+  offered.push_back(File{std::string(name),
+                         "image/png",
                          std::string(reinterpret_cast<const char*>(cells_.data()), cells_.size()),
                          {}});
 }

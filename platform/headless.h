@@ -66,11 +66,11 @@ class Headless : public Platform {
   bool browser = false;
   bool hasStartingLesson = false;
   File startingFile;
-  std::string kept;          // the session
-  long keeps = 0;            // times it was kept
-  std::string keepRefusal;   // what keeping says while it fails
+  std::string kept;         // the session
+  long keeps = 0;           // times it was kept
+  std::string keepRefusal;  // what keeping says while it fails
   std::vector<File> offered;
-  std::deque<File> chosen;   // none left: the chooser gives none
+  std::deque<File> chosen;  // none left: the chooser gives none
   std::size_t lastChooseLimit = 0;
 
   // Script.

@@ -148,7 +148,8 @@ void aplica(const std::string& paso) {
 void duerme() {
   hex(("paso " + std::to_string(siguiente)).c_str(), hl->cells(), plat::kCellBytes);
   if (siguiente == pasos.size()) {
-    const std::string l = leccion::TextoArchivo(programa::kDiferencias.nombre, desk->leccion.Lineas());
+    const std::string l =
+        leccion::TextoArchivo(programa::kDiferencias.nombre, desk->leccion.Lineas());
     hex("leccion", reinterpret_cast<const unsigned char*>(l.data()), l.size());
     std::fflush(stdout);
     std::_Exit(0);
