@@ -94,6 +94,9 @@ const Pagina = (() => {
   // long paste goes, and the page stays responsive meanwhile.
   const TROZO_PEGADO = 256;
 
+  // How long what the page says of its buttons stays.
+  const PIE_MS = 8000;
+
   // A whole step of the screen is used when it fills at least this much of
   // the largest size that fits; below that the screen takes that size,
   // its pixels scaled to the nearest device pixel.
@@ -208,8 +211,11 @@ const Pagina = (() => {
     let sesion = null;
     let compartida = null;
     let dichoAlmacen = false;
+    let callaPie = 0;
     function dice(texto) {
       estadoPie.textContent = texto;
+      clearTimeout(callaPie);
+      if (texto !== '') callaPie = setTimeout(() => dice(''), PIE_MS);
     }
     $('compartir').addEventListener('click', async () => {
       const texto = sesion;
