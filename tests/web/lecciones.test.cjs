@@ -20,10 +20,11 @@ const RELOJ = new Set([2, 3, 4, 5, 6, 7, 8, 9].map((x) => x + ',25'));
 const IGNORA = {arboles: RELOJ, campos: new Set(), colas: new Set()};
 const FILA_25 = new Set(Array.from({length: 80}, (_, i) => i + 1 + ',25'));
 
-// The file `nombre` once the browser has downloaded it into `carpeta`.
+// The file `nombre` once the browser has downloaded it into `carpeta`
+// (the picture is made while the page goes on, a little later).
 async function descargado(carpeta, nombre) {
   const f = path.join(carpeta, nombre);
-  for (let i = 0; i < 200; ++i) {
+  for (let i = 0; i < 1200; ++i) {
     if (fs.existsSync(f) && !fs.existsSync(f + '.crdownload')) return fs.readFileSync(f);
     await new Promise((r) => setTimeout(r, 25));
   }
@@ -96,6 +97,13 @@ test('lessons in the page', async (t) => {
 
         await t.test('Ctrl+O opens a file from the disk, one undo brings back what was there', async () => {
           const q = await c.abre(ctx, url, programa);
+          // The chooser opens for the page that has the focus.
+          await q.bringToFront();
+          // Nothing chosen, from the button: nothing changes.
+          const [ninguno] = await Promise.all([q.waitForFileChooser(), q.click('#leccion button[data-tecla="o"]')]);
+          await ninguno.accept([]);
+          await c.enCalma(q);
+          await igual(q, vacio, 'nothing chosen', IGNORA[programa]);
           const elige = q.waitForFileChooser();
           await q.keyboard.down('Control');
           await q.keyboard.press('KeyO');
@@ -113,12 +121,6 @@ test('lessons in the page', async (t) => {
           await c.paso(q, 'tecla Alt+Backspace');
           assert.strictEqual(await kept(), `${programa} leccion 1\n`);
           if (programa !== 'arboles') await igual(q, vacio, 'undone', IGNORA[programa]);
-          const deshecho = (await c.estado(q)).celdas;
-          // The chooser closed without a file: nothing changes.
-          const [otro] = await Promise.all([q.waitForFileChooser(), q.click('#leccion button[data-tecla="o"]')]);
-          await otro.cancel();
-          await c.enCalma(q);
-          await igual(q, deshecho, 'nothing chosen', IGNORA[programa]);
           assert.deepStrictEqual(q.errores, []);
           await q.close();
         });
