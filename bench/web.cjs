@@ -34,7 +34,7 @@ function cronometra() {
 
 async function main() {
   console.log('Web site (build-web/site), headless chromium, loopback server');
-  const compartidos = ['pagina.js', 'ventanas.css', 'cp437.fnt', 'index.html', 'sw.js',
+  const compartidos = ['pagina.js', 'lecciones.js', 'ventanas.css', 'cp437.fnt', 'index.html', 'sw.js',
                        'manifest.webmanifest', 'icono.svg'];
   const comun = compartidos.reduce((n, f) => n + gz(f), 0);
   console.log('  gzip bytes per program (HTML + JS + WASM; shared script, style, font, index, ' +

@@ -23,6 +23,10 @@
 //   @ uso                        (in a block) where that block shows,
 //                                instead of its section's places
 //
+// The help window is the same in a terminal and in a web page but where a
+// block says "terminal" or "pagina" instead of "ventana": it shows only in
+// that one (the page's help page shows what the page's window does).
+//
 // A section of the toolkit's text is in a program's help where the
 // program's text names it ("== teclas" alone); the program's blocks of a
 // section with that name go where the toolkit's has "@programa" (else at
@@ -41,7 +45,13 @@
 namespace ayuda {
 
 // Where a section, or a block, shows (bits).
-enum Destino : unsigned { kVentana = 1, kUso = 2, kManual = 4 };
+enum Destino : unsigned {
+  kVentanaTerminal = 1,
+  kUso = 2,
+  kManual = 4,
+  kVentanaPagina = 8,
+  kVentana = kVentanaTerminal | kVentanaPagina,
+};
 
 // A text in both languages, UTF-8 with its marks.
 struct Texto {
@@ -95,7 +105,9 @@ struct Linea {
   bool titulo = false;
   int termino = 0;  // the characters of the line that are an entry's term
 };
-std::vector<Linea> LineasDeVentana(const Documento& d, int ancho);
+// `ventana`: the window in a terminal, or in a web page.
+std::vector<Linea> LineasDeVentana(const Documento& d, int ancho,
+                                   unsigned ventana = kVentanaTerminal);
 std::string TextoDeUso(const Documento& d);
 
 // The texts the build puts in (UTF-8): the toolkit's words, and the

@@ -61,6 +61,13 @@ bool Prepara(const argumentos::Lectura& l, bool enDisco, Inicio& inicio, std::st
 // draw it, and from then on its session is kept on disk.
 void Empieza(CDesk& desk, const Inicio& inicio);
 
+// In a web browser (navegador.h), where the session is kept by the
+// browser instead: from now on the browser keeps it after every record,
+// undo and opening, and the desktop starts with the lesson the page was
+// opened with, as Ctrl+O opens one (a lesson refused is said in a message
+// box, and the desktop stays empty). Elsewhere, nothing.
+void EmpiezaEnNavegador(CDesk& desk);
+
 // What the closing lines end with: where the session was kept (and how to
 // go on with it), or why it could not be; empty when it was not kept.
 std::string Nota(const CDesk& desk);
@@ -70,7 +77,9 @@ std::string Nota(const CDesk& desk);
 // before a notice of these commands, if nothing else wrote there since.
 bool Tecla(CDesk& desk, unsigned char scan, unsigned char ascii, bool alt);
 
-// The commands the keys give.
+// The commands the keys give. In a browser Ctrl+O takes the file its
+// chooser gives, Ctrl+S hands the lesson over as <programa>.leccion and
+// Ctrl+E the screen as text, HTML and a PNG picture, as downloads.
 void Abre(CDesk& desk);     // Ctrl+O
 void Guarda(CDesk& desk);   // Ctrl+S
 void Deshaz(CDesk& desk);   // Alt+Backspace
@@ -78,8 +87,10 @@ void Exporta(CDesk& desk);  // Ctrl+E
 
 // Opens the lesson file `ruta` (UTF-8) into the desktop, as Ctrl+O does
 // once the name is given: the failure, whole, when it was refused (and then
-// the desktop is as it was).
-std::optional<leccion::Fallo> AbreArchivo(CDesk& desk, const std::string& ruta);
+// the desktop is as it was). With `texto`, that is the file's text (one a
+// browser handed over) and `ruta` only names it.
+std::optional<leccion::Fallo> AbreArchivo(CDesk& desk, const std::string& ruta,
+                                          const std::string* texto = nullptr);
 // Saves the lesson into `ruta` as it stands, asking first where the file is
 // not this lesson's: false when it was not saved (`error` says why; empty
 // when the user said no).

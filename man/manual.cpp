@@ -219,11 +219,11 @@ std::string WebPage(const Documento& d) {
       "<p><a href=\"" +
       p + ".html\">Volver a " + p + "</a> · <a href=\"index.html\">Los tres programas</a></p>\n";
   for (const Seccion& s : d.secciones) {
-    if ((s.destinos & ayuda::kVentana) == 0) continue;
+    if ((s.destinos & ayuda::kVentanaPagina) == 0) continue;
     out += "<h2>" + Html(s.titulo.es) + "</h2>\n";
     const char* open = "";  // the list the last block left open
     for (const Bloque& b : s.bloques) {
-      if ((b.destinos & ayuda::kVentana) == 0) continue;
+      if ((b.destinos & ayuda::kVentanaPagina) == 0) continue;
       const char* list = b.tipo == Bloque::Tipo::kEntrada ? "dl"
                          : b.tipo == Bloque::Tipo::kPunto ? "ul"
                                                           : "";

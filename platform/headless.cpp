@@ -122,6 +122,48 @@ std::string Headless::row(int y, int x0, int x1) const {
   return s;
 }
 
+bool Headless::startingLesson(std::string& name, std::string& bytes, std::string& error) {
+  if (!hasStartingLesson) return false;
+  name = startingFile.name;
+  bytes = startingFile.bytes;
+  error = startingFile.error;
+  return true;
+}
+
+bool Headless::keepSession(std::string_view text, std::string& error) {
+  if (!keepRefusal.empty()) {
+    error = keepRefusal;
+    return false;
+  }
+  kept = text;
+  ++keeps;
+  return true;
+}
+
+void Headless::offerFile(std::string_view name, std::string_view type, std::string_view bytes) {
+  offered.push_back(File{std::string(name), std::string(type), std::string(bytes), {}});
+}
+
+void Headless::offerScreenPicture(std::string_view name) {
+  offered.push_back(File{std::string(name),
+                         "image/png",
+                         std::string(reinterpret_cast<const char*>(cells_.data()), cells_.size()),
+                         {}});
+}
+
+bool Headless::chooseFile(std::size_t limit, std::string& name, std::string& bytes,
+                          std::string& error) {
+  lastChooseLimit = limit;
+  error.clear();
+  if (chosen.empty()) return false;
+  const File f = chosen.front();
+  chosen.pop_front();
+  name = f.name;
+  bytes = f.bytes;
+  error = f.error;
+  return error.empty();
+}
+
 void Headless::leave(std::string_view lines) {
   flush();
   closingLines = lines;

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "input_queue.h"
 #include "platform.h"
@@ -45,6 +47,31 @@ class Headless : public Platform {
   bool allowAllocation() override;
   [[noreturn]] void exitProgram(int code) override;
   void leave(std::string_view closingLines) override;
+
+  // The user's files as a web page has them, when `browser` is set: the
+  // lesson it was opened with, the session it keeps, what it offered as
+  // downloads and the files its chooser gives, in turn.
+  bool inBrowser() override { return browser; }
+  bool startingLesson(std::string& name, std::string& bytes, std::string& error) override;
+  bool keepSession(std::string_view text, std::string& error) override;
+  void offerFile(std::string_view name, std::string_view type, std::string_view bytes) override;
+  void offerScreenPicture(std::string_view name) override;
+  bool chooseFile(std::size_t limit, std::string& name, std::string& bytes,
+                  std::string& error) override;
+
+  struct File {
+    std::string name, type, bytes;  // a picture's bytes: the screen's cells
+    std::string error;              // a file chooser's, or a start's
+  };
+  bool browser = false;
+  bool hasStartingLesson = false;
+  File startingFile;
+  std::string kept;         // the session
+  long keeps = 0;           // times it was kept
+  std::string keepRefusal;  // what keeping says while it fails
+  std::vector<File> offered;
+  std::deque<File> chosen;  // none left: the chooser gives none
+  std::size_t lastChooseLimit = 0;
 
   // Script.
   void key(unsigned char scan, unsigned char ascii = 0, bool alt = false, bool shift = false) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -113,6 +114,45 @@ class Platform {
   // Says `cp437` to whoever cannot see the screen (a web page's live
   // region); nothing where the screen itself is all there is.
   virtual void announce(std::string_view cp437) { (void)cp437; }
+
+  // The user's files, on a platform that has none the toolkit can write
+  // (a web page): `inBrowser` says so, and the calls below stand for them.
+  // Elsewhere (the terminal, the headless platform by default) the toolkit
+  // reads and writes files itself and never calls them. Names, types and
+  // errors are UTF-8; an error is said as the user is told it.
+  virtual bool inBrowser() { return false; }
+  // The lesson the page was opened with (its address, a file beside it,
+  // or the session it kept): a lesson file's bytes and a name that says
+  // where they came from, or why they could not be had (`error`); false
+  // when there is none.
+  virtual bool startingLesson(std::string& name, std::string& bytes, std::string& error) {
+    (void)name, (void)bytes, (void)error;
+    return false;
+  }
+  // Keeps `text` as the session, in place of what was kept: false, with
+  // `error` saying why, when it could not be kept.
+  virtual bool keepSession(std::string_view text, std::string& error) {
+    (void)text;
+    error = "no se puede guardar";
+    return false;
+  }
+  // Hands the user `bytes` as a file named `name` of the MIME type `type`
+  // (a download).
+  virtual void offerFile(std::string_view name, std::string_view type, std::string_view bytes) {
+    (void)name, (void)type, (void)bytes;
+  }
+  // Hands the user the screen as it shows now as a PNG picture named
+  // `name`.
+  virtual void offerScreenPicture(std::string_view name) { (void)name; }
+  // Asks the user for a file and waits for the answer: true with the
+  // file's name and bytes; false when none was chosen (`error` empty) or
+  // it could not be read or is larger than `limit` bytes (`error` says
+  // which).
+  virtual bool chooseFile(std::size_t limit, std::string& name, std::string& bytes,
+                          std::string& error) {
+    (void)limit, (void)name, (void)bytes, (void)error;
+    return false;
+  }
 
   // Sleeps until new input arrives or `ms` milliseconds passed (a negative
   // `ms` waits for input only). Input already queued does not wake it: the

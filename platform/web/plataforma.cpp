@@ -37,6 +37,28 @@ EM_JS(void, web_conecta, (const void* celdas), { Module.pagina.conecta(Module, c
 EM_JS(void, web_sale, (const char* texto), { Module.pagina.sale(UTF8ToString(texto)); });
 EM_JS(void, web_termina, (int estado), { Module.pagina.termina(estado); });
 EM_ASYNC_JS(void, web_duerme, (int ms), { await Module.pagina.duerme(ms); });
+// The user's files. What the page hands over (a lesson it was opened with,
+// a file chosen, why not) waits in `entregado` until the program copies it.
+EM_JS(int, web_inicio, (), { return Module.pagina.inicio(); });
+EM_ASYNC_JS(int, web_elige, (double limite), { return await Module.pagina.elige(limite); });
+EM_JS(int, web_entregado_bytes, (void* destino), {
+  const b = Module.pagina.entregado.bytes;
+  if (destino !== 0) HEAPU8.set(b, destino);
+  return b.length;
+});
+EM_JS(void, web_entregado_texto, (int error, char* destino, int bytes), {
+  const e = Module.pagina.entregado;
+  stringToUTF8(error ? e.error : e.nombre, destino, bytes);
+});
+EM_JS(int, web_guarda_sesion, (const char* texto, int bytes), {
+  return Module.pagina.guardaSesion(UTF8ToString(texto, bytes));
+});
+EM_JS(void, web_ofrece, (const char* nombre, const char* tipo, const void* bytes, int n), {
+  Module.pagina.ofrece(UTF8ToString(nombre), UTF8ToString(tipo), HEAPU8.slice(bytes, bytes + n));
+});
+EM_JS(void, web_ofrece_pantalla, (const char* nombre), {
+  Module.pagina.ofrecePantalla(UTF8ToString(nombre));
+});
 // clang-format on
 
 namespace plat {
@@ -139,6 +161,40 @@ class Web : public Platform {
     __builtin_unreachable();
   }
 
+  // The page keeps the session in the browser's storage, hands files over
+  // as downloads and takes them from the browser's file chooser.
+  bool inBrowser() override { return true; }
+  bool startingLesson(std::string& name, std::string& bytes, std::string& error) override {
+    if (web_inicio() == 0) return false;
+    entregado(name, bytes, error);
+    return true;
+  }
+  bool keepSession(std::string_view text, std::string& error) override {
+    if (web_guarda_sesion(text.data(), static_cast<int>(text.size())) != 0) return true;
+    std::string name, bytes;
+    entregado(name, bytes, error);
+    return false;
+  }
+  void offerFile(std::string_view name, std::string_view type, std::string_view bytes) override {
+    web_ofrece(std::string(name).c_str(), std::string(type).c_str(), bytes.data(),
+               static_cast<int>(bytes.size()));
+  }
+  // The picture of what the canvas shows once the screen reached it.
+  void offerScreenPicture(std::string_view name) override {
+    flush();
+    web_ofrece_pantalla(std::string(name).c_str());
+  }
+  bool chooseFile(std::size_t limit, std::string& name, std::string& bytes,
+                  std::string& error) override {
+    const int r = web_elige(static_cast<double>(limit));
+    if (r == 0) {
+      error.clear();
+      return false;
+    }
+    entregado(name, bytes, error);
+    return error.empty();
+  }
+
   void leave(std::string_view closingLines) override {
     flush();
     web_sale(web::utf8(closingLines).c_str());
@@ -183,6 +239,17 @@ class Web : public Platform {
       web_anuncia(a.texto.c_str());
     anuncio_.reset();
     foco_ = {y, a.desde, campo, std::move(clave)};
+  }
+
+  // What the page handed over last.
+  static void entregado(std::string& nombre, std::string& bytes, std::string& error) {
+    std::array<char, 1024> t{};
+    web_entregado_texto(0, t.data(), static_cast<int>(t.size()));
+    nombre = t.data();
+    web_entregado_texto(1, t.data(), static_cast<int>(t.size()));
+    error = t.data();
+    bytes.assign(static_cast<std::size_t>(web_entregado_bytes(nullptr)), '\0');
+    if (!bytes.empty()) web_entregado_bytes(bytes.data());
   }
 
   static std::tm ahora() {

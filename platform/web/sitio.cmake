@@ -46,7 +46,7 @@ foreach(p IN LISTS PROGRAMAS)
   configure_file(${PAGINA_DIR}/programa.html ${SITE_DIR}/${p}.html @ONLY)
 endforeach()
 
-set(SITE_FILES index.html pagina.js ventanas.css manifest.webmanifest icono.svg)
+set(SITE_FILES index.html pagina.js lecciones.js ventanas.css manifest.webmanifest icono.svg)
 foreach(f IN LISTS SITE_FILES)
   configure_file(${PAGINA_DIR}/${f} ${SITE_DIR}/${f} COPYONLY)
 endforeach()

@@ -48,6 +48,24 @@ char teclaFisica(std::string_view code) {
   return 0;
 }
 
+// The Ctrl shortcuts the page takes while it has the focus, by their
+// letter: the lesson's keys (Ctrl+O, Ctrl+S, Ctrl+E), which a student
+// expects to act on the program, not to open a file, save the page or
+// search. Every other one stays the browser's.
+constexpr std::string_view kCtrlDelPrograma = "ose";
+
+// The letter of Ctrl+`key` when it is one of those: the letter it types,
+// or where the layout types none (Cyrillic, Greek), its key's place.
+char ctrlDelPrograma(std::string_view key, std::string_view code) {
+  char l = key.size() == 1 ? key[0] : 0;
+  if (l >= 'A' && l <= 'Z') l = static_cast<char>(l - 'A' + 'a');
+  if (l < 'a' || l > 'z') {
+    l = teclaFisica(code);
+    if (l >= '0' && l <= '9') l = 0;
+  }
+  return l != 0 && kCtrlDelPrograma.find(l) != std::string_view::npos ? l : 0;
+}
+
 bool letraODigito(long u) {
   return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9');
 }
@@ -94,7 +112,11 @@ std::optional<Key> keyFromBrowser(std::string_view key, std::string_view code, u
       return withAlt(keyForByte(static_cast<unsigned char>(u)), static_cast<unsigned char>(u));
     return keyForChar(static_cast<char32_t>(u), true);
   }
-  if (ctrl && !altGr) return std::nullopt;  // the browser's shortcuts
+  if (ctrl && !altGr) {
+    const char l = (mods & kShift) == 0 ? ctrlDelPrograma(key, code) : 0;
+    if (l == 0) return std::nullopt;  // the browser's shortcuts
+    return keyForByte(static_cast<unsigned char>(l - 'a' + 1));
+  }
   if (u < 0x80) return keyForByte(static_cast<unsigned char>(u));
   // A letter the code page lacks types its plain letter (Á types A), as
   // on the terminal.

@@ -50,6 +50,10 @@ std::optional<unsigned> Destinos(const std::vector<std::string_view>& palabras, 
   for (std::size_t i = desde; i < palabras.size(); ++i) {
     if (palabras[i] == "ventana")
       d |= kVentana;
+    else if (palabras[i] == "terminal")
+      d |= kVentanaTerminal;
+    else if (palabras[i] == "pagina")
+      d |= kVentanaPagina;
     else if (palabras[i] == "uso")
       d |= kUso;
     else if (palabras[i] == "manual")
@@ -103,7 +107,7 @@ bool LeeFichero(std::string_view texto, std::string_view nombre, bool comun, Fic
     if (p[0] == "==") {
       if (p.size() < 2) return falla("a section without a name");
       const std::optional<unsigned> d = Destinos(p, 2);
-      if (!d) return falla("a section shows in ventana, uso or manual");
+      if (!d) return falla("a section shows in ventana, terminal, pagina, uso or manual");
       f.secciones.push_back(Seccion{std::string(p[1]), *d, {}, {}});
       f.marcas.push_back(-1);
       f.conTitulo.push_back(false);
@@ -389,14 +393,14 @@ std::string Cabeza(const Texto& titulo) { return SinMarcas(titulo.es) + ":"; }
 
 }  // namespace
 
-std::vector<Linea> LineasDeVentana(const Documento& d, int ancho) {
+std::vector<Linea> LineasDeVentana(const Documento& d, int ancho, unsigned ventana) {
   std::vector<Linea> out;
   for (const Seccion& s : d.secciones) {
-    if ((s.destinos & kVentana) == 0) continue;
+    if ((s.destinos & ventana) == 0) continue;
     if (!out.empty()) out.push_back(Linea{});
     out.push_back(Linea{SinMarcas(s.titulo.es), true, 0});
     out.push_back(Linea{});
-    Compone(out, s, kVentana, ancho, 0, 16, "\xE2\x80\xA2");
+    Compone(out, s, ventana, ancho, 0, 16, "\xE2\x80\xA2");
   }
   for (Linea& l : out) l.texto = Cp437(l.texto);
   return out;

@@ -60,6 +60,7 @@ int Ejecuta(int argc, const char* const* argv, AbrePlataforma abre, Preparacion 
     }
     Inicia(*desk);
     lecciones::Empieza(*desk, inicio);
+    lecciones::EmpiezaEnNavegador(*desk);
     if (prepara != nullptr) prepara(*desk);
     while (Pasadas(*desk) != 0) espera::Duerme();
     nota = lecciones::Nota(*desk);

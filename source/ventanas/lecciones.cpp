@@ -9,6 +9,7 @@
 
 #include "argumentos.h"
 #include "capturas.h"
+#include "navegador.h"
 #include "pregunta.h"
 #include "ventanas.h"
 
@@ -61,8 +62,10 @@ struct Cuaderno final : leccion::Leccion::Testigo {
   };
   std::vector<Apertura> aperturas;
 
-  // The session kept on disk: where, whether it was written, and why not.
+  // The session kept on disk, or by the browser the program runs in
+  // (`enNavegador`): where, whether it was written, and why not.
   bool conEstado = false;
+  bool enNavegador = false;
   std::string rutaSesion;
   archivos::Diario diario;
   bool escrita = false;
@@ -76,6 +79,7 @@ struct Cuaderno final : leccion::Leccion::Testigo {
   // a line at a time.
   void EmpiezaSesion() {
     if (!conEstado) return;
+    if (enNavegador) return GuardaEnNavegador();
     if (diario.Empieza(rutaSesion, leccion::Cabecera(Programa()), desk.leccion.Lineas(),
                        errorSesion)) {
       errorSesion.clear();
@@ -83,18 +87,21 @@ struct Cuaderno final : leccion::Leccion::Testigo {
     }
   }
   void Anotada(const std::string& linea) override {
+    if (enNavegador) return GuardaEnNavegador();
     if (!diario.Abierto())
       EmpiezaSesion();
     else if (!diario.Agrega(linea))
       errorSesion = diario.Error();
   }
   void Quitada() override {
+    if (enNavegador) return GuardaEnNavegador();
     if (diario.Abierto() && !diario.Quita()) errorSesion = diario.Error();
   }
   // After the lesson was replaced: what the session holds follows it, cut
   // back when the lesson is what it held up to a point.
   void SigueA(const std::vector<std::string>& antes) {
     if (!conEstado) return;
+    if (enNavegador) return GuardaEnNavegador();
     const std::vector<std::string>& ahora = desk.leccion.Lineas();
     if (diario.Abierto() && ahora.size() <= antes.size() &&
         std::equal(ahora.begin(), ahora.end(), antes.begin())) {
@@ -102,6 +109,12 @@ struct Cuaderno final : leccion::Leccion::Testigo {
       return;
     }
     if (diario.Abierto() || !ahora.empty()) EmpiezaSesion();
+  }
+  // The browser keeps the whole lesson each time, in place of the last.
+  void GuardaEnNavegador() {
+    if (navegador::GuardaSesion(leccion::TextoArchivo(Programa(), desk.leccion.Lineas()),
+                                errorSesion))
+      errorSesion.clear(), escrita = true;
   }
 };
 
@@ -234,6 +247,15 @@ bool SinEstadoEnEntorno() {
   return v != nullptr && *v != '\0' && std::strcmp(v, "0") != 0;
 }
 
+// A lesson file's text given (the browser's) and its lines found: the
+// failure, whole, as when the file is read.
+std::optional<Fallo> LeeDado(const std::string& texto, Registros& r) {
+  if (texto.size() > leccion::kMayorArchivo) return Fallo{0, "pasa de 16 MB"};
+  Fallo f;
+  if (!leccion::LeeArchivo(texto, Programa(), r, f)) return f;
+  return std::nullopt;
+}
+
 // A lesson file read and its lines found: the failure, whole.
 std::optional<Fallo> LeeRegistros(const std::string& ruta, Registros& r, archivos::Huella* h,
                                   bool sesion, std::string& texto) {
@@ -326,6 +348,12 @@ void Empieza(CDesk& desk, const Inicio& inicio) {
 std::string Nota(const CDesk& desk) {
   if (!desk.cuaderno) return {};
   const Cuaderno& c = *desk.cuaderno;
+  // In a browser only what was lost: the page opened again goes on with
+  // the session it kept.
+  if (c.enNavegador)
+    return c.errorSesion.empty()
+               ? std::string()
+               : "\n  La sesion no se pudo guardar en el navegador: " + c.errorSesion + ".\n";
   const std::string ruta = leccion::Cp437(c.rutaSesion);
   if (!c.errorSesion.empty())
     return "\n  La sesion no se pudo guardar en " + ruta + ": " + c.errorSesion + ".\n";
@@ -352,12 +380,14 @@ bool Tecla(CDesk& desk, unsigned char scan, unsigned char ascii, bool alt) {
   return true;
 }
 
-std::optional<Fallo> AbreArchivo(CDesk& desk, const std::string& ruta) {
+std::optional<Fallo> AbreArchivo(CDesk& desk, const std::string& ruta, const std::string* dado) {
   Cuaderno& c = De(desk);
   Registros r;
   archivos::Huella huella;
-  std::string texto;
-  if (std::optional<Fallo> f = LeeRegistros(ruta, r, &huella, false, texto)) return f;
+  std::string texto = dado != nullptr ? *dado : std::string();
+  if (std::optional<Fallo> f =
+          dado != nullptr ? LeeDado(texto, r) : LeeRegistros(ruta, r, &huella, false, texto))
+    return f;
   const std::vector<std::string> antes = desk.leccion.Lineas();
   std::optional<Fallo> f;
   {
@@ -390,19 +420,39 @@ std::optional<Fallo> AbreArchivo(CDesk& desk, const std::string& ruta) {
   return std::nullopt;
 }
 
+namespace {
+
+// A lesson refused whole, in a message box.
+void Rechaza(CDesk& desk, const std::string& ruta, const Fallo& f) {
+  std::vector<std::string> l = Explica(ruta, f);
+  l.push_back("Nada de ella se ha hecho.");
+  pregunta::Aviso(desk, "No se abrio la leccion", l);
+}
+
+// Opens the file `ruta` (its text `dado`, when the browser gave it) and
+// says how it went.
+void AbreYDice(CDesk& desk, const std::string& ruta, const std::string* dado) {
+  if (const std::optional<Fallo> f = AbreArchivo(desk, ruta, dado)) return Rechaza(desk, ruta, *f);
+  Avisa(desk, "Leccion abierta: " + leccion::Cp437(ruta) + " (" +
+                  std::to_string(desk.leccion.Lineas().size()) + " registros)");
+}
+
+}  // namespace
+
 void Abre(CDesk& desk) {
+  // In a browser, the file its chooser gives.
+  if (navegador::EnNavegador()) {
+    std::string nombre, texto, error;
+    if (navegador::Elige(leccion::kMayorArchivo, nombre, texto, error))
+      AbreYDice(desk, nombre, &texto);
+    else if (!error.empty())
+      Rechaza(desk, nombre, Fallo{0, error});
+    return;
+  }
   Cuaderno& c = De(desk);
   std::string nombre = leccion::Cp437(c.ruta);
   if (!pregunta::Texto(desk, "Abrir una leccion", "Archivo de la leccion:", nombre)) return;
-  const std::string ruta = leccion::Utf8(nombre);
-  if (const std::optional<Fallo> f = AbreArchivo(desk, ruta)) {
-    std::vector<std::string> l = Explica(ruta, *f);
-    l.push_back("Nada de ella se ha hecho.");
-    pregunta::Aviso(desk, "No se abrio la leccion", l);
-    return;
-  }
-  Avisa(desk, "Leccion abierta: " + nombre + " (" + std::to_string(desk.leccion.Lineas().size()) +
-                  " registros)");
+  AbreYDice(desk, leccion::Utf8(nombre), nullptr);
 }
 
 bool GuardaEn(CDesk& desk, const std::string& ruta, std::string& error) {
@@ -433,6 +483,15 @@ bool GuardaEn(CDesk& desk, const std::string& ruta, std::string& error) {
 }
 
 void Guarda(CDesk& desk) {
+  // A browser has no file of the lesson's: the lesson is handed over as
+  // the program's file, a download.
+  if (navegador::EnNavegador()) {
+    const std::string nombre = std::string(Programa()) + ".leccion";
+    navegador::Ofrece(nombre, "application/octet-stream",
+                      leccion::TextoArchivo(Programa(), desk.leccion.Lineas()));
+    Avisa(desk, "Leccion descargada como " + nombre);
+    return;
+  }
   std::string ruta = De(desk).ruta;
   if (ruta.empty()) {
     std::string nombre = std::string(Programa()) + ".leccion";
@@ -488,9 +547,14 @@ void Deshaz(CDesk& desk) {
   c.SigueA(antes);
 }
 
-// The screen as it shows now, as text and as a page, under a name that
-// says the program and the time, never over a file already there.
-void Exporta(CDesk& desk) {
+namespace {
+
+// The screen as it shows now, as text and as a page, and the name they
+// go under, which says the program and the time.
+struct Captura {
+  std::string nombre, texto, html;
+};
+Captura Capta() {
   const std::string celdas(reinterpret_cast<const char*>(Pantalla()), kBytesPantalla);
   const auto* c = reinterpret_cast<const unsigned char*>(celdas.data());
   int anio = 0, mes = 0, dia = 0, h = 0, m = 0, s = 0;
@@ -501,14 +565,28 @@ void Exporta(CDesk& desk) {
                 dia % 100, h % 100, m % 100, s % 100);
   std::snprintf(titulo, sizeof titulo, "%s, %02d/%02d/%04d %02d:%02d:%02d", Programa(), dia % 100,
                 mes % 100, anio % 10000, h % 100, m % 100, s % 100);
-  const std::string texto = capturas::Texto(c), html = capturas::Html(c, titulo);
+  return {std::string(Programa()) + "-" + cuando, capturas::Texto(c), capturas::Html(c, titulo)};
+}
+
+}  // namespace
+
+// The screen under the capture's name, never over a file already there;
+// in a browser, handed over as downloads, with its picture.
+void Exporta(CDesk& desk) {
+  const Captura k = Capta();
+  if (navegador::EnNavegador()) {
+    navegador::Ofrece(k.nombre + ".txt", "text/plain;charset=utf-8", k.texto);
+    navegador::Ofrece(k.nombre + ".html", "text/html;charset=utf-8", k.html);
+    navegador::OfrecePantalla(k.nombre + ".png");
+    Avisa(desk, "Pantalla descargada: " + leccion::Cp437(k.nombre) + ".txt, .html y .png");
+    return;
+  }
   std::string error;
   for (int n = 1; n < 100; ++n) {
-    const std::string nombre =
-        std::string(Programa()) + "-" + cuando + (n > 1 ? "-" + std::to_string(n) : std::string());
+    const std::string nombre = k.nombre + (n > 1 ? "-" + std::to_string(n) : std::string());
     bool existe = false;
-    if (archivos::Crea(nombre + ".txt", texto, error, &existe)) {
-      if (archivos::Crea(nombre + ".html", html, error, &existe)) {
+    if (archivos::Crea(nombre + ".txt", k.texto, error, &existe)) {
+      if (archivos::Crea(nombre + ".html", k.html, error, &existe)) {
         Avisa(desk, "Pantalla guardada en " + leccion::Cp437(nombre) + ".txt y .html");
         return;
       }
@@ -518,6 +596,28 @@ void Exporta(CDesk& desk) {
   }
   beep();
   Avisa(desk, "No se guardo la pantalla: " + error);
+}
+
+// In a browser: the session kept by it from now on, and the lesson the
+// page was opened with done first, as if it had been opened with Ctrl+O
+// on an empty desktop; a lesson refused is said and nothing of it is done.
+void EmpiezaEnNavegador(CDesk& desk) {
+  if (!navegador::EnNavegador()) return;
+  Cuaderno& c = De(desk);
+  c.conEstado = c.enNavegador = true;
+  desk.leccion.Sigue(&c);
+  std::string nombre, texto, error;
+  if (!navegador::LeccionDeInicio(nombre, texto, error)) return;
+  // A session of no record leaves the desktop as it starts.
+  Registros r;
+  Fallo vacia;
+  if (error.empty() && leccion::LeeArchivo(texto, Programa(), r, vacia) && r.lineas.empty()) return;
+  if (!error.empty()) return Rechaza(desk, nombre, Fallo{0, error});
+  if (const std::optional<Fallo> f = AbreArchivo(desk, nombre, &texto))
+    return Rechaza(desk, nombre, *f);
+  // Not an opening undo goes back from: the lesson is where the program
+  // starts.
+  c.aperturas.clear();
 }
 
 }  // namespace lecciones

@@ -3,6 +3,7 @@
 #include "ventana_ayuda.h"
 
 #include "ayuda.h"
+#include "navegador.h"
 #include "ventanas.h"
 
 using namespace utils;
@@ -12,10 +13,13 @@ namespace {
 // The text runs to this many characters, after a blank column.
 constexpr int kAncho = 72;
 
+// As a terminal shows it, or a web page.
 const std::vector<ayuda::Linea>& Lineas() {
-  static const std::vector<ayuda::Linea> lineas =
-      ayuda::LineasDeVentana(ayuda::DelPrograma(), kAncho);
-  return lineas;
+  static const std::vector<ayuda::Linea> terminal =
+      ayuda::LineasDeVentana(ayuda::DelPrograma(), kAncho, ayuda::kVentanaTerminal);
+  static const std::vector<ayuda::Linea> pagina =
+      ayuda::LineasDeVentana(ayuda::DelPrograma(), kAncho, ayuda::kVentanaPagina);
+  return navegador::EnNavegador() ? pagina : terminal;
 }
 
 }  // namespace

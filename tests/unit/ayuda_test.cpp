@@ -125,7 +125,8 @@ TEST(Ayuda, SaysWhatIsWrongWithATextNotWellMade) {
       {"", "== a ventana\nes A\n\nhola\n", "prueba:10: a line that is no part of the text: hola"},
       {"", "es suelto\n", "prueba:7: a block outside a section"},
       {"", "== a ventana\nes A\n\nes x\n: F1\nes y\n", "prueba:11: an entry starts a block"},
-      {"", "== a ventana rueda\n", "prueba:7: a section shows in ventana, uso or manual"},
+      {"", "== a ventana rueda\n",
+       "prueba:7: a section shows in ventana, terminal, pagina, uso or manual"},
       {"", "== a manual\nes A\nen A\n\nes Solo en castellano.\n",
        "prueba: a: a text for the manual without its English"},
       {"", "== a ventana\nes A\n\nes *abierta\n", "prueba: a: a mark left open"},
@@ -226,9 +227,14 @@ TEST(Ayuda, TheWindowHelpAndManualPagesComeFromTheOneText) {
 
   const Documento& d = ayuda::DelPrograma();
   ASSERT_NE(d.secciones.front().nombre, "error") << d.secciones.front().bloques.front().texto.es;
-  std::string ventana;
-  for (const ayuda::Linea& l : ayuda::LineasDeVentana(d, 72)) ventana += l.texto + "\n";
-  ventana = Junta(ventana);
+  // The window as a terminal shows it and as a web page does.
+  const auto ventana = [&d](unsigned donde) {
+    std::string v;
+    for (const ayuda::Linea& l : ayuda::LineasDeVentana(d, 72, donde)) v += l.texto + "\n";
+    return Junta(v);
+  };
+  const std::string terminal = ventana(ayuda::kVentanaTerminal);
+  const std::string pagina = ventana(ayuda::kVentanaPagina);
   const std::string uso = Junta(argumentos::Ayuda());
   const std::string es = LeeFichero(std::string(AYUDA_PAGINAS) + "/es/" + programa + ".1");
   const std::string en = LeeFichero(std::string(AYUDA_PAGINAS) + "/" + programa + ".1");
@@ -241,20 +247,27 @@ TEST(Ayuda, TheWindowHelpAndManualPagesComeFromTheOneText) {
   int partes = 0;
   for (const ayuda::Seccion& s : d.secciones)
     for (const Bloque& b : s.bloques) {
+      // A block meant for one window only is not in the other.
       const auto busca = [&](const std::string& en, unsigned destino, bool espanol,
                              const char* donde) {
-        if ((b.destinos & destino) == 0) return;
+        const bool otra = (destino & ayuda::kVentana) != 0 &&
+                          (b.destinos & ayuda::kVentana) == (ayuda::kVentana & ~destino);
+        if ((b.destinos & destino) == 0 && !otra) return;
         ++partes;
         std::string t = Junta(ayuda::SinMarcas(b.texto.En(espanol)));
         std::string termino = Junta(ayuda::SinMarcas(b.termino.En(espanol)));
-        if (destino == ayuda::kVentana) {
+        if ((destino & ayuda::kVentana) != 0) {
           t = glifos::Cp437(t);
           termino = glifos::Cp437(termino);
         }
         if (b.tipo == Bloque::Tipo::kEntrada) t = termino + " " + t;
-        EXPECT_NE(en.find(t), std::string::npos) << donde << " lacks: " << t;
+        if (otra)
+          EXPECT_EQ(en.find(t), std::string::npos) << donde << " holds the other's: " << t;
+        else
+          EXPECT_NE(en.find(t), std::string::npos) << donde << " lacks: " << t;
       };
-      busca(ventana, ayuda::kVentana, true, "the help window");
+      busca(terminal, ayuda::kVentanaTerminal, true, "the help window in a terminal");
+      busca(pagina, ayuda::kVentanaPagina, true, "the help window in a web page");
       busca(uso, ayuda::kUso, true, "--help");
       busca(paginaEs, ayuda::kManual, true, "the Spanish manual page");
       busca(paginaEn, ayuda::kManual, false, "the English manual page");

@@ -444,6 +444,186 @@ TEST_F(Leccion, SinEstadoNoSeGuardaLaSesion) {
   EXPECT_EQ(lecciones::Nota(Desk()), "");
 }
 
+// In a web browser the lesson's keys use the browser's files: Ctrl+S hands
+// the lesson over as the program's file, Ctrl+O opens what the chooser
+// gives (refused whole in a message box, nothing chosen: nothing), Ctrl+E
+// hands over the screen as text, HTML and its picture; nothing is written
+// on the disk, and no name is asked.
+TEST_F(Leccion, EnUnNavegadorLasTeclasUsanSusArchivos) {
+  Hl().browser = true;
+  const Muestras m = DelPrograma();
+  Hace({m.lineas[0]});
+  const std::vector<std::string> antes = Desk().leccion.Lineas();
+  Ctrl('S');
+  Corre();
+  ASSERT_EQ(Hl().offered.size(), 1u);
+  EXPECT_EQ(Hl().offered[0].name, kPrograma + ".leccion");
+  EXPECT_EQ(Hl().offered[0].bytes, Archivo(antes));
+  EXPECT_EQ(Aviso(), "Leccion descargada como " + kPrograma + ".leccion");
+
+  // Ctrl+O: a good file, opened over what there was; one undo brings it back.
+  Hl().chosen.push_back({"buena.leccion", "", "# del profesor\n" + Archivo(m.lineas), ""});
+  Ctrl('O');
+  Corre();
+  EXPECT_EQ(Hl().lastChooseLimit, leccion::kMayorArchivo);
+  EXPECT_FALSE(Dialogo());
+  EXPECT_EQ(Desk().leccion.Lineas(), m.lineas);
+  EXPECT_EQ(Aviso(), "Leccion abierta: buena.leccion (3 registros)");
+  Hl().key(keys::kBackspace, 0, true);
+  Corre();
+  EXPECT_EQ(Desk().leccion.Lineas(), antes);
+  // A bad one, and one the browser could not hand over, are refused
+  // whole; none chosen changes nothing.
+  const Buffer pantalla = s_->Pantalla();
+  std::vector<std::string> mala = m.lineas;
+  mala.push_back(m.mala);
+  Hl().chosen.push_back({"mala.leccion", "", Archivo(mala), ""});
+  Hl().chosen.push_back({"enorme.leccion", "", "", "pasa de 16 MB"});
+  for (const char* que : {"linea 5: ", ""}) {
+    Ctrl('O');
+    Responde("\r");
+    Corre();
+    const std::string por = *que != '\0' ? que + m.porque : "pasa de 16 MB";
+    EXPECT_NE(caja_.find(por), std::string::npos) << caja_;
+    EXPECT_NE(caja_.find("Nada de ella se ha hecho."), std::string::npos) << caja_;
+    EXPECT_EQ(Desk().leccion.Lineas(), antes);
+  }
+  Ctrl('O');
+  Corre();
+  EXPECT_FALSE(Dialogo());
+  EXPECT_TRUE(s_->Pantalla().LooksLike(pantalla)) << Diferencia(s_->Pantalla(), pantalla);
+
+  // Ctrl+E: the screen as it showed, before its notice, three ways.
+  Hl().offered.clear();
+  Hl().key(keys::kF(12));  // no notice left on row 25
+  Corre();
+  const Buffer vista = s_->Pantalla();
+  Ctrl('E');
+  Corre();
+  const std::string base = kPrograma + "-20270103-101502";
+  ASSERT_EQ(Hl().offered.size(), 3u);
+  EXPECT_EQ(Hl().offered[0].name, base + ".txt");
+  EXPECT_EQ(Hl().offered[0].bytes, capturas::Texto(vista.bytes));
+  EXPECT_EQ(Hl().offered[1].name, base + ".html");
+  EXPECT_EQ(Hl().offered[1].bytes,
+            capturas::Html(vista.bytes, kPrograma + ", 03/01/2027 10:15:02"));
+  EXPECT_EQ(Hl().offered[2].name, base + ".png");
+  EXPECT_EQ(Hl().offered[2].type, "image/png");
+  EXPECT_EQ(Hl().offered[2].bytes,
+            std::string(reinterpret_cast<const char*>(vista.bytes), sizeof vista.bytes));
+  EXPECT_EQ(Aviso(), "Pantalla descargada: " + base + ".txt, .html y .png");
+  EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{});
+
+  // The help window says what the keys do here, instead of what they do
+  // in a terminal: its rows, a page after another to its end.
+  const auto ayuda = [this] {
+    Hl().key(keys::kShiftF(1));
+    Corre();
+    std::string texto;
+    for (int n = 0; n < 60; ++n) {
+      for (int y = 1; y <= plat::kRows; ++y) texto += Fila(y);
+      Hl().key(keys::kPgDn);
+      Corre();
+    }
+    Hl().key(keys::kEsc);
+    Corre();
+    return texto;
+  };
+  const std::string aqui = ayuda();
+  EXPECT_NE(aqui.find("Descarga la lecci\xA2n como"), std::string::npos);
+  EXPECT_EQ(aqui.find("Guarda la lecci\xA2n en su archivo"), std::string::npos);
+  Hl().browser = false;
+  EXPECT_NE(ayuda().find("Guarda la lecci\xA2n en su archivo"), std::string::npos);
+}
+
+// In a browser the session is the browser's to keep: after every record,
+// undo and opening the whole lesson; a refusal is told in the closing
+// lines. The page starts with the lesson it was opened with, as Ctrl+O
+// opens one (a record undone is the last one's, not the opening), or,
+// when that is refused, empty, with the message box saying why.
+TEST_F(Leccion, EnUnNavegadorLaSesionLaGuardaElNavegador) {
+  Hl().browser = true;
+  const Muestras m = DelPrograma();
+  lecciones::Empieza(Desk(), lecciones::Inicio{});
+  lecciones::EmpiezaEnNavegador(Desk());
+  EXPECT_EQ(Hl().keeps, 0);  // nothing kept before the first record
+  std::vector<std::string> hechas;
+  for (const std::string& l : m.lineas) {
+    Hace({l});
+    hechas.push_back(l);
+    EXPECT_EQ(Hl().kept, Archivo(hechas)) << l;
+  }
+  Hl().key(keys::kBackspace, 0, true);
+  Corre();
+  hechas.pop_back();
+  EXPECT_EQ(Hl().kept, Archivo(hechas));
+  carpeta_.Escribe("otra.leccion", Archivo({m.lineas[0]}));
+  ASSERT_EQ(lecciones::AbreArchivo(Desk(), carpeta_.En("otra.leccion")), std::nullopt);
+  EXPECT_EQ(Hl().kept, Archivo({m.lineas[0]}));
+  EXPECT_EQ(lecciones::Nota(Desk()), "");
+  Hl().keepRefusal = "el almacenamiento del navegador esta lleno";
+  Hace({m.lineas[1]});
+  EXPECT_EQ(lecciones::Nota(Desk()),
+            "\n  La sesion no se pudo guardar en el navegador: el almacenamiento del navegador "
+            "esta lleno.\n");
+  EXPECT_EQ(carpeta_.Nombres(), std::vector<std::string>{"otra.leccion"});
+}
+
+TEST(LeccionDelNavegador, SeAbreAlEmpezarORechazaYEmpiezaVacio) {
+  Carpeta c;
+  const Muestras m = DelPrograma();
+  std::vector<std::string> mala = m.lineas;
+  mala.push_back(m.mala);
+  const struct {
+    plat::Headless::File dada;
+    std::vector<std::string> lineas;  // what the desktop starts with
+    std::string caja;                 // what its message box says
+  } casos[] = {
+      {{"(enlace)", "", "# del profesor\n" + Archivo(m.lineas), ""}, m.lineas, ""},
+      {{"(sesion del navegador)", "", Archivo({}), ""}, {}, ""},
+      {{"mala.leccion", "", Archivo(mala), ""}, {}, "linea 5: " + m.porque},
+      {{"no-hay.leccion", "", "", "no existe"}, {}, "no existe"},
+      {{"(enlace)", "", "zzz leccion 1\n", ""}, {}, "es una leccion de zzz, no de " + kPrograma},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.dada.name);
+    Sesion s;
+    s.hl->browser = true;
+    s.hl->hasStartingLesson = true;
+    s.hl->startingFile = k.dada;
+    std::string caja;
+    s.hl->onIdle = [&] {
+      if (s.desk->Ventana(ID_DIALOGO) == nullptr) return;
+      for (int y = 1; y <= plat::kRows; ++y) caja += s.hl->row(y);
+      s.hl->key(keys::kEnter, keys::kCharEnter);
+    };
+    s.Run();
+    const Buffer vacio = s.Pantalla();
+    lecciones::EmpiezaEnNavegador(*s.desk);
+    s.Run();
+    // The clock back where it was (the message box's wait lets it run).
+    s.hl->hour = s.hl->minute = s.hl->second = 0;
+    s.Run();
+    EXPECT_EQ(s.desk->leccion.Lineas(), k.lineas);
+    if (k.caja.empty()) {
+      EXPECT_EQ(caja, "");
+    } else {
+      EXPECT_NE(caja.find(leccion::Cp437(k.dada.name)), std::string::npos) << caja;
+      EXPECT_NE(caja.find(k.caja), std::string::npos) << caja;
+      EXPECT_NE(caja.find("Nada de ella se ha hecho."), std::string::npos) << caja;
+    }
+    if (k.lineas.empty()) {
+      EXPECT_TRUE(s.Pantalla().LooksLike(vacio)) << Diferencia(s.Pantalla(), vacio);
+    } else {
+      // The lesson started with is no opening to undo: undo takes its
+      // last record.
+      s.hl->key(keys::kBackspace, 0, true);
+      s.Run();
+      EXPECT_EQ(s.desk->leccion.Lineas().size(), k.lineas.size() - 1);
+    }
+  }
+}
+
 // The command line's lesson, read and checked before any platform is
 // taken: what is wrong with it, as standard error says it; the session to
 // go on with, its last line cut short by the way it ended left out; the

@@ -28,6 +28,8 @@ const TIPOS = {
 
 // A static file server for the site on a free loopback port. While its
 // `apagado` is set it drops every connection, as a lost network would.
+// It keeps the paths it was asked for (`pedidos`), and serves the files of
+// `extra` (a path: its bytes) as if they lay in the site.
 function sirve(raiz = SITIO) {
   return new Promise((listo) => {
     const srv = http.createServer((q, r) => {
@@ -35,7 +37,14 @@ function sirve(raiz = SITIO) {
         q.socket.destroy();
         return;
       }
-      const f = path.join(raiz, path.normalize(decodeURIComponent(q.url.split('?')[0])));
+      const ruta = decodeURIComponent(q.url.split('?')[0]);
+      srv.pedidos.push(ruta);
+      if (srv.extra[ruta] !== undefined) {
+        r.writeHead(200, {'Content-Type': 'text/plain; charset=utf-8'});
+        r.end(srv.extra[ruta]);
+        return;
+      }
+      const f = path.join(raiz, path.normalize(ruta));
       fs.readFile(f, (e, d) => {
         if (e) {
           r.writeHead(404);
@@ -46,6 +55,8 @@ function sirve(raiz = SITIO) {
         r.end(d);
       });
     });
+    srv.pedidos = [];
+    srv.extra = {};
     srv.listen(0, '127.0.0.1', () => listo({srv, url: `http://127.0.0.1:${srv.address().port}/`}));
   });
 }
@@ -89,17 +100,28 @@ function relojFijo() {
   globalThis.Date = Fijo;
 }
 
-// Opens a program's page with its clock set; resolves once the program
-// sleeps. The screen fills the window's height, and the window is wider,
-// so that room is left at its right, where a drag can leave the canvas.
-async function abre(b, url, programa, {ancho = 1600, alto = 700} = {}) {
+// A new tab starts without the lesson another test's page left in the
+// browser's storage; a reload of the tab keeps it.
+function sinSesionesAjenas() {
+  if (sessionStorage.getItem('prueba') === null) {
+    localStorage.clear();
+    sessionStorage.setItem('prueba', '1');
+  }
+}
+
+// Opens a program's page (`programa`, and what follows it in the address)
+// with its clock set; resolves once the program sleeps. The screen fills
+// the window's height, and the window is wider, so that room is left at
+// its right, where a drag can leave the canvas.
+async function abre(b, url, programa, {ancho = 1600, alto = 700, tras = ''} = {}) {
   const p = await b.newPage();
   const errores = [];
   p.on('pageerror', (e) => errores.push(e.message));
   p.errores = errores;
   await p.setViewport({width: ancho, height: alto});
   await p.evaluateOnNewDocument(relojFijo);
-  await p.goto(url + programa + '.html');
+  await p.evaluateOnNewDocument(sinSesionesAjenas);
+  await p.goto(url + programa + '.html' + tras);
   await enCalma(p);
   return p;
 }
@@ -131,17 +153,20 @@ function sesiones(programa) {
   return s;
 }
 
-// The session on the headless platform: {pasos: [Buffer of 4000 bytes],
-// despedida: string or null}.
-function headless(programa, sesion) {
+// The session on the headless platform ('-': none), the program started
+// with the lesson file `leccion` when it is given: {pasos: [Buffer of 4000
+// bytes], despedida: string or null, leccion: the lesson's file as the
+// program saves it, when it did not leave}.
+function headless(programa, sesion, leccion) {
   const salida = execFileSync(path.join(REPRODUCTOR, 'reproductor_' + programa),
-                              [path.join(SESIONES, programa + '.txt'), sesion],
+                              [path.join(SESIONES, programa + '.txt'), sesion, ...(leccion ? [leccion] : [])],
                               {encoding: 'utf8', maxBuffer: 64 << 20});
-  const r = {pasos: [], despedida: null};
+  const r = {pasos: [], despedida: null, leccion: null};
   for (const linea of salida.split('\n')) {
     const [que, a, b] = linea.split(' ');
     if (que === 'paso') r.pasos[Number(a)] = Buffer.from(b, 'hex');
     if (que === 'despedida') r.despedida = Buffer.from(a || '', 'hex').toString('utf8');
+    if (que === 'leccion') r.leccion = Buffer.from(a || '', 'hex').toString('utf8');
   }
   return r;
 }

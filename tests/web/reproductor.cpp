@@ -2,7 +2,10 @@
 // same session the browser tests run in the web page, and prints the
 // screen each time the program has taken a step and sleeps:
 //
-//   reproductor SESIONES NOMBRE
+//   reproductor SESIONES NOMBRE [LECCION]
+//
+// (NOMBRE "-": no step at all), the program started with the lesson file
+// LECCION when it is given, as its command line starts it.
 //
 // SESIONES holds sessions, each begun by "sesion NOMBRE", then one step a
 // line (see sesiones.js, which reads the same files for the browser):
@@ -16,8 +19,9 @@
 //                                  N notches (negative: up); off the screen
 //                                  it turns the page's, not the program's
 // Output: "paso N HEX" for the screen (4000 bytes) after step N (0: at
-// start-up), and "despedida HEX" for the closing lines (UTF-8) when the
-// program left.
+// start-up), "despedida HEX" for the closing lines (UTF-8) when the
+// program left, else "leccion HEX" after the last step: the lesson's file
+// as the program would save it.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,8 +32,10 @@
 
 #include "arranque.h"
 #include "headless.h"
+#include "leccion.h"
 #include "pintor.h"
 #include "teclas.h"
+#include "ventanas.h"
 
 namespace {
 
@@ -40,6 +46,7 @@ using plat::web::kShift;
 std::vector<std::string> pasos;
 std::size_t siguiente = 0;
 plat::Headless* hl = nullptr;
+CDesk* desk = nullptr;
 int ratonX = -1, ratonY = -1;
 bool boton = false;
 
@@ -141,6 +148,9 @@ void aplica(const std::string& paso) {
 void duerme() {
   hex(("paso " + std::to_string(siguiente)).c_str(), hl->cells(), plat::kCellBytes);
   if (siguiente == pasos.size()) {
+    const std::string l =
+        leccion::TextoArchivo(programa::kDiferencias.nombre, desk->leccion.Lineas());
+    hex("leccion", reinterpret_cast<const unsigned char*>(l.data()), l.size());
     std::fflush(stdout);
     std::_Exit(0);
   }
@@ -167,8 +177,8 @@ std::unique_ptr<plat::Platform> abre() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s SESIONES NOMBRE\n", argv[0]);
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: %s SESIONES NOMBRE [LECCION]\n", argv[0]);
     return 2;
   }
   std::ifstream in(argv[1]);
@@ -182,10 +192,10 @@ int main(int argc, char** argv) {
       pasos.push_back(linea);
     }
   }
-  if (!hallada) {
+  if (!hallada && std::string(argv[2]) != "-") {
     std::fprintf(stderr, "%s: no session %s\n", argv[1], argv[2]);
     return 2;
   }
-  const char* nombre[] = {argv[0], nullptr};
-  return arranque::Ejecuta(1, nombre, abre);
+  const char* linea[] = {argv[0], argc == 4 ? argv[3] : nullptr, nullptr};
+  return arranque::Ejecuta(argc - 2, linea, abre, [](CDesk& d) { desk = &d; });
 }

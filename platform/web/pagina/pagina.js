@@ -4,8 +4,9 @@
 // bar of keys and the on-screen keyboard, handed to the program, which
 // sleeps until one arrives or its next due time; the beep through Web
 // Audio; the screen's rows as text for find, copy and screen readers; the
-// closing lines, and a failure with what to do about it, shown on the
-// page. The index page uses it only to keep the site for offline use.
+// lesson kept, shared, opened and saved (lecciones.js); the closing lines,
+// and a failure with what to do about it, shown on the page. The index
+// page uses it only to keep the site for offline use.
 'use strict';
 
 const Pagina = (() => {
@@ -93,6 +94,9 @@ const Pagina = (() => {
   // long paste goes, and the page stays responsive meanwhile.
   const TROZO_PEGADO = 256;
 
+  // How long what the page says of its buttons stays.
+  const PIE_MS = 8000;
+
   // A whole step of the screen is used when it fills at least this much of
   // the largest size that fits; below that the screen takes that size,
   // its pixels scaled to the nearest device pixel.
@@ -134,6 +138,7 @@ const Pagina = (() => {
     const orden = $('orden');
     const otra = $('otra');
     const recarga = $('recarga');
+    const estadoPie = $('estado');
     const filas = [];
     for (let y = 1; y <= 25; ++y) {
       const fila = document.createElement('div');
@@ -187,14 +192,45 @@ const Pagina = (() => {
       }
       return m;
     }
-    // The buttons of step by step send their keys, the focus left where it was.
-    for (const b of document.querySelectorAll('#pasos button')) {
+    // The buttons of step by step and of the lesson send their keys (Ctrl
+    // with them where they say so), the focus left where it was.
+    for (const b of document.querySelectorAll('#pasos button, #leccion button')) {
       b.addEventListener('pointerdown', (e) => e.preventDefault());
       b.addEventListener('mousedown', (e) => e.preventDefault());
+      if (!b.dataset.tecla) continue;
       b.addEventListener('click', () => {
-        if (actual !== null) actual.envia(b.dataset.tecla, b.dataset.codigo || b.dataset.tecla, 0);
+        if (actual !== null) {
+          actual.envia(b.dataset.tecla, b.dataset.codigo || b.dataset.tecla, 'ctrl' in b.dataset ? 2 : 0);
+        }
       });
     }
+
+    // The lesson as the program last kept it, and the one the address
+    // holds since "Compartir" put it there: the address loses it once the
+    // lesson is another.
+    let sesion = null;
+    let compartida = null;
+    let dichoAlmacen = false;
+    let callaPie = 0;
+    function dice(texto) {
+      estadoPie.textContent = texto;
+      clearTimeout(callaPie);
+      if (texto !== '') callaPie = setTimeout(() => dice(''), PIE_MS);
+    }
+    $('compartir').addEventListener('click', async () => {
+      const texto = sesion;
+      if (texto === null) {
+        dice('La lección está vacía: no hay nada que compartir.');
+        return;
+      }
+      dice(await Lecciones.comparte(texto));
+      if (Lecciones.hayEnlace()) compartida = texto;
+    });
+    // A link typed into the address of the page already open: the page
+    // opens with it, as any link.
+    window.addEventListener('hashchange', () => {
+      if (Lecciones.hayEnlace()) location.reload();
+    });
     teclado.addEventListener('focus', () => botonTeclado.setAttribute('aria-pressed', 'true'));
     teclado.addEventListener('blur', () => botonTeclado.setAttribute('aria-pressed', 'false'));
 
@@ -473,6 +509,41 @@ const Pagina = (() => {
       // What the program calls (see plataforma.cpp).
       const pagina = {
         fuente: null,
+        // What the page hands over, until the program copies it.
+        entregado: {nombre: '', bytes: new Uint8Array(0), error: ''},
+        leccionInicial: null,
+        inicio() {
+          const r = pagina.leccionInicial;
+          pagina.leccionInicial = null;
+          if (r === null) return 0;
+          pagina.entregado = r;
+          return 1;
+        },
+        guardaSesion(texto) {
+          sesion = texto;
+          if (compartida !== null && texto !== compartida) {
+            compartida = null;
+            Lecciones.quitaDeLaDireccion();
+          }
+          const error = Lecciones.guarda(nombre, texto);
+          if (error === '') return 1;
+          if (!dichoAlmacen) {
+            dichoAlmacen = true;
+            dice('La lección no se guarda en este navegador (' + error + '): se perderá al cerrar la página.');
+          }
+          pagina.entregado = {nombre: '', bytes: new Uint8Array(0), error};
+          return 0;
+        },
+        async elige(limite) {
+          const r = await Lecciones.elige(limite);
+          if (r === null) return 0;
+          pagina.entregado = r;
+          return 1;
+        },
+        ofrece: Lecciones.ofrece,
+        ofrecePantalla(nombreArchivo) {
+          Lecciones.ofreceLienzo(lienzo, nombreArchivo);
+        },
         conecta(modulo, celdasPtr) {
           v.modulo = modulo;
           v.celdasPtr = celdasPtr;
@@ -534,8 +605,8 @@ const Pagina = (() => {
       }
       v.fallo = fallo;
 
-      // The program's WebAssembly and the font are fetched at once; the
-      // program starts when both are here.
+      // The program's WebAssembly and the font are fetched at once, and the
+      // lesson it starts with read; the program starts when all are here.
       const esperaFuente = (m) => {
         m.addRunDependency('fuente');
         fuenteLista.then(() => {
@@ -543,7 +614,14 @@ const Pagina = (() => {
           m.removeRunDependency('fuente');
         });
       };
-      Programa({pagina, onAbort: fallo, preRun: [esperaFuente]}).catch((e) => fallo(String(e)));
+      const esperaLeccion = (m) => {
+        m.addRunDependency('leccion');
+        Lecciones.inicio(nombre).then((r) => {
+          pagina.leccionInicial = r;
+          m.removeRunDependency('leccion');
+        });
+      };
+      Programa({pagina, onAbort: fallo, preRun: [esperaFuente, esperaLeccion]}).catch((e) => fallo(String(e)));
       return v;
     }
 
@@ -568,6 +646,7 @@ const Pagina = (() => {
     }
 
     function empieza() {
+      sesion = null;
       final.hidden = true;
       app.classList.remove('fin');
       for (const f of filas) f.textContent = '';
@@ -576,7 +655,10 @@ const Pagina = (() => {
       actual = vida();
     }
 
+    // Starting again starts without the lesson the browser kept.
     otra.addEventListener('click', () => {
+      Lecciones.olvida(nombre);
+      dice('');
       if (nuevaVersion) location.reload();
       else empieza();
     });
@@ -625,6 +707,7 @@ const Pagina = (() => {
         despedida: $('despedida').textContent,
         aviso: aviso.hidden ? '' : aviso.textContent,
         anuncio: anuncio.textContent,
+        pie: estadoPie.textContent,
       };
     };
   }
